@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "readverbs.h"
+
+#include "verbfileerror.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace verbfile {
+
+std::vector<std::string> SplitLines(std::string_view bytes)
+{
+    const auto ctrlZ = bytes.find('\x1a');
+    if (ctrlZ != std::string_view::npos)
+        bytes = bytes.substr(0, ctrlZ);
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        lines.emplace_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string Trim(std::string_view s)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string Copy(std::string_view s, std::size_t start, std::size_t count)
+{
+    if (start < 1 || start > s.size())
+        return {};
+    return std::string(s.substr(start - 1, count));
+}
+
+std::vector<std::string> SplitAlternatives(std::string_view column)
+{
+    std::vector<std::string> alternatives;
+    for (auto comma = column.find(','); comma != std::string_view::npos; comma = column.find(',')) {
+        alternatives.emplace_back(column.substr(0, comma));
+        column.remove_prefix(comma + 1);
+    }
+    alternatives.emplace_back(column);
+    return alternatives;
+}
+
+} // namespace verbfile
+
+namespace {
+
+using namespace verbfile;
+
+constexpr std::size_t kColumn = 25;
+constexpr std::size_t kMaxAlternatives = 3;
+
+// Reads the whole file, checking every step; the cause goes into the error.
+std::string ReadFile(const std::filesystem::path &folder, std::string_view name)
+{
+    const std::string file(name);
+    const auto path = folder / file;
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        if (errno == ENOENT)
+            throw VerbFileError(file, "File not found");
+        throw VerbFileError(file, "Cannot open \"" + file + "\": " + std::strerror(errno));
+    }
+    std::string bytes;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
+        bytes.append(buffer, n);
+    if (std::ferror(f.get()))
+        throw VerbFileError(file, "Cannot read \"" + file + "\": " + std::strerror(errno));
+    if (std::fclose(f.release()) != 0)
+        throw VerbFileError(file, "Cannot close \"" + file + "\": " + std::strerror(errno));
+    return bytes;
+}
+
+// The simple past of regular.txt is the last 25 characters of the line.
+void ReadRegular(TVerbs &verbs, const std::vector<std::string> &lines)
+{
+    for (const auto &line : lines) {
+        if (line.empty())
+            continue;
+        TVerb &verb = verbs.emplace_back();
+        verb.Irregular = false;
+        verb.NTenses = 1;
+        verb.Tenses[1].Inf = Trim(Copy(line, 1, kColumn));
+        verb.Tenses[1].Past = Trim(line.size() > kColumn ? line.substr(line.size() - kColumn) : line);
+        verb.Tenses[1].Participle = verb.Tenses[1].Past;
+        verb.Regular = true;
+    }
+}
+
+std::vector<std::string> Alternatives(std::string_view column, std::string_view file, std::size_t lineNo)
+{
+    auto alternatives = SplitAlternatives(column);
+    if (alternatives.size() > kMaxAlternatives)
+        throw VerbFileError(std::string(file), std::string(file) + ", line " + std::to_string(lineNo) +
+                                                   ": more than three alternatives");
+    alternatives.resize(kMaxAlternatives);
+    return alternatives;
+}
+
+void ReadIrregular(TVerbs &verbs, const std::vector<std::string> &lines, std::string_view file)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto &line = lines[i];
+        if (line.empty())
+            continue;
+        std::string inf = Trim(Copy(line, 1, kColumn));
+        const std::string pastColumn = Trim(Copy(line, kColumn + 1, kColumn));
+        const std::string participleColumn = Trim(Copy(line, 2 * kColumn + 1, std::string::npos));
+        const auto pastCount = SplitAlternatives(pastColumn).size();
+        const auto participleCount = SplitAlternatives(participleColumn).size();
+        const auto past = Alternatives(pastColumn, file, i + 1);
+        const auto participle = Alternatives(participleColumn, file, i + 1);
+
+        TVerb &verb = verbs.emplace_back();
+        verb.Irregular = true;
+        verb.NTenses = static_cast<std::int32_t>(std::max(pastCount, participleCount));
+        verb.Regular = !inf.empty() && inf.back() == '*';
+        if (verb.Regular)
+            inf.pop_back();
+        for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
+            verb.Tenses[k].Inf = inf;
+            verb.Tenses[k].Past = past[k - 1].empty() ? past[0] : past[k - 1];
+            verb.Tenses[k].Participle = participle[k - 1].empty() ? participle[0] : participle[k - 1];
+        }
+    }
+}
+
+// One running count of non-empty lines across both .dat files; lines
+// beyond the last verb have no record and are ignored.
+void ReadDat(TVerbs &verbs, const std::vector<std::string> &lines, std::size_t &n)
+{
+    for (const auto &line : lines) {
+        if (line.empty())
+            continue;
+        if (++n > verbs.size())
+            continue;
+        TVerb &verb = verbs[n - 1];
+        verb.Double = line[0] == 'Y';
+        if (line.size() > 3) {
+            verb.Tenses[0].Inf = verb.Tenses[1].Inf;
+            verb.Tenses[0].Past = Trim(Copy(line, 3, kColumn));
+            verb.Tenses[0].Participle = Trim(Copy(line, kColumn + 3, kColumn));
+        }
+    }
+}
+
+} // namespace
+
+void ReadVerbs(TVerbs &verbs, const std::filesystem::path &folder)
+{
+    verbs.clear();
+    ReadRegular(verbs, SplitLines(ReadFile(folder, kVerbFiles[0])));
+    ReadIrregular(verbs, SplitLines(ReadFile(folder, kVerbFiles[1])), kVerbFiles[1]);
+    for (auto &verb : verbs)
+        verb.Tenses[0] = {};
+    std::size_t n = 0;
+    ReadDat(verbs, SplitLines(ReadFile(folder, kVerbFiles[2])), n);
+    ReadDat(verbs, SplitLines(ReadFile(folder, kVerbFiles[3])), n);
+}
