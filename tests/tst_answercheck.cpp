@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answercheck.h"
+
+#include <QTest>
+
+#include <string>
+
+// Names a mark in failure messages.
+char *toString(Mark mark)
+{
+    switch (mark) {
+    case Mark::None:
+        return qstrdup("None");
+    case Mark::Red:
+        return qstrdup("Red");
+    case Mark::Yellow:
+        return qstrdup("Yellow");
+    case Mark::Fuchsia:
+        return qstrdup("Fuchsia");
+    }
+    return qstrdup("?");
+}
+
+namespace {
+
+TVerb MakeVerb(std::initializer_list<TTenses> triples, TTenses proposal = {})
+{
+    TVerb verb;
+    verb.Irregular = true;
+    verb.Tenses[0] = proposal;
+    for (const auto &triple : triples)
+        verb.Tenses[++verb.NTenses] = triple;
+    return verb;
+}
+
+// The verbs the tables refer to by name. Slots past NTenses and the proposal
+// slot hold forms that must never be accepted.
+TVerb Fixture(const QString &name)
+{
+    if (name == "be")
+        return MakeVerb({{"be", "was", "been"}}, {"be", "wased", "beened"});
+    if (name == "can")
+        return MakeVerb({{"can", "could", "-"}});
+    if (name == "no past")
+        return MakeVerb({{"must", "", "-"}});
+    if (name == "go") {
+        TVerb verb = MakeVerb({{"go", "went", "gone"}}, {"go", "goed", "wented"});
+        verb.Tenses[2] = {"go", "yode", "goed"};
+        return verb;
+    }
+    if (name == "learn") {
+        TVerb verb = MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}});
+        verb.Tenses[3] = {"learn", "larnt", "larnt"};
+        return verb;
+    }
+    if (name == "get")
+        return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}});
+    if (name == "two dashes")
+        return MakeVerb({{"x", "a", "-"}, {"x", "b", "-"}});
+    qFatal("unknown fixture");
+}
+
+std::string Std(const QString &s)
+{
+    return s.toStdString();
+}
+
+} // namespace
+
+class TestAnswerCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void conjugation_data();
+    void conjugation();
+    void yesNo_data();
+    void yesNo();
+    void alternates_data();
+    void alternates();
+};
+
+void TestAnswerCheck::conjugation_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("past");
+    QTest::addColumn<QString>("participle");
+    QTest::addColumn<Mark>("wrongMark");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<Mark>("pastMark");
+    QTest::addColumn<Mark>("participleMark");
+
+    const Mark none = Mark::None, red = Mark::Red, yellow = Mark::Yellow;
+
+    QTest::newRow("be: was") << "be" << "was" << "been" << red << true << none << none;
+    QTest::newRow("be: were counts as was") << "be" << "were" << "been" << red << true << none << none;
+    QTest::newRow("be: Were is not were") << "be" << "Were" << "been" << red << false << red << none;
+    QTest::newRow("be: were with a blank") << "be" << "were " << "been" << red << false << red << none;
+    QTest::newRow("be: were only as past") << "be" << "was" << "were" << red << false << none << red;
+    QTest::newRow("be: swapped") << "be" << "been" << "was" << red << false << red << red;
+    QTest::newRow("be: empty participle is -") << "be" << "was" << "" << red << false << none << red;
+    QTest::newRow("be: proposal forms") << "be" << "wased" << "beened" << red << false << red << red;
+
+    QTest::newRow("can: empty participle") << "can" << "could" << "" << red << true << none << none;
+    QTest::newRow("can: dash") << "can" << "could" << "-" << red << true << none << none;
+    QTest::newRow("can: empty past") << "can" << "" << "" << red << false << red << none;
+    QTest::newRow("can: empty past, dash") << "can" << "" << "-" << red << false << red << none;
+    QTest::newRow("can: past as participle") << "can" << "could" << "could" << red << false << none << red;
+    QTest::newRow("can: blank participle") << "can" << "could" << " " << red << false << none << red;
+    QTest::newRow("no past: empty past") << "no past" << "" << "" << red << true << none << none;
+    QTest::newRow("no past: dash past") << "no past" << "-" << "-" << red << false << red << none;
+
+    QTest::newRow("learn: learned learnt") << "learn" << "learned" << "learnt" << red << true << none << none;
+    QTest::newRow("learn: learnt learned") << "learn" << "learnt" << "learned" << red << true << none << none;
+    QTest::newRow("learn: learned learned") << "learn" << "learned" << "learned" << red << true << none << none;
+    QTest::newRow("learn: learnt learnt") << "learn" << "learnt" << "learnt" << red << true << none << none;
+    QTest::newRow("learn: trailing blank") << "learn" << "learned " << "learned" << red << false << red << none;
+    QTest::newRow("learn: leading blank") << "learn" << "learned" << " learnt" << red << false << none << red;
+    QTest::newRow("learn: capital") << "learn" << "Learned" << "learnt" << red << false << red << none;
+    QTest::newRow("learn: slot past NTenses") << "learn" << "larnt" << "larnt" << red << false << red << red;
+
+    QTest::newRow("go: right") << "go" << "went" << "gone" << red << true << none << none;
+    QTest::newRow("go: Went") << "go" << "Went" << "gone" << red << false << red << none;
+    QTest::newRow("go: went with a blank") << "go" << "went " << "gone" << red << false << red << none;
+    QTest::newRow("go: proposal forms") << "go" << "goed" << "wented" << red << false << red << red;
+    QTest::newRow("go: slot past NTenses") << "go" << "yode" << "goed" << red << false << red << red;
+    QTest::newRow("go: yellow, right") << "go" << "went" << "gone" << yellow << true << none << none;
+    QTest::newRow("go: yellow, wrong") << "go" << "goed" << "goed" << yellow << false << yellow << yellow;
+    QTest::newRow("go: were is no past of go") << "go" << "were" << "gone" << red << false << red << none;
+
+    QTest::newRow("get: got gotten") << "get" << "got" << "gotten" << red << true << none << none;
+    QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << red << false << red << none;
+}
+
+void TestAnswerCheck::conjugation()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, past);
+    QFETCH(QString, participle);
+    QFETCH(Mark, wrongMark);
+    QFETCH(bool, correct);
+    QFETCH(Mark, pastMark);
+    QFETCH(Mark, participleMark);
+
+    const Verdict verdict = CheckConjugation(Fixture(verb), Std(past), Std(participle), wrongMark);
+    QCOMPARE(verdict.correct, correct);
+    QCOMPARE(verdict.past, pastMark);
+    QCOMPARE(verdict.participle, participleMark);
+}
+
+void TestAnswerCheck::yesNo_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("past");
+    QTest::addColumn<QString>("participle");
+    QTest::addColumn<bool>("claim");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<Mark>("pastMark");
+    QTest::addColumn<Mark>("participleMark");
+
+    const Mark none = Mark::None, yellow = Mark::Yellow;
+
+    QTest::newRow("right forms, claimed right") << "go" << "went" << "gone" << true << true << none << none;
+    QTest::newRow("right forms, claimed wrong") << "go" << "went" << "gone" << false << false << none << none;
+    QTest::newRow("wrong participle, claimed wrong") << "go" << "went" << "goed" << false << true << none << yellow;
+    QTest::newRow("wrong participle, claimed right") << "go" << "went" << "goed" << true << false << none << yellow;
+    QTest::newRow("wrong past, claimed wrong") << "go" << "goed" << "gone" << false << true << yellow << none;
+    QTest::newRow("wrong past, claimed right") << "go" << "goed" << "gone" << true << false << yellow << none;
+    QTest::newRow("both wrong, claimed wrong") << "go" << "goed" << "wented" << false << true << yellow << yellow;
+    QTest::newRow("both wrong, claimed right") << "go" << "goed" << "wented" << true << false << yellow << yellow;
+    QTest::newRow("be: were, claimed right") << "be" << "were" << "been" << true << true << none << none;
+    QTest::newRow("be: were, claimed wrong") << "be" << "were" << "been" << false << false << none << none;
+    QTest::newRow("be: Were, claimed wrong") << "be" << "Were" << "been" << false << true << yellow << none;
+    QTest::newRow("can: dash, claimed right") << "can" << "could" << "-" << true << true << none << none;
+    QTest::newRow("learn: mixed, claimed right") << "learn" << "learnt" << "learned" << true << true << none << none;
+}
+
+void TestAnswerCheck::yesNo()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, past);
+    QFETCH(QString, participle);
+    QFETCH(bool, claim);
+    QFETCH(bool, correct);
+    QFETCH(Mark, pastMark);
+    QFETCH(Mark, participleMark);
+
+    const Verdict verdict = CheckYesNo(Fixture(verb), Std(past), Std(participle), claim);
+    QCOMPARE(verdict.correct, correct);
+    QCOMPARE(verdict.past, pastMark);
+    QCOMPARE(verdict.participle, participleMark);
+}
+
+void TestAnswerCheck::alternates_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("past1");
+    QTest::addColumn<QString>("participle1");
+    QTest::addColumn<QString>("past2");
+    QTest::addColumn<QString>("participle2");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<Mark>("past1Mark");
+    QTest::addColumn<Mark>("participle1Mark");
+    QTest::addColumn<Mark>("past2Mark");
+    QTest::addColumn<Mark>("participle2Mark");
+
+    const Mark none = Mark::None, red = Mark::Red, fuchsia = Mark::Fuchsia;
+
+    // Either order, pasts and participles each on their own.
+    QTest::newRow("in order") << "learn" << "learned" << "learned" << "learnt" << "learnt" << true << none << none
+                              << none << none;
+    QTest::newRow("reversed") << "learn" << "learnt" << "learnt" << "learned" << "learned" << true << none << none
+                              << none << none;
+    QTest::newRow("participles crossed") << "learn" << "learned" << "learnt" << "learnt" << "learned" << true << none
+                                         << none << none << none;
+    QTest::newRow("pasts crossed") << "learn" << "learnt" << "learned" << "learned" << "learnt" << true << none
+                                   << none << none << none;
+
+    // The same known form twice.
+    QTest::newRow("learned + empty") << "learn" << "learned" << "learned" << "" << "learnt" << false << none << none
+                                     << fuchsia << none;
+    QTest::newRow("learnt + learnt") << "learn" << "learnt" << "learned" << "learnt" << "learnt" << false << none
+                                     << none << fuchsia << none;
+    QTest::newRow("participle twice") << "learn" << "learned" << "learnt" << "learnt" << "learnt" << false << none
+                                      << none << none << fuchsia;
+    QTest::newRow("empty participle repeats") << "learn" << "learned" << "learned" << "learnt" << "" << false
+                                              << none << none << none << fuchsia;
+    QTest::newRow("both second entries empty") << "learn" << "learned" << "learnt" << "" << "" << false << none
+                                               << none << fuchsia << fuchsia;
+
+    // Unknown forms.
+    QTest::newRow("lerned + learnt") << "learn" << "lerned" << "learned" << "learnt" << "learnt" << false << red
+                                     << none << none << none;
+    QTest::newRow("lerned + empty") << "learn" << "lerned" << "learned" << "" << "learnt" << false << red << none
+                                    << red << none;
+    QTest::newRow("empty + learnt") << "learn" << "" << "learned" << "learnt" << "learnt" << false << red << none
+                                    << none << none;
+    QTest::newRow("all empty") << "learn" << "" << "" << "" << "" << false << red << red << red << red;
+    QTest::newRow("empty first participle") << "learn" << "learned" << "" << "learnt" << "learnt" << false << none
+                                            << red << none << none;
+    QTest::newRow("wrong participle only") << "learn" << "learned" << "lernt" << "learnt" << "learned" << false
+                                           << none << red << none << none;
+    QTest::newRow("capital") << "learn" << "Learned" << "learned" << "learnt" << "learnt" << false << red << none
+                             << none << none;
+    QTest::newRow("trailing blank") << "learn" << "learned" << "learned" << "learnt " << "learnt" << false << none
+                                    << none << red << none;
+    QTest::newRow("slot past the two") << "learn" << "learned" << "learned" << "larnt" << "learnt" << false << none
+                                       << none << red << none;
+
+    // Two triples sharing one simple past.
+    QTest::newRow("get: got + empty") << "get" << "got" << "got" << "" << "gotten" << true << none << none << none
+                                      << none;
+    QTest::newRow("get: got + got") << "get" << "got" << "gotten" << "got" << "got" << true << none << none << none
+                                    << none;
+    QTest::newRow("get: got participle twice") << "get" << "got" << "got" << "got" << "" << false << none << none
+                                               << none << fuchsia;
+    QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << "got" << "gotten" << false << red << none
+                                         << none << none;
+
+    // No empty-means-dash here.
+    QTest::newRow("dashes typed") << "two dashes" << "a" << "-" << "b" << "-" << true << none << none << none << none;
+    QTest::newRow("dashes left empty") << "two dashes" << "a" << "" << "b" << "" << false << none << red << none
+                                       << red;
+}
+
+void TestAnswerCheck::alternates()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, past1);
+    QFETCH(QString, participle1);
+    QFETCH(QString, past2);
+    QFETCH(QString, participle2);
+    QFETCH(bool, correct);
+    QFETCH(Mark, past1Mark);
+    QFETCH(Mark, participle1Mark);
+    QFETCH(Mark, past2Mark);
+    QFETCH(Mark, participle2Mark);
+
+    const AlternatesVerdict verdict =
+        CheckAlternates(Fixture(verb), Std(past1), Std(participle1), Std(past2), Std(participle2));
+    QCOMPARE(verdict.correct, correct);
+    QCOMPARE(verdict.past, past1Mark);
+    QCOMPARE(verdict.participle, participle1Mark);
+    QCOMPARE(verdict.past2, past2Mark);
+    QCOMPARE(verdict.participle2, participle2Mark);
+}
+
+QTEST_APPLESS_MAIN(TestAnswerCheck)
+#include "tst_answercheck.moc"

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regularforms.h"
+#include "yesnoforms.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+
+QString Describe(const YesNoForms &forms)
+{
+    return QString("%1: %2 / %3")
+        .arg(forms.choice)
+        .arg(QString::fromStdString(forms.past), QString::fromStdString(forms.participle));
+}
+
+char *toString(const YesNoForms &forms)
+{
+    return qstrdup(qPrintable(Describe(forms)));
+}
+
+namespace {
+
+using Pair = std::pair<std::string, std::string>;
+
+TVerb MakeVerb(std::initializer_list<TTenses> triples, TTenses proposal = {}, bool doubled = false)
+{
+    TVerb verb;
+    verb.Irregular = true;
+    verb.Double = doubled;
+    verb.Tenses[0] = proposal;
+    for (const auto &triple : triples)
+        verb.Tenses[++verb.NTenses] = triple;
+    return verb;
+}
+
+// Every source gives a pair that no other source gives, so a wrong source
+// shows up, except where a verb's regular forms are its correct ones.
+TVerb Fixture(const QString &name)
+{
+    if (name == "go")
+        return MakeVerb({{"go", "went", "gone"}}, {"go", "wented", "goned"});
+    if (name == "learn")
+        return MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}},
+                        {"learn", "lernt", "lerned"});
+    if (name == "get")
+        return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}, {}, true);
+    if (name == "carry")
+        return MakeVerb({{"carry", "carried", "carried"}}, {"carry", "carryed", "carryed"});
+    if (name == "stop")
+        return MakeVerb({{"stop", "stopped", "stopped"}}, {}, true);
+    if (name == "three triples")
+        return MakeVerb({{"x", "p1", "q1"}, {"x", "p2", "q2"}, {"x", "p3", "q3"}}, {"x", "p0", "q0"});
+    qFatal("unknown fixture");
+}
+
+Pair Regular(const TVerb &verb, std::string past, std::string participle)
+{
+    RegularForms(verb, past, participle);
+    return {past, participle};
+}
+
+// Whether shown is what the source named by choice can give.
+bool FromItsSource(const TVerb &verb, int choice, const Pair &shown)
+{
+    const auto anyTriple = [&](auto predicate) {
+        for (int k = 1; k <= verb.NTenses; ++k) {
+            if (predicate(verb.Tenses[k]))
+                return true;
+        }
+        return false;
+    };
+    switch (choice) {
+    case 0:
+    case 1:
+        return shown == Regular(verb, "", "");
+    case 2:
+        return anyTriple([&](const TTenses &t) { return shown == Regular(verb, "", t.Participle); });
+    case 3:
+        return anyTriple([&](const TTenses &t) { return shown == Regular(verb, t.Past, ""); });
+    case 4:
+    case 5:
+        return anyTriple([&](const TTenses &t) { return shown.first == t.Past; })
+            && anyTriple([&](const TTenses &t) { return shown.second == t.Participle; });
+    case 6:
+    case 7:
+        return !verb.Tenses[0].Inf.empty() && shown == Pair{verb.Tenses[0].Past, verb.Tenses[0].Participle};
+    }
+    return false;
+}
+
+} // namespace
+
+class TestYesNoForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choiceFrequencies_data();
+    void choiceFrequencies();
+    void formsComeFromTheirSource_data();
+    void formsComeFromTheirSource();
+    void singleTripleShowsIt();
+    void alternativesMix();
+    void drawOrder_data();
+    void drawOrder();
+};
+
+void TestYesNoForms::choiceFrequencies_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("ways");
+
+    QTest::newRow("with proposal forms") << "go" << 8;
+    QTest::newRow("without proposal forms") << "stop" << 6;
+}
+
+void TestYesNoForms::choiceFrequencies()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, ways);
+
+    const TVerb v = Fixture(verb);
+    Random random(31337);
+    constexpr int draws = 80000;
+    std::array<int, 8> count{};
+    for (int i = 0; i < draws; ++i) {
+        const int choice = ChooseYesNoForms(v, random).choice;
+        QVERIFY2(choice >= 0 && choice < ways, qPrintable(QString::number(choice)));
+        ++count[choice];
+    }
+    for (int choice = 0; choice < ways; ++choice) {
+        const double share = double(count[choice]) / draws;
+        QVERIFY2(std::abs(share - 1.0 / ways) < 0.01,
+                 qPrintable(QString("choice %1: %2").arg(choice).arg(share)));
+    }
+}
+
+void TestYesNoForms::formsComeFromTheirSource_data()
+{
+    QTest::addColumn<QString>("verb");
+
+    QTest::newRow("go") << "go";
+    QTest::newRow("learn") << "learn";
+    QTest::newRow("get, doubled, no proposal") << "get";
+    QTest::newRow("carry, adjusted") << "carry";
+    QTest::newRow("stop, regular") << "stop";
+    QTest::newRow("three triples") << "three triples";
+}
+
+void TestYesNoForms::formsComeFromTheirSource()
+{
+    QFETCH(QString, verb);
+
+    const TVerb v = Fixture(verb);
+    const TVerb before = v;
+    Random random(99);
+    std::array<std::set<Pair>, 8> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const YesNoForms forms = ChooseYesNoForms(v, random);
+        const Pair shown{forms.past, forms.participle};
+        QVERIFY2(FromItsSource(v, forms.choice, shown), qPrintable(Describe(forms)));
+        seen[forms.choice].insert(shown);
+    }
+    QVERIFY(v == before);
+
+    // Every triple gets its turn where one is drawn.
+    const auto allUsed = [&](int choice, auto formOf) {
+        for (int k = 1; k <= v.NTenses; ++k) {
+            const bool used = std::any_of(seen[choice].begin(), seen[choice].end(),
+                                          [&](const Pair &p) { return p == formOf(v.Tenses[k]); });
+            if (!used)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(allUsed(2, [&](const TTenses &t) { return Regular(v, "", t.Participle); }));
+    QVERIFY(allUsed(3, [&](const TTenses &t) { return Regular(v, t.Past, ""); }));
+    QVERIFY(allUsed(4, [](const TTenses &t) { return Pair{t.Past, t.Participle}; }));
+    QVERIFY(allUsed(5, [](const TTenses &t) { return Pair{t.Past, t.Participle}; }));
+}
+
+void TestYesNoForms::singleTripleShowsIt()
+{
+    const TVerb v = Fixture("go");
+    Random random(7);
+    int shown = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const YesNoForms forms = ChooseYesNoForms(v, random);
+        if (forms.choice == 4 || forms.choice == 5) {
+            QCOMPARE(forms.past, std::string("went"));
+            QCOMPARE(forms.participle, std::string("gone"));
+            ++shown;
+        }
+    }
+    QVERIFY(shown > 0);
+}
+
+void TestYesNoForms::alternativesMix()
+{
+    const TVerb v = Fixture("learn");
+    Random random(2);
+    std::set<Pair> shown;
+    for (int i = 0; i < 5000; ++i) {
+        const YesNoForms forms = ChooseYesNoForms(v, random);
+        if (forms.choice == 4 || forms.choice == 5)
+            shown.insert({forms.past, forms.participle});
+    }
+    const std::set<Pair> all{
+        {"learned", "learned"}, {"learned", "learnt"}, {"learnt", "learned"}, {"learnt", "learnt"}};
+    QCOMPARE(shown, all);
+}
+
+void TestYesNoForms::drawOrder_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("three triples, seed 1") << "three triples" << quint32(1);
+    QTest::newRow("three triples, seed 5489") << "three triples" << quint32(5489);
+    QTest::newRow("learn, seed 77") << "learn" << quint32(77);
+    QTest::newRow("get, seed 3") << "get" << quint32(3);
+}
+
+// The choice is drawn first, then the triple(s), the past's before the
+// participle's; a second generator of the same seed replays that.
+void TestYesNoForms::drawOrder()
+{
+    QFETCH(QString, verb);
+    QFETCH(quint32, seed);
+
+    const TVerb v = Fixture(verb);
+    Random random(seed);
+    Random replay(seed);
+    const int ways = v.Tenses[0].Inf.empty() ? 6 : 8;
+    for (int step = 0; step < 200; ++step) {
+        YesNoForms expected;
+        expected.choice = replay.Draw(ways);
+        if (expected.choice == 2)
+            expected.participle = v.Tenses[1 + replay.Draw(v.NTenses)].Participle;
+        if (expected.choice == 3)
+            expected.past = v.Tenses[1 + replay.Draw(v.NTenses)].Past;
+        if (expected.choice <= 3) {
+            RegularForms(v, expected.past, expected.participle);
+        } else if (expected.choice <= 5) {
+            const int k1 = 1 + replay.Draw(v.NTenses);
+            const int k2 = 1 + replay.Draw(v.NTenses);
+            expected.past = v.Tenses[k1].Past;
+            expected.participle = v.Tenses[k2].Participle;
+        } else {
+            expected.past = v.Tenses[0].Past;
+            expected.participle = v.Tenses[0].Participle;
+        }
+        QCOMPARE(ChooseYesNoForms(v, random), expected);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestYesNoForms)
+#include "tst_yesnoforms.moc"

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verb.h"
+
+#include <string_view>
+
+// How the window colours an answer box; None leaves it as it is.
+enum class Mark { None, Red, Yellow, Fuchsia };
+
+struct Verdict {
+    bool correct = false;
+    Mark past = Mark::None;
+    Mark participle = Mark::None;
+
+    bool operator==(const Verdict &) const = default;
+};
+
+struct AlternatesVerdict {
+    bool correct = false;
+    Mark past = Mark::None;
+    Mark participle = Mark::None;
+    Mark past2 = Mark::None;
+    Mark participle2 = Mark::None;
+
+    bool operator==(const AlternatesVerdict &) const = default;
+};
+
+// Judges a typed simple past and participle against the correct triples
+// Tenses[1] .. Tenses[NTenses]; each form may come from any triple. An empty
+// participle stands for "-", and "were" counts as "was" for the verb "be".
+// A form that is not accepted gets wrongMark.
+Verdict CheckConjugation(const TVerb &verb, std::string_view past, std::string_view participle,
+                         Mark wrongMark);
+
+// Judges the learner's claim that the shown forms are right (claimRight) or
+// wrong. Every shown form that is not accepted is marked Yellow, whatever
+// the claim.
+Verdict CheckYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
+                   bool claimRight);
+
+// Judges both alternatives of a verb with exactly two triples, in either
+// order; pasts and participles are judged apart. An empty second entry
+// repeats the first. Unknown forms are marked Red; a known form typed twice
+// has its second copy marked Fuchsia.
+AlternatesVerdict CheckAlternates(const TVerb &verb, std::string_view past1, std::string_view participle1,
+                                  std::string_view past2, std::string_view participle2);

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strtoint.h"
+
+#include <limits>
+
+namespace {
+
+// The value of c as a digit of base, or -1.
+int DigitValue(char c, int base)
+{
+    int value = -1;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+// Removes a base prefix from text and returns the base it names.
+int TakeBase(std::string_view &text)
+{
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+        return 16;
+    }
+    if (text.empty())
+        return 10;
+    int base = 10;
+    switch (text.front()) {
+    case '$':
+    case 'x':
+    case 'X':
+        base = 16;
+        break;
+    case '%':
+        base = 2;
+        break;
+    case '&':
+        base = 8;
+        break;
+    default:
+        return 10;
+    }
+    text.remove_prefix(1);
+    return base;
+}
+
+} // namespace
+
+std::optional<std::int32_t> StrToInt(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+
+    const int base = TakeBase(text);
+    if (text.empty())
+        return std::nullopt;
+
+    // One past the largest magnitude, -2147483648; stop there so the sum
+    // cannot overflow.
+    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (char c : text) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    if (!negative && magnitude == limit)
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string InvalidIntegerMessage(std::string_view text)
+{
+    return "\"" + std::string(text) + "\" is an invalid integer";
+}
