@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tfvokaro.h"
+
+#include "button.h"
+#include "colors.h"
+#include "errorreport.h"
+#include "fonts.h"
+#include "image.h"
+#include "readverbs.h"
+#include "shape.h"
+#include "vokaro.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kClientWidth = 810;
+constexpr int kClientHeight = 375;
+constexpr int kFontHeight = 17;
+
+template <typename W>
+W *Place(W *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// Labels grow to their caption, as auto-sized labels do, so no caption is cut.
+void AutoSize(QLabel *label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+// A display-only edit: read-only, window-coloured, skipped by Tab.
+QLineEdit *DisplayEdit(QLineEdit *edit, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    SetColor(edit, clForm);
+    return edit;
+}
+
+QAction *Item(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QMenu *SubMenu(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *menu = new QMenu(caption, parent);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+// What is wrong with each verb file in the current folder, for the learner.
+QStringList VerbFileProblems()
+{
+    QStringList problems;
+    for (const auto name : kVerbFiles) {
+        const QFileInfo file(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        if (!file.exists())
+            problems << file.fileName() + ": missing";
+        else if (file.isDir())
+            problems << file.fileName() + ": a folder, not a file";
+        else if (!file.isReadable())
+            problems << file.fileName() + ": cannot be read";
+    }
+    return problems;
+}
+
+} // namespace
+
+TfVokaro::TfVokaro()
+{
+    fVokaro = this;
+    setObjectName("fVokaro");
+    setWindowTitle("Orvelle: English verbs");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFont(WindowFont(kFontHeight));
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    CreateControls(client);
+    CreateMenu();
+    SetTabOrder();
+
+    tiList = new QTimer(this);
+    tiList->setObjectName("tiList");
+    tiList->setInterval(10);
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(34, 19);
+
+    if (!RunGuarded([this] { FormCreate(); }))
+        RefuseTests();
+}
+
+TfVokaro::~TfVokaro()
+{
+    if (fVokaro == this)
+        fVokaro = nullptr;
+}
+
+void TfVokaro::CreateControls(QWidget *client)
+{
+    Shape1 = Place(new Shape(client), "Shape1", 640, 8, 161, 209);
+    stTitle = Place(new QLabel("Tenses conjugation test.", client), "stTitle", 8, 8, 600, 38);
+    stTitle->setFont(WindowFont(20, true));
+    stTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    memoDetails = Place(new QPlainTextEdit(client), "memoDetails", 8, 56, 600, 57);
+    memoDetails->setPlainText("Find the conjugated form of the simple past (preterite) and the past participle of "
+                              "randomly selected verbs.");
+    memoDetails->setReadOnly(true);
+    memoDetails->setFocusPolicy(Qt::ClickFocus);
+    memoDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memoDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetColor(memoDetails, clCream);
+    laQuestion = Place(new QLabel("Question", client), "laQuestion", 8, 194, 69, 23);
+    laQuestion->setFont(WindowFont(17, false, true));
+    laInf = Place(new QLabel("Infinitive", client), "laInf", 8, 244, 65, 23);
+    edInf = DisplayEdit(Place(new QLineEdit(client), "edInf", 128, 240, 230, 31));
+    laPast = Place(new QLabel("Simple past", client), "laPast", 8, 292, 88, 23);
+    edPast = Place(new QLineEdit(client), "edPast", 128, 288, 230, 31);
+    laParticiple = Place(new QLabel("Past participle", client), "laParticiple", 8, 340, 106, 23);
+    edParticiple = Place(new QLineEdit(client), "edParticiple", 128, 336, 230, 31);
+    cbIrreg = Place(new QCheckBox(" Irregular verbs only", client), "cbIrreg", 8, 144, 176, 27);
+    cbIrreg->setFocusPolicy(Qt::ClickFocus);
+    Label1 = Place(new QLabel("Evaluation:", client), "Label1", 648, 16, 88, 23);
+    Label1->setFont(WindowFont(17, true));
+    Label2 = Place(new QLabel("Questions", client), "Label2", 648, 60, 76, 23);
+    edQuestions = DisplayEdit(Place(new QLineEdit(client), "edQuestions", 735, 56, 57, 31), Qt::AlignRight);
+    Label3 = Place(new QLabel("Correct", client), "Label3", 648, 100, 56, 23);
+    edCorrect = DisplayEdit(Place(new QLineEdit(client), "edCorrect", 735, 96, 57, 31), Qt::AlignRight);
+    Label4 = Place(new QLabel("False", client), "Label4", 648, 140, 36, 23);
+    edFalse = DisplayEdit(Place(new QLineEdit(client), "edFalse", 735, 136, 57, 31), Qt::AlignRight);
+    Label5 = Place(new QLabel("Success", client), "Label5", 648, 180, 58, 23);
+    edSuccess = DisplayEdit(Place(new QLineEdit(client), "edSuccess", 735, 176, 57, 31), Qt::AlignRight);
+    btQuestion = Place(new Button("Start", client), "btQuestion", 707, 336, 94, 31);
+    edPast2 = Place(new QLineEdit(client), "edPast2", 378, 288, 230, 31);
+    edParticiple2 = Place(new QLineEdit(client), "edParticiple2", 378, 336, 230, 31);
+    btCorrect = Place(new Button("Correct", client), "btCorrect", 707, 240, 94, 31);
+    btFalse = Place(new Button("False", client), "btFalse", 707, 288, 94, 31);
+    imEval = Place(new Image(client), "imEval", 664, 336, 31, 31);
+    for (QLabel *label : {laQuestion, laInf, laPast, laParticiple, Label1, Label2, Label3, Label4, Label5})
+        AutoSize(label);
+}
+
+void TfVokaro::CreateMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName("mMenu");
+
+    mTest = SubMenu(this, "mTest", "Test");
+    mTestRegIrreg = Item(mTest, "mTestRegIrreg", "Regular/Irregular test");
+    mTestYesNo = Item(mTest, "mTestYesNo", "Tenses yes/no test");
+    mTestConj = Item(mTest, "mTestConj", "Tenses conjugation test");
+    mTestAlt = Item(mTest, "mTestAlt", "Tenses alternate forms test");
+    mTestExit = Item(mTest, "mTestExit", "Exit");
+    bar->addMenu(mTest);
+
+    mSettings = SubMenu(this, "mSettings", "Settings");
+    mSettingsQuestions = Item(mSettings, "mSettingsQuestions", "Number of questions ...");
+    mSettingsLItems = SubMenu(mSettings, "mSettingsLItems", "Number of list items");
+    mSettings->addMenu(mSettingsLItems);
+    mSettingsLItems5 = Item(mSettingsLItems, "mSettingsLItems5", "5");
+    mSettingsLItems10 = Item(mSettingsLItems, "mSettingsLItems10", "10");
+    mSettingsLItems15 = Item(mSettingsLItems, "mSettingsLItems15", "15");
+    for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
+        item->setCheckable(true);
+    mSettingsLItems10->setChecked(true);
+    bar->addMenu(mSettings);
+
+    mHelp = SubMenu(this, "mHelp", "Help");
+    mHelpHelp = Item(mHelp, "mHelpHelp", "Help");
+    mHelpAbout = Item(mHelp, "mHelpAbout", "About");
+    bar->addMenu(mHelp);
+
+    ConnectGuarded(mTestYesNo, &QAction::triggered, this, &TfVokaro::mTestYesNoClick);
+    ConnectGuarded(mTestConj, &QAction::triggered, this, &TfVokaro::mTestConjClick);
+    ConnectGuarded(mTestAlt, &QAction::triggered, this, &TfVokaro::mTestAltClick);
+    ConnectGuarded(mTestExit, &QAction::triggered, this, &TfVokaro::mTestExitClick);
+}
+
+// Tab reaches the buttons and the answer boxes only.
+void TfVokaro::SetTabOrder()
+{
+    const QWidget *order[] = {btQuestion, btCorrect, btFalse, edPast, edParticiple, edPast2, edParticiple2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+}
+
+void TfVokaro::FormCreate()
+{
+    bCreating = true;
+    aVerbs.clear();
+    ReadVerbs(aVerbs);
+    bVerbsRead = true;
+    iVerbs = static_cast<std::int32_t>(aVerbs.size());
+    aVerbsDone.assign(aVerbs.size(), false);
+    iTest = kConjugationTest;
+    iSetQuestions = 20;
+    iSetListItems = 10;
+    NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
+    bCreating = false;
+}
+
+// Without a verb table the window stays as laid out, but nothing can start.
+void TfVokaro::RefuseTests()
+{
+    btQuestion->setEnabled(false);
+    btCorrect->setEnabled(false);
+    btFalse->setEnabled(false);
+    for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt})
+        test->setEnabled(false);
+
+    QString text = "No test can be started: the verb table could not be read.\n\n"
+                   "Vokaro reads regular.txt, irregular.txt, regular.dat and irregular.dat from this folder:\n" +
+                   QDir::toNativeSeparators(QDir::currentPath()) + "\n\n";
+    const QStringList problems = VerbFileProblems();
+    if (!problems.isEmpty())
+        text += problems.join('\n') + "\n\n";
+    text += "Put the four files there, or correct the one the error named, and start Vokaro again.";
+    QMessageBox box(QMessageBox::Warning, "Verb files", text, QMessageBox::Ok);
+    box.setObjectName("verbFilesReport");
+    box.exec();
+}
+
+// Drops any test in progress without asking.
+void TfVokaro::StartTest(std::int32_t test)
+{
+    iTest = test;
+    NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
+}
+
+void TfVokaro::mTestYesNoClick()
+{
+    StartTest(kYesNoTest);
+}
+
+void TfVokaro::mTestConjClick()
+{
+    StartTest(kConjugationTest);
+}
+
+void TfVokaro::mTestAltClick()
+{
+    StartTest(kAlternatesTest);
+}
+
+void TfVokaro::mTestExitClick()
+{
+    close();
+}

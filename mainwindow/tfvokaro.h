@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verb.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+class Button;
+class Image;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class Shape;
+
+// The main window: the yes/no, conjugation and alternate-forms tests, the
+// evaluation boxes every test reports to, and the menu.
+class TfVokaro : public QMainWindow {
+    Q_OBJECT
+public:
+    TfVokaro();
+    ~TfVokaro() override;
+
+    // Controls, in creation (and stacking) order.
+    Shape *Shape1;
+    QLabel *stTitle;
+    QPlainTextEdit *memoDetails;
+    QLabel *laQuestion;
+    QLabel *laInf;
+    QLineEdit *edInf;
+    QLabel *laPast;
+    QLineEdit *edPast;
+    QLabel *laParticiple;
+    QLineEdit *edParticiple;
+    QCheckBox *cbIrreg;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLineEdit *edQuestions;
+    QLabel *Label3;
+    QLineEdit *edCorrect;
+    QLabel *Label4;
+    QLineEdit *edFalse;
+    QLabel *Label5;
+    QLineEdit *edSuccess;
+    Button *btQuestion;
+    QLineEdit *edPast2;
+    QLineEdit *edParticiple2;
+    Button *btCorrect;
+    Button *btFalse;
+    Image *imEval;
+
+    QMenu *mTest;
+    QAction *mTestRegIrreg;
+    QAction *mTestYesNo;
+    QAction *mTestConj;
+    QAction *mTestAlt;
+    QAction *mTestExit;
+    QMenu *mSettings;
+    QAction *mSettingsQuestions;
+    QMenu *mSettingsLItems;
+    QAction *mSettingsLItems5;
+    QAction *mSettingsLItems10;
+    QAction *mSettingsLItems15;
+    QMenu *mHelp;
+    QAction *mHelpHelp;
+    QAction *mHelpAbout;
+
+    QTimer *tiList;
+
+    // The state of the test in progress and the two settings.
+    std::int32_t iTest = 0;
+    std::int32_t iVerbs = 0;
+    std::int32_t iVerb = 0;
+    std::int32_t iSetQuestions = 0;
+    std::int32_t iQuestions = 0;
+    std::int32_t iSetListItems = 0;
+    std::int32_t iListItems = 0;
+    std::int32_t iQuestion = 0;
+    std::int32_t iCorrect = 0;
+    bool bCreating = false;
+    TVerbs aVerbs;
+    TVerbsDone aVerbsDone;
+    // False when start-up could not read the verb table: no test may run.
+    bool bVerbsRead = false;
+
+private:
+    void CreateControls(QWidget *client);
+    void CreateMenu();
+    void SetTabOrder();
+    void FormCreate();
+    void RefuseTests();
+
+    void StartTest(std::int32_t test);
+
+    void mTestYesNoClick();
+    void mTestConjClick();
+    void mTestAltClick();
+    void mTestExitClick();
+};

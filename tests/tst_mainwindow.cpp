@@ -1,0 +1,550 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "guitest.h"
+
+#include "button.h"
+#include "colors.h"
+#include "image.h"
+#include "startup.h"
+#include "tfhelp.h"
+#include "tflist.h"
+#include "tfvokaro.h"
+#include "vokaro.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace guitest;
+
+namespace {
+
+void WriteVerbFiles(const QString &folder)
+{
+    WriteFile(folder + "/regular.txt", VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}));
+    WriteFile(folder + "/irregular.txt", VerbLine({"go", "went", "gone"}) + VerbLine({"get", "got", "got,gotten"}) +
+                                             VerbLine({"learn*", "learned,learnt", "learned,learnt"}));
+    WriteFile(folder + "/regular.dat", "N\nN\n");
+    WriteFile(folder + "/irregular.dat", "N goed                     goed\nY\nN\n");
+}
+
+QString VisibleState(QWidget *w)
+{
+    return w->isVisibleTo(w->window()) ? "shown" : "hidden";
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    TfVokaro *w = nullptr;
+
+    void startWindows();
+    QWidget *control(const char *name);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void menu_data();
+    void menu();
+    void startState();
+    void newTest_data();
+    void newTest();
+    void tabOrder_data();
+    void tabOrder();
+    void focusAfterTestChosen();
+    void startupFailureOk_data();
+    void startupFailureOk();
+    void startupFailureAbort();
+    void exitStatus_data();
+    void exitStatus();
+};
+
+void TestMainWindow::initTestCase()
+{
+    WriteVerbFiles(dir.path());
+}
+
+void TestMainWindow::init()
+{
+    QVERIFY(QDir::setCurrent(dir.path()));
+}
+
+void TestMainWindow::cleanup()
+{
+    windows.reset();
+    w = nullptr;
+}
+
+void TestMainWindow::startWindows()
+{
+    windows = CreateWindows();
+    w = windows->main.get();
+    QCOMPARE(fVokaro, w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+QWidget *TestMainWindow::control(const char *name)
+{
+    auto *found = w->findChild<QWidget *>(name);
+    if (!found)
+        qWarning("no control %s", name);
+    return found;
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("autoSized");
+
+    const struct {
+        const char *name;
+        int left, top, width, height;
+        bool label;
+    } rows[] = {
+        {"Shape1", 640, 8, 161, 209, false},    {"stTitle", 8, 8, 600, 38, false},
+        {"memoDetails", 8, 56, 600, 57, false}, {"laQuestion", 8, 194, 69, 23, true},
+        {"laInf", 8, 244, 65, 23, true},        {"edInf", 128, 240, 230, 31, false},
+        {"laPast", 8, 292, 88, 23, true},       {"edPast", 128, 288, 230, 31, false},
+        {"laParticiple", 8, 340, 106, 23, true}, {"edParticiple", 128, 336, 230, 31, false},
+        {"cbIrreg", 8, 144, 176, 27, false},    {"Label1", 648, 16, 88, 23, true},
+        {"Label2", 648, 60, 76, 23, true},      {"edQuestions", 735, 56, 57, 31, false},
+        {"Label3", 648, 100, 56, 23, true},     {"edCorrect", 735, 96, 57, 31, false},
+        {"Label4", 648, 140, 36, 23, true},     {"edFalse", 735, 136, 57, 31, false},
+        {"Label5", 648, 180, 58, 23, true},     {"edSuccess", 735, 176, 57, 31, false},
+        {"btQuestion", 707, 336, 94, 31, false}, {"edPast2", 378, 288, 230, 31, false},
+        {"edParticiple2", 378, 336, 230, 31, false}, {"btCorrect", 707, 240, 94, 31, false},
+        {"btFalse", 707, 288, 94, 31, false},   {"imEval", 664, 336, 31, 31, false},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QByteArray(r.name) << QRect(r.left, r.top, r.width, r.height) << r.label;
+}
+
+// Every control at its place in the 810 x 375 client area; labels may only
+// grow to the right, to fit their caption.
+void TestMainWindow::layout()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, autoSized);
+    startWindows();
+
+    QWidget *c = control(name.constData());
+    QVERIFY(c);
+    QCOMPARE(c->parentWidget(), w->centralWidget());
+    QCOMPARE(w->centralWidget()->size(), QSize(810, 375));
+    QCOMPARE(c->pos(), geometry.topLeft());
+    QCOMPARE(c->height(), geometry.height());
+    if (autoSized) {
+        QVERIFY(c->width() >= geometry.width());
+        QVERIFY2(c->width() >= c->sizeHint().width(), "caption cut");
+    } else {
+        QCOMPARE(c->width(), geometry.width());
+    }
+}
+
+void TestMainWindow::menu_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("parent");
+
+    QTest::newRow("mTest") << QByteArray("mTest") << "Test" << "mMenu";
+    QTest::newRow("mTestRegIrreg") << QByteArray("mTestRegIrreg") << "Regular/Irregular test" << "mTest";
+    QTest::newRow("mTestYesNo") << QByteArray("mTestYesNo") << "Tenses yes/no test" << "mTest";
+    QTest::newRow("mTestConj") << QByteArray("mTestConj") << "Tenses conjugation test" << "mTest";
+    QTest::newRow("mTestAlt") << QByteArray("mTestAlt") << "Tenses alternate forms test" << "mTest";
+    QTest::newRow("mTestExit") << QByteArray("mTestExit") << "Exit" << "mTest";
+    QTest::newRow("mSettings") << QByteArray("mSettings") << "Settings" << "mMenu";
+    QTest::newRow("mSettingsQuestions") << QByteArray("mSettingsQuestions") << "Number of questions ..."
+                                        << "mSettings";
+    QTest::newRow("mSettingsLItems") << QByteArray("mSettingsLItems") << "Number of list items" << "mSettings";
+    QTest::newRow("mSettingsLItems5") << QByteArray("mSettingsLItems5") << "5" << "mSettingsLItems";
+    QTest::newRow("mSettingsLItems10") << QByteArray("mSettingsLItems10") << "10" << "mSettingsLItems";
+    QTest::newRow("mSettingsLItems15") << QByteArray("mSettingsLItems15") << "15" << "mSettingsLItems";
+    QTest::newRow("mHelp") << QByteArray("mHelp") << "Help" << "mMenu";
+    QTest::newRow("mHelpHelp") << QByteArray("mHelpHelp") << "Help" << "mHelp";
+    QTest::newRow("mHelpAbout") << QByteArray("mHelpAbout") << "About" << "mHelp";
+}
+
+void TestMainWindow::menu()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, parent);
+    startWindows();
+
+    auto *item = w->findChild<QAction *>(name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QVERIFY(item->shortcut().isEmpty());
+    QWidget *container = parent == "mMenu" ? static_cast<QWidget *>(w->menuBar()) : w->findChild<QMenu *>(parent);
+    QVERIFY(container);
+    QCOMPARE(container->objectName(), parent);
+    QVERIFY(container->actions().contains(item));
+    // Only "10" carries a check mark at start-up.
+    QCOMPARE(item->isChecked(), name == "mSettingsLItems10");
+}
+
+void TestMainWindow::startState()
+{
+    startWindows();
+
+    QCOMPARE(w->objectName(), "fVokaro");
+    QCOMPARE(w->windowTitle(), "Orvelle: English verbs");
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->stTitle->text(), "Tenses Conjugation test");
+    QCOMPARE(w->memoDetails->toPlainText(),
+             "Enter the conjugated form of the simple past and the past participle of randomly selected verbs.");
+    QVERIFY(w->memoDetails->isReadOnly());
+    QCOMPARE(GetColor(w->memoDetails), clCream);
+    QCOMPARE(w->memoDetails->palette().color(QPalette::Base), QColor(255, 251, 240));
+
+    QVERIFY(w->cbIrreg->isVisible());
+    QVERIFY(!w->cbIrreg->isChecked());
+    QVERIFY(w->cbIrreg->isEnabled());
+    QCOMPARE(w->cbIrreg->text(), " Irregular verbs only");
+    for (QWidget *hidden : {static_cast<QWidget *>(w->btCorrect), static_cast<QWidget *>(w->btFalse),
+                            static_cast<QWidget *>(w->edPast2), static_cast<QWidget *>(w->edParticiple2)})
+        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+    for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess}) {
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(box->isReadOnly());
+        QVERIFY(box->alignment() & Qt::AlignRight);
+        QCOMPARE(GetColor(box), clForm);
+    }
+    QVERIFY(w->imEval->IsEmpty());
+    QCOMPARE(w->btQuestion->text(), "Start");
+    QVERIFY(w->btQuestion->isEnabled());
+    QVERIFY(!w->btQuestion->isDefault());
+    QVERIFY(w->edInf->isReadOnly());
+    QCOMPARE(GetColor(w->edInf), clForm);
+    QCOMPARE(GetColor(w->edPast), clDefault);
+
+    QCOMPARE(w->iTest, 3);
+    QCOMPARE(w->iSetQuestions, 20);
+    QCOMPARE(w->iQuestions, 20);
+    QCOMPARE(w->iSetListItems, 10);
+    QCOMPARE(w->iListItems, 10);
+    QCOMPARE(w->iQuestion, 0);
+    QCOMPARE(w->iCorrect, 0);
+    QCOMPARE(w->iVerbs, 5);
+    QCOMPARE(w->aVerbsDone, TVerbsDone(5, false));
+    QVERIFY(!w->bCreating);
+
+    auto *timer = w->findChild<QTimer *>("tiList");
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 10);
+
+    QCOMPARE(w->stTitle->font().pixelSize(), 20);
+    QVERIFY(w->stTitle->font().bold());
+    QVERIFY(w->laQuestion->font().underline());
+    QVERIFY(w->Label1->font().bold());
+    QCOMPARE(w->edPast->font().pixelSize(), 17);
+
+    QVERIFY(fList && !fList->isVisible());
+    QVERIFY(fHelp && !fHelp->isVisible());
+}
+
+// The state a test kind leaves, after any kind before it, and with the
+// boxes of an earlier test still filled.
+void TestMainWindow::newTest_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QString>("expected");
+
+    // cbIrreg shown/checked/enabled; btCorrect shown/enabled; edPast2 shown;
+    // edPast read-only/colour/tab stop; question controls shown.
+    QTest::newRow("list") << QList<int>{1} << "cb hidden unchecked enabled|bt hidden|alt hidden|past typed|q hidden";
+    QTest::newRow("yes/no") << QList<int>{2} << "cb shown unchecked disabled|bt shown disabled|alt hidden|past shown|q shown";
+    QTest::newRow("conjugation") << QList<int>{3} << "cb shown unchecked enabled|bt hidden|alt hidden|past typed|q shown";
+    QTest::newRow("alternates") << QList<int>{4} << "cb shown checked disabled|bt hidden|alt shown|past typed|q shown";
+    QTest::newRow("alternates, conjugation") << QList<int>{4, 3}
+                                             << "cb shown checked enabled|bt hidden|alt hidden|past typed|q shown";
+    QTest::newRow("yes/no, conjugation") << QList<int>{4, 2, 3}
+                                         << "cb shown unchecked enabled|bt hidden|alt hidden|past typed|q shown";
+    QTest::newRow("yes/no, list") << QList<int>{2, 1}
+                                  << "cb hidden unchecked disabled|bt hidden|alt hidden|past shown|q hidden";
+    QTest::newRow("list, yes/no") << QList<int>{1, 2}
+                                  << "cb shown unchecked disabled|bt shown disabled|alt hidden|past shown|q shown";
+    QTest::newRow("alternates, list, conjugation")
+        << QList<int>{4, 1, 3} << "cb shown checked enabled|bt hidden|alt hidden|past typed|q shown";
+    QTest::newRow("yes/no, alternates") << QList<int>{2, 4}
+                                        << "cb shown checked disabled|bt hidden|alt shown|past typed|q shown";
+}
+
+void TestMainWindow::newTest()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, expected);
+    startWindows();
+
+    for (int kind : kinds) {
+        // Leftovers of a test in progress, which every choice of a test clears.
+        w->edInf->setText("inf");
+        w->edPast->setText("past");
+        w->edParticiple->setText("part");
+        w->edPast2->setText("past2");
+        w->edParticiple2->setText("part2");
+        SetColor(w->edPast2, clRed);
+        for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
+            box->setText("9");
+        SetColor(w->edSuccess, clLime);
+        w->btQuestion->setText("Question");
+        w->btQuestion->setEnabled(false);
+        w->iQuestion = 4;
+        w->iCorrect = 2;
+        w->iSetQuestions = 7;
+        w->iSetListItems = 15;
+        NewTest(kind, w->iSetQuestions, w->iSetListItems, false, w->iQuestions, w->iListItems, w->iQuestion,
+                w->iCorrect);
+    }
+    const int kind = kinds.last();
+
+    const QString state =
+        QString("cb %1 %2 %3|bt %4|alt %5|past %6|q %7")
+            .arg(VisibleState(w->cbIrreg), w->cbIrreg->isChecked() ? "checked" : "unchecked",
+                 w->cbIrreg->isEnabled() ? "enabled" : "disabled",
+                 VisibleState(w->btCorrect) +
+                     (w->btCorrect->isVisibleTo(w) ? (w->btCorrect->isEnabled() ? " enabled" : " disabled") : ""),
+                 VisibleState(w->edPast2), w->edPast->isReadOnly() ? "shown" : "typed", VisibleState(w->edInf));
+    QCOMPARE(state, expected);
+
+    QCOMPARE(w->stTitle->text(), TestTitle(kind));
+    QCOMPARE(w->memoDetails->toPlainText(), TestDescription(kind));
+    QCOMPARE(w->memoDetails->document()->blockCount(), 1);
+    QCOMPARE(VisibleState(w->btFalse), VisibleState(w->btCorrect));
+    QCOMPARE(w->btFalse->isEnabled(), w->btCorrect->isEnabled());
+    QCOMPARE(VisibleState(w->edParticiple2), VisibleState(w->edPast2));
+    for (QWidget *q : {static_cast<QWidget *>(w->laQuestion), static_cast<QWidget *>(w->laInf),
+                       static_cast<QWidget *>(w->laPast), static_cast<QWidget *>(w->edPast),
+                       static_cast<QWidget *>(w->laParticiple), static_cast<QWidget *>(w->edParticiple)})
+        QCOMPARE(VisibleState(q), VisibleState(w->edInf));
+
+    if (kind != kListTest) {
+        QCOMPARE(w->laQuestion->text(), "Question");
+        QCOMPARE(w->edInf->text(), "");
+        QCOMPARE(w->edPast->text(), "");
+        QCOMPARE(w->edParticiple->text(), "");
+        const bool typed = kind != kYesNoTest;
+        for (QLineEdit *edit : {w->edPast, w->edParticiple}) {
+            QCOMPARE(edit->isReadOnly(), !typed);
+            QCOMPARE(GetColor(edit), typed ? clDefault : clForm);
+            QCOMPARE(bool(edit->focusPolicy() & Qt::TabFocus), typed);
+        }
+    } else {
+        QCOMPARE(w->edInf->text(), "inf");
+    }
+    // The second answer boxes keep their text until the first question.
+    QCOMPARE(w->edPast2->text(), "past2");
+    QCOMPARE(w->edParticiple2->text(), "part2");
+    if (kind == kAlternatesTest)
+        QCOMPARE(GetColor(w->edPast2), clDefault);
+
+    QCOMPARE(GetColor(w->edInf), clForm);
+    QVERIFY(w->edInf->isReadOnly());
+    for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
+        QCOMPARE(box->text(), "");
+    QCOMPARE(GetColor(w->edSuccess), clForm);
+    QVERIFY(w->imEval->IsEmpty());
+    QCOMPARE(w->btQuestion->text(), "Start");
+    QVERIFY(w->btQuestion->isEnabled());
+    QCOMPARE(w->iQuestions, 7);
+    QCOMPARE(w->iListItems, 15);
+    QCOMPARE(w->iQuestion, 0);
+    QCOMPARE(w->iCorrect, 0);
+}
+
+void TestMainWindow::tabOrder_data()
+{
+    QTest::addColumn<QByteArray>("menuItem");
+    QTest::addColumn<QStringList>("chain");
+
+    QTest::newRow("yes/no: forms are skipped") << QByteArray("mTestYesNo") << QStringList{"btQuestion", "btQuestion"};
+    QTest::newRow("conjugation") << QByteArray("mTestConj")
+                                 << QStringList{"btQuestion", "edPast", "edParticiple", "btQuestion"};
+    QTest::newRow("alternates") << QByteArray("mTestAlt")
+                                << QStringList{"btQuestion", "edPast", "edParticiple", "edPast2", "edParticiple2",
+                                               "btQuestion"};
+}
+
+// Tab walks the answer boxes after the main button and skips every box
+// that only shows something.
+void TestMainWindow::tabOrder()
+{
+    QFETCH(QByteArray, menuItem);
+    QFETCH(QStringList, chain);
+    startWindows();
+
+    w->findChild<QAction *>(menuItem)->trigger();
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, chain);
+}
+
+void TestMainWindow::focusAfterTestChosen()
+{
+    startWindows();
+    w->edPast->setFocus();
+    w->mTestConj->trigger();
+    QCOMPARE(QApplication::focusWidget(), w->btQuestion);
+}
+
+void TestMainWindow::startupFailureOk_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("regular.txt missing") << "regular.txt" << false << "File not found." << "regular.txt: missing";
+    QTest::newRow("irregular.dat missing") << "irregular.dat" << false << "File not found." << "irregular.dat: missing";
+    QTest::newRow("irregular.txt is a folder") << "irregular.txt" << true
+                                               << "Cannot read \"irregular.txt\": Is a directory."
+                                               << "irregular.txt: a folder, not a file";
+}
+
+// OK in the report shows the window as laid out, but no test can start on
+// a table read only in part, and the learner is told what is missing where.
+void TestMainWindow::startupFailureOk()
+{
+    QFETCH(QString, broken);
+    QFETCH(bool, folder);
+    QFETCH(QString, report);
+    QFETCH(QString, problem);
+
+    QTemporaryDir broken_dir;
+    WriteVerbFiles(broken_dir.path());
+    QVERIFY(QFile::remove(broken_dir.filePath(broken)));
+    if (folder)
+        QVERIFY(QDir(broken_dir.path()).mkdir(broken));
+    QVERIFY(QDir::setCurrent(broken_dir.path()));
+
+    QString reportTitle, reportText, verbFilesText;
+    bool shownDuringReport = true;
+    OnNextModal([&](QWidget *first) {
+        reportTitle = first->windowTitle();
+        reportText = BoxText(first);
+        shownDuringReport = fVokaro && fVokaro->isVisible();
+        OnNextModal(
+            [&](QWidget *second) {
+                verbFilesText = BoxText(second);
+                Press(second, QMessageBox::Ok);
+            },
+            first);
+        Press(first, QMessageBox::Ok);
+    });
+    startWindows();
+
+    QCOMPARE(reportTitle, "tst_mainwindow");
+    QCOMPARE(reportText, report + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+    QVERIFY(!shownDuringReport);
+    QVERIFY2(verbFilesText.contains(problem), qPrintable(verbFilesText));
+    QVERIFY2(verbFilesText.contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(verbFilesText));
+
+    QCOMPARE(w->stTitle->text(), "Tenses conjugation test.");
+    for (QWidget *c : w->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
+    QCOMPARE(w->iVerbs, 0);
+    QCOMPARE(w->iTest, 0);
+    QVERIFY(w->aVerbsDone.empty());
+    QVERIFY(fList && fHelp);
+
+    // Nothing can start a test.
+    QVERIFY(!w->btQuestion->isEnabled());
+    QVERIFY(!w->btCorrect->isEnabled());
+    QVERIFY(!w->btFalse->isEnabled());
+    for (QAction *test : {w->mTestRegIrreg, w->mTestYesNo, w->mTestConj, w->mTestAlt})
+        QVERIFY(!test->isEnabled());
+    QVERIFY(w->mTestExit->isEnabled());
+    QVERIFY(w->mHelpHelp->isEnabled());
+}
+
+// Abort ends the program at once, before any window is shown.
+void TestMainWindow::startupFailureAbort()
+{
+    QTemporaryDir broken_dir;
+    WriteVerbFiles(broken_dir.path());
+    QVERIFY(QFile::remove(broken_dir.filePath("regular.txt")));
+
+    QProcess child;
+    child.setWorkingDirectory(broken_dir.path());
+    child.start(QCoreApplication::applicationFilePath(), {"--child", "abort"});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY(child.exitCode() != 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("report shown, window hidden"));
+}
+
+void TestMainWindow::exitStatus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit in the menu") << "exit";
+    QTest::newRow("window closed") << "close";
+}
+
+// Closing the main window ends the program with status 0, also while the
+// hidden list and help windows exist.
+void TestMainWindow::exitStatus()
+{
+    QFETCH(QString, how);
+    QProcess child;
+    child.setWorkingDirectory(dir.path());
+    child.start(QCoreApplication::applicationFilePath(), {"--child", how});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+// The program's start-up, run in a child process so that its exit can be
+// watched.
+static int RunChild(QApplication &app, const QString &mode)
+{
+    if (mode == "abort") {
+        OnNextModal([](QWidget *report) {
+            printf("report shown, window %s\n", fVokaro && fVokaro->isVisible() ? "shown" : "hidden");
+            fflush(stdout);
+            Press(report, QMessageBox::Abort);
+        });
+    } else {
+        QTimer::singleShot(100, [mode] {
+            if (mode == "exit")
+                fVokaro->mTestExit->trigger();
+            else
+                fVokaro->close();
+        });
+    }
+    return RunVokaro(app);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return RunChild(app, argv[2]);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
