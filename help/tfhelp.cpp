@@ -1,7 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tfhelp.h"
 
+#include "button.h"
+#include "fonts.h"
+#include "helptext.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+#include <stdexcept>
+
 TfHelp *fHelp = nullptr;
+
+namespace {
+
+constexpr int kMemoFontHeight = 15;
+
+// Consolas where it is installed, else the system's own monospace face:
+// the help text lines up tables with blanks.
+QFont HelpFont()
+{
+    QFont font("Consolas");
+    if (!QFontDatabase::families().contains("Consolas"))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(kMemoFontHeight);
+    return font;
+}
+
+std::runtime_error UnableToOpen(const QString &fileName)
+{
+    return std::runtime_error(QString("Unable to open file \"%1\"").arg(fileName).toStdString());
+}
+
+} // namespace
 
 TfHelp::TfHelp()
 {
@@ -11,12 +43,54 @@ TfHelp::TfHelp()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(WindowFont(17));
     setFixedSize(1044, 595);
     move(249, 143);
+
+    memoHelp = new QPlainTextEdit(this);
+    memoHelp->setObjectName("memoHelp");
+    memoHelp->setGeometry(11, 10, 1022, 542);
+    memoHelp->setFont(HelpFont());
+    memoHelp->setReadOnly(true);
+    memoHelp->setFocusPolicy(Qt::ClickFocus);
+    // A line too long for the box wraps rather than hides its end.
+    memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    btClose = new Button("Close", this);
+    btClose->setObjectName("btClose");
+    btClose->setGeometry(939, 560, 94, 31);
+    connect(btClose, &Button::clicked, this, &TfHelp::btCloseClick);
 }
 
 TfHelp::~TfHelp()
 {
     if (fHelp == this)
         fHelp = nullptr;
+}
+
+void TfHelp::LoadHelp(const QString &fileName)
+{
+    memoHelp->clear();
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UnableToOpen(fileName);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UnableToOpen(fileName);
+
+    const auto lines = HelpTextLines(HelpTextToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    QStringList text;
+    text.reserve(qsizetype(lines.size()));
+    for (const auto &line : lines)
+        text << QString::fromStdString(line);
+    memoHelp->setPlainText(text.join('\n'));
+}
+
+// Only hides: the window lives until the program ends.
+void TfHelp::btCloseClick()
+{
+    close();
 }

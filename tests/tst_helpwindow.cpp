@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "guitest.h"
+
+#include "button.h"
+#include "tfhelp.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWindow>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace guitest;
+
+namespace {
+
+QStringList MemoLines(const QPlainTextEdit *memo)
+{
+    QStringList lines;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+// The message LoadHelp throws, or "" when it does not throw.
+QString LoadError(TfHelp *window, const QString &fileName)
+{
+    try {
+        window->LoadHelp(fileName);
+    } catch (const std::runtime_error &e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+QByteArray ManyLines(int count)
+{
+    QByteArray text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + QByteArray::number(i) + '\n';
+    return text;
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString startDir;
+    std::unique_ptr<TfHelp> window;
+
+    void showWindow();
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void memoState();
+    void memoFont();
+    void tabSkipsMemo();
+    void memoIsReadOnly();
+    void loads_data();
+    void loads();
+    void loadReplacesText();
+    void loadFailure_data();
+    void loadFailure();
+    void scrollBars_data();
+    void scrollBars();
+    void bundledHelpFitsTheWidth();
+    void closeHides_data();
+    void closeHides();
+};
+
+void TestHelpWindow::initTestCase()
+{
+    startDir = QDir::currentPath();
+}
+
+// Each test starts in a fresh, empty current folder.
+void TestHelpWindow::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+    window = std::make_unique<TfHelp>();
+    QCOMPARE(fHelp, window.get());
+}
+
+void TestHelpWindow::cleanup()
+{
+    window.reset();
+    QCOMPARE(fHelp, nullptr);
+    QDir::setCurrent(startDir);
+    dir.reset();
+}
+
+void TestHelpWindow::showWindow()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestHelpWindow::layout_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("memoHelp") << QByteArray("memoHelp") << QRect(11, 10, 1022, 542);
+    QTest::newRow("btClose") << QByteArray("btClose") << QRect(939, 560, 94, 31);
+}
+
+void TestHelpWindow::layout()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, geometry);
+
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), window.get());
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(window->rect().contains(control->geometry()));
+    QCOMPARE(window->findChild<QPlainTextEdit *>("memoHelp"), window->memoHelp);
+    QCOMPARE(window->findChild<Button *>("btClose"), window->btClose);
+    QCOMPARE(window->btClose->text(), "Close");
+}
+
+void TestHelpWindow::memoState()
+{
+    QPlainTextEdit *memo = window->memoHelp;
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->toPlainText().isEmpty());
+    QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// Consolas or, where it is missing, a face whose letters all have one
+// width, so the help text's columns line up. (Some monospace faces do not
+// declare themselves fixed-pitch, so the widths are measured.)
+void TestHelpWindow::memoFont()
+{
+    const QFont font = window->memoHelp->font();
+    QCOMPARE(font.pixelSize(), 15);
+    const QFontInfo info(font);
+    QCOMPARE(info.pixelSize(), 15);
+    const QFontMetricsF metrics(font);
+    for (const char c : {'i', 'W', 'm', '.', ' '})
+        QVERIFY2(metrics.horizontalAdvance(QChar(c)) == metrics.horizontalAdvance('x'),
+                 qPrintable(info.family() + ": " + c));
+}
+
+void TestHelpWindow::tabSkipsMemo()
+{
+    showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), window->btClose);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->btClose);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), window->btClose);
+    }
+}
+
+// The text can be clicked into and selected, not edited.
+void TestHelpWindow::memoIsReadOnly()
+{
+    WriteFile("help.txt", "Read me.\n");
+    window->LoadHelp("help.txt");
+    showWindow();
+    QPlainTextEdit *memo = window->memoHelp;
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QTest::keyClicks(memo, "typed");
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), "Read me.");
+    QCOMPARE(memo->textCursor().selectedText(), "Read me.");
+}
+
+void TestHelpWindow::loads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList help{"Vokaro help", "", "  Start  begins."};
+    QTest::newRow("LF") << QByteArray("Vokaro help\n\n  Start  begins.\n") << help;
+    QTest::newRow("CR LF") << QByteArray("Vokaro help\r\n\r\n  Start  begins.\r\n") << help;
+    QTest::newRow("CR") << QByteArray("Vokaro help\r\r  Start  begins.") << help;
+    QTest::newRow("empty file") << QByteArray() << QStringList{""};
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\nna\xC3\xAFve\n") << QStringList{"café", "naïve"};
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << QStringList{"café"};
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9\r\nna\xEFve\r\n") << QStringList{"café", "naïve"};
+}
+
+void TestHelpWindow::loads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    WriteFile("help.txt", bytes);
+    window->LoadHelp("help.txt");
+    QCOMPARE(MemoLines(window->memoHelp), lines);
+    QVERIFY(!window->memoHelp->toPlainText().contains('\r'));
+    QVERIFY(!window->isVisible());
+}
+
+// Every load reads the file anew and replaces what the memo held.
+void TestHelpWindow::loadReplacesText()
+{
+    WriteFile("help.txt", "first\nversion\nof three lines\n");
+    window->LoadHelp("help.txt");
+    QCOMPARE(MemoLines(window->memoHelp), QStringList({"first", "version", "of three lines"}));
+
+    WriteFile("help.txt", "second\n");
+    window->LoadHelp("help.txt");
+    QCOMPARE(MemoLines(window->memoHelp), QStringList{"second"});
+
+    WriteFile("other.txt", "other file\n");
+    window->LoadHelp("other.txt");
+    QCOMPARE(MemoLines(window->memoHelp), QStringList{"other file"});
+}
+
+void TestHelpWindow::loadFailure_data()
+{
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("missing") << false;
+    QTest::newRow("a folder") << true;
+}
+
+// The memo is emptied before the read, so a failed load leaves it empty.
+void TestHelpWindow::loadFailure()
+{
+    QFETCH(bool, folder);
+
+    WriteFile("old.txt", "old text\n");
+    window->LoadHelp("old.txt");
+    if (folder)
+        QVERIFY(QDir().mkdir("help.txt"));
+
+    QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\"");
+    QCOMPARE(window->memoHelp->toPlainText(), "");
+    QVERIFY(!window->isVisible());
+}
+
+void TestHelpWindow::scrollBars_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("vertical");
+
+    QTest::newRow("short") << ManyLines(5) << false;
+    QTest::newRow("longer than the box") << ManyLines(200) << true;
+    QTest::newRow("one very long line") << QByteArray(400, 'x') + '\n' << false;
+}
+
+// A vertical bar only when the text is taller than the box; never a
+// horizontal one, and nothing hidden to the right.
+void TestHelpWindow::scrollBars()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, vertical);
+
+    WriteFile("help.txt", text);
+    window->LoadHelp("help.txt");
+    showWindow();
+    QPlainTextEdit *memo = window->memoHelp;
+    QTRY_COMPARE(memo->verticalScrollBar()->isVisible(), vertical);
+    QCOMPARE(memo->verticalScrollBar()->maximum() > 0, vertical);
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+
+    if (vertical) {
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+        QCOMPARE(memo->cursorForPosition(QPoint(5, memo->viewport()->height() - 5)).block().text(), "line 200");
+    }
+}
+
+// Every line of the help text that ships with the program shows whole on one
+// line of the box, beside the vertical scroll bar.
+void TestHelpWindow::bundledHelpFitsTheWidth()
+{
+    const QString file = qEnvironmentVariable("VOKARO_DATA_DIR") + "/help.txt";
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+    window->LoadHelp(file);
+    showWindow();
+    QPlainTextEdit *memo = window->memoHelp;
+    QTRY_VERIFY(memo->verticalScrollBar()->isVisible());
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        // Blocks out of sight are laid out on demand.
+        memo->document()->documentLayout()->blockBoundingRect(block);
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+}
+
+void TestHelpWindow::closeHides_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("btClose") << "btClose";
+    QTest::newRow("Return on btClose") << "Return";
+    QTest::newRow("title bar") << "title bar";
+}
+
+// Closing only hides the window: it lives on with its text, and shows again.
+void TestHelpWindow::closeHides()
+{
+    QFETCH(QString, how);
+
+    WriteFile("help.txt", "kept\n");
+    window->LoadHelp("help.txt");
+    showWindow();
+    QPointer<TfHelp> alive(window.get());
+
+    if (how == "btClose") {
+        QTest::mouseClick(window->btClose, Qt::LeftButton);
+    } else if (how == "Return") {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), window->btClose);
+        QTest::keyClick(window->btClose, Qt::Key_Return);
+    } else {
+        window->windowHandle()->close();
+    }
+    QTRY_VERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive);
+    QCOMPARE(MemoLines(window->memoHelp), QStringList{"kept"});
+
+    showWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(MemoLines(window->memoHelp), QStringList{"kept"});
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
