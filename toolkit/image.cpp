@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "image.h"
 
+#include "errorreport.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -32,4 +34,9 @@ void Image::Clear()
 bool Image::IsEmpty() const
 {
     return pixmap().isNull();
+}
+
+void ShowPicture(Image *image, const QString &fileName)
+{
+    RunGuarded([&] { image->LoadFromFile(fileName); });
 }

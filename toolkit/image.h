@@ -14,3 +14,7 @@ public:
     void Clear();
     bool IsEmpty() const;
 };
+
+// Shows the picture of the file; one that cannot be read goes to the error
+// report, and the caller's answer handling goes on after it.
+void ShowPicture(Image *image, const QString &fileName);

@@ -1,7 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tflist.h"
 
+#include "button.h"
+#include "errorreport.h"
+#include "fonts.h"
+#include "image.h"
+#include "listtest.h"
+#include "random.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
 TfList *fList = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 524;
+constexpr int kClientHeight = 670;
+constexpr int kFontHeight = 17;
+
+template <typename W>
+W *Place(W *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// Labels grow to their caption, as auto-sized labels do, so no caption is cut.
+void AutoSize(QLabel *label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+// Entries stay in the order they were added; Tab skips the list.
+QListWidget *ListBox(QListWidget *list)
+{
+    list->setSortingEnabled(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFocusPolicy(Qt::ClickFocus);
+    return list;
+}
+
+// Verb strings are 8-bit; Latin-1 maps each byte to one character and back.
+QString Text(const std::string &bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string Bytes(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+void MoveSelected(QListWidget *from, QListWidget *to)
+{
+    const QList<QListWidgetItem *> selected = from->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::unique_ptr<QListWidgetItem> item(from->takeItem(from->row(selected.first())));
+    to->addItem(item->text());
+    from->clearSelection();
+}
+
+void UpperCaseEntry(QListWidgetItem *entry)
+{
+    entry->setText(Text(UpperCaseAscii(Bytes(entry->text()))));
+}
+
+} // namespace
 
 TfList::TfList()
 {
@@ -11,12 +87,207 @@ TfList::TfList()
     // A title bar without any buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(524, 670);
+    setFont(WindowFont(kFontHeight));
+    setFixedSize(kClientWidth, kClientHeight);
     move(952, 96);
+
+    CreateControls();
+    SetTabOrder();
+
+    ConnectGuarded(btQuestion, &QPushButton::clicked, this, &TfList::btQuestionClick);
+    ConnectGuarded(btVerbAdd, &QPushButton::clicked, this, &TfList::btVerbAddClick);
+    ConnectGuarded(btVerbRemove, &QPushButton::clicked, this, &TfList::btVerbRemoveClick);
+    ConnectGuarded(btClose, &QPushButton::clicked, this, &TfList::btCloseClick);
+    ConnectGuarded(rbReg, &QRadioButton::toggled, this, &TfList::rbRegChange);
+    ConnectGuarded(rbIrreg, &QRadioButton::toggled, this, &TfList::rbIrregChange);
 }
 
 TfList::~TfList()
 {
     if (fList == this)
         fList = nullptr;
+}
+
+void TfList::CreateControls()
+{
+    stTitle = Place(new QLabel("Regular/irregular verbs test", this), "stTitle", 41, 8, 442, 38);
+    stTitle->setFont(WindowFont(20, true));
+    stTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Both radio buttons share this parent, so Qt keeps exactly one checked.
+    rbReg = Place(new QRadioButton(" Find all regular verbs", this), "rbReg", 10, 56, 187, 27);
+    rbIrreg = Place(new QRadioButton(" Find all irregular verbs", this), "rbIrreg", 317, 56, 197, 27);
+    rbIrreg->setChecked(true);
+    cbInclude = Place(new QCheckBox(" Include verbs with both a regular and an irregular conjugation", this),
+                      "cbInclude", 10, 88, 504, 27);
+    laQuestion = Place(new QLabel("Question", this), "laQuestion", 10, 136, 69, 23);
+    laQuestion->setFont(WindowFont(kFontHeight, false, true));
+    Label1 = Place(new QLabel("All verbs list:", this), "Label1", 10, 176, 94, 23);
+    laAnswers = Place(new QLabel("Irregular verb list:", this), "laAnswers", 317, 184, 133, 23);
+    lbVerbs = ListBox(Place(new QListWidget(this), "lbVerbs", 10, 216, 197, 360));
+    lbAnswers = ListBox(Place(new QListWidget(this), "lbAnswers", 317, 216, 197, 360));
+    btVerbAdd = Place(new Button("-->", this), "btVerbAdd", 240, 312, 50, 31);
+    btVerbAdd->setFont(WindowFont(18, true));
+    btVerbRemove = Place(new Button("<--", this), "btVerbRemove", 240, 360, 50, 31);
+    btVerbRemove->setFont(WindowFont(18, true));
+    imEval = Place(new Image(this), "imEval", 376, 592, 31, 31);
+    btQuestion = Place(new Button("Start", this), "btQuestion", 420, 592, 94, 31);
+    btClose = Place(new Button("Close", this), "btClose", 420, 632, 94, 31);
+    for (QLabel *label : {laQuestion, Label1, laAnswers})
+        AutoSize(label);
+}
+
+// Tab reaches the checked radio button (Qt leaves the other one out, as an
+// exclusive group does), the check box and the buttons; the lists are in the
+// chain at their places but take focus only from a click.
+void TfList::SetTabOrder()
+{
+    QWidget *const order[] = {rbIrreg, rbReg, cbInclude, lbAnswers, lbVerbs, btVerbAdd, btVerbRemove, btClose,
+                              btQuestion};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TfList::CloseShowing()
+{
+    bClosing = true;
+    done(0);
+    hide();
+    bClosing = false;
+}
+
+// Only the main window's timer ends a showing, so it can refresh the
+// evaluation and disable itself; any other close is a request like btClose.
+void TfList::closeEvent(QCloseEvent *event)
+{
+    if (bClosing) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    bClose = true;
+    event->ignore();
+}
+
+void TfList::reject()
+{
+    if (bClosing)
+        QDialog::reject();
+    else
+        bClose = true;
+}
+
+void TfList::btQuestionClick()
+{
+    const QString step = btQuestion->text();
+    if (step == "Start" || step == "Question")
+        Draw();
+    else if (!bTestDone) // the last verdict is given once, even if clicked again before the window closes
+        Judge();
+}
+
+void TfList::Draw()
+{
+    if (!aVerbs || !pRandom)
+        throw std::logic_error("The list test was started without a verb table");
+    if (iVerbs < 0 || static_cast<std::size_t>(iVerbs) > aVerbs->size())
+        throw std::logic_error("The list test's verb count does not match its verb table");
+    if (iListItems > kMaxListItems)
+        throw std::runtime_error("A list holds at most " + std::to_string(kMaxListItems) + " verbs");
+    // Drawn first: a table too small for a list then leaves the test as it was.
+    const std::vector<std::int32_t> drawn =
+        DrawList(std::span(*aVerbs).first(static_cast<std::size_t>(iVerbs)), iListItems, *pRandom);
+
+    if (btQuestion->text() == "Start") {
+        iQuestion = 0;
+        iCorrect = 0;
+        rbReg->setEnabled(false);
+        rbIrreg->setEnabled(false);
+        cbInclude->setEnabled(false);
+    }
+    ++iQuestion;
+    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+    AutoSize(laQuestion);
+    aAnswers.fill({});
+    lbVerbs->clear();
+    lbAnswers->clear();
+    imEval->Clear();
+    iAnswers = 0;
+    for (const std::int32_t r : drawn) {
+        const TVerb &verb = (*aVerbs)[static_cast<std::size_t>(r)];
+        lbVerbs->addItem(Text(verb.Tenses[1].Inf));
+        if (IsExpected(verb, rbReg->isChecked(), cbInclude->isChecked()))
+            aAnswers[static_cast<std::size_t>(++iAnswers)] = verb.Tenses[1].Inf;
+    }
+    btVerbAdd->setEnabled(true);
+    btVerbRemove->setEnabled(true);
+    btQuestion->setText("Answer");
+}
+
+void TfList::Judge()
+{
+    iUserAnswers = lbAnswers->count();
+    for (std::int32_t k = 1; k <= iUserAnswers; ++k)
+        aUserAnswers.at(static_cast<std::size_t>(k)) = Bytes(lbAnswers->item(k - 1)->text());
+    const bool correct =
+        ListAnswerCorrect(std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers)),
+                          std::span(aUserAnswers).subspan(1, static_cast<std::size_t>(iUserAnswers)));
+
+    // A picture that cannot be read is reported; the verdict goes on.
+    if (correct) {
+        ++iCorrect;
+        ShowPicture(imEval, "correct.jpg");
+    } else {
+        ShowPicture(imEval, "false.jpg");
+        MarkMistakes();
+    }
+    btVerbAdd->setEnabled(false);
+    btVerbRemove->setEnabled(false);
+    bEvalChanged = true;
+    if (iQuestion == iQuestions) {
+        bTestDone = true;
+        bClose = true;
+    } else {
+        btQuestion->setText("Question");
+    }
+}
+
+// Upper-cases the expected verbs left behind and the verbs moved wrongly.
+void TfList::MarkMistakes()
+{
+    const std::span<const std::string> expected =
+        std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers));
+    for (int i = 0; i < lbVerbs->count(); ++i) {
+        if (IsAnswer(expected, Bytes(lbVerbs->item(i)->text())))
+            UpperCaseEntry(lbVerbs->item(i));
+    }
+    for (int i = 0; i < lbAnswers->count(); ++i) {
+        if (!IsAnswer(expected, Bytes(lbAnswers->item(i)->text())))
+            UpperCaseEntry(lbAnswers->item(i));
+    }
+}
+
+void TfList::btVerbAddClick()
+{
+    MoveSelected(lbVerbs, lbAnswers);
+}
+
+void TfList::btVerbRemoveClick()
+{
+    MoveSelected(lbAnswers, lbVerbs);
+}
+
+void TfList::btCloseClick()
+{
+    bClose = true;
+}
+
+void TfList::rbRegChange()
+{
+    if (rbReg->isChecked())
+        laAnswers->setText("Regular verb list:");
+}
+
+void TfList::rbIrregChange()
+{
+    if (rbIrreg->isChecked())
+        laAnswers->setText("Irregular verb list:");
 }

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "listtest.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace {
+
+std::int32_t DistinctInfinitives(std::span<const TVerb> verbs)
+{
+    std::unordered_set<std::string_view> infinitives;
+    for (const TVerb &verb : verbs)
+        infinitives.insert(verb.Tenses[1].Inf);
+    return static_cast<std::int32_t>(infinitives.size());
+}
+
+} // namespace
+
+bool IsExpected(const TVerb &verb, bool findRegular, bool include)
+{
+    if (findRegular)
+        return !verb.Irregular || (include && verb.Regular);
+    return verb.Irregular && (include || !verb.Regular);
+}
+
+std::string UpperCaseAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char &c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::int32_t CountDistinctInfinitives(const TVerbs &verbs)
+{
+    return DistinctInfinitives(verbs);
+}
+
+bool IsAnswer(std::span<const std::string> answers, std::string_view text)
+{
+    return std::find(answers.begin(), answers.end(), text) != answers.end();
+}
+
+bool ListAnswerCorrect(std::span<const std::string> expected, std::span<const std::string> given)
+{
+    return given.size() == expected.size() &&
+           std::all_of(given.begin(), given.end(), [&](const std::string &entry) { return IsAnswer(expected, entry); });
+}
+
+std::vector<std::int32_t> DrawList(std::span<const TVerb> verbs, std::int32_t count, Random &random)
+{
+    const std::int32_t distinct = DistinctInfinitives(verbs);
+    if (distinct < count)
+        throw std::runtime_error("The verb table holds only " + std::to_string(distinct) +
+                                 " different verbs; a list needs " + std::to_string(count));
+
+    std::vector<std::int32_t> drawn;
+    std::vector<std::string_view> infinitives;
+    const auto n = static_cast<std::int32_t>(verbs.size());
+    while (static_cast<std::int32_t>(drawn.size()) < count) {
+        const std::int32_t r = random.Draw(n);
+        const std::string_view inf = verbs[static_cast<std::size_t>(r)].Tenses[1].Inf;
+        if (std::find(infinitives.begin(), infinitives.end(), inf) != infinitives.end())
+            continue;
+        drawn.push_back(r);
+        infinitives.push_back(inf);
+    }
+    return drawn;
+}
