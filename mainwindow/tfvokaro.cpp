@@ -6,9 +6,13 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "image.h"
+#include "listtest.h"
+#include "questiondraw.h"
 #include "readverbs.h"
 #include "shape.h"
+#include "tflist.h"
 #include "vokaro.h"
+#include "yesnoforms.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,12 +20,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -84,6 +91,20 @@ QStringList VerbFileProblems()
     return problems;
 }
 
+// Milliseconds since the system started, as the random seed.
+std::uint32_t TickCount()
+{
+    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+}
+
+void TellTooFewVerbs(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, "Too few verbs", text, QMessageBox::Ok, parent);
+    box.setObjectName("tooFewVerbs");
+    box.exec();
+}
+
 } // namespace
 
 TfVokaro::TfVokaro()
@@ -106,6 +127,10 @@ TfVokaro::TfVokaro()
     tiList = new QTimer(this);
     tiList->setObjectName("tiList");
     tiList->setInterval(10);
+    ConnectGuarded(tiList, &QTimer::timeout, this, &TfVokaro::tiListTimer);
+    ConnectGuarded(btQuestion, &QPushButton::clicked, this, &TfVokaro::btQuestionClick);
+    ConnectGuarded(btCorrect, &QPushButton::clicked, this, &TfVokaro::btCorrectClick);
+    ConnectGuarded(btFalse, &QPushButton::clicked, this, &TfVokaro::btFalseClick);
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
@@ -194,6 +219,7 @@ void TfVokaro::CreateMenu()
     mHelpAbout = Item(mHelp, "mHelpAbout", "About");
     bar->addMenu(mHelp);
 
+    ConnectGuarded(mTestRegIrreg, &QAction::triggered, this, &TfVokaro::mTestRegIrregClick);
     ConnectGuarded(mTestYesNo, &QAction::triggered, this, &TfVokaro::mTestYesNoClick);
     ConnectGuarded(mTestConj, &QAction::triggered, this, &TfVokaro::mTestConjClick);
     ConnectGuarded(mTestAlt, &QAction::triggered, this, &TfVokaro::mTestAltClick);
@@ -221,6 +247,7 @@ void TfVokaro::FormCreate()
     iSetListItems = 10;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     bCreating = false;
+    rRandom.Seed(TickCount());
 }
 
 // Without a verb table the window stays as laid out, but nothing can start.
@@ -251,6 +278,14 @@ void TfVokaro::StartTest(std::int32_t test)
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
 }
 
+// The list test starts at once: its "Start" is the main button's click.
+void TfVokaro::mTestRegIrregClick()
+{
+    StartTest(kListTest);
+    btQuestion->setEnabled(false);
+    btQuestionClick();
+}
+
 void TfVokaro::mTestYesNoClick()
 {
     StartTest(kYesNoTest);
@@ -269,4 +304,182 @@ void TfVokaro::mTestAltClick()
 void TfVokaro::mTestExitClick()
 {
     close();
+}
+
+// "Start" and "Question" ask, "Answer" judges the typed forms.
+void TfVokaro::btQuestionClick()
+{
+    const QString caption = btQuestion->text();
+    if (caption != "Start" && caption != "Question") {
+        AnswerQuestion();
+        return;
+    }
+    if (caption == "Start" && !CanStart())
+        return;
+    ++iQuestion;
+    if (iTest == kListTest) {
+        HandOver();
+        btQuestion->setEnabled(false);
+        return;
+    }
+    AskQuestion(caption == "Start");
+}
+
+// A test that cannot draw all its questions is refused before it begins,
+// so a draw never waits for a verb that is not there.
+bool TfVokaro::CanStart()
+{
+    if (iTest == kListTest) {
+        const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
+        if (verbs >= iListItems)
+            return true;
+        TellTooFewVerbs(this, QString("Each list of the list test holds %1 different verbs, but the verb table has "
+                                      "only %2.\n\nChoose fewer list items (Settings, \"Number of list items\"), "
+                                      "or add verbs to the data files.")
+                                  .arg(iListItems)
+                                  .arg(verbs));
+        return false;
+    }
+
+    const bool irregularOnly = cbIrreg->isChecked();
+    const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly);
+    if (fitting >= iQuestions)
+        return true;
+    QString text = QString("Only %1 verbs of the table fit the %2, but it has %3 questions.\n\n")
+                       .arg(fitting)
+                       .arg(TestTitle(iTest).toLower())
+                       .arg(iQuestions);
+    if (fitting >= 5)
+        text += QString("Set the number of questions to %1 or less (Settings, \"Number of questions ...\")").arg(fitting);
+    else
+        text += "Add verbs to the data files";
+    if (iTest == kConjugationTest && irregularOnly)
+        text += ", or clear \"Irregular verbs only\"";
+    text += ", then choose the test again.";
+    TellTooFewVerbs(this, text);
+    return false;
+}
+
+void TfVokaro::AskQuestion(bool first)
+{
+    if (first)
+        aVerbsDone.assign(aVerbs.size(), false);
+    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+
+    const auto drawn = DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
+    if (!drawn) {
+        // Only "Irregular verbs only" ticked in mid-test can get here: the
+        // test ends with the questions answered so far.
+        --iQuestion;
+        EndOfTest();
+        return;
+    }
+    iVerb = *drawn;
+    aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
+    const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
+    edInf->setText(FromBytes(verb.Tenses[1].Inf));
+
+    const bool yesNo = iTest == kYesNoTest;
+    for (QLineEdit *edit : {edPast, edParticiple, edPast2, edParticiple2}) {
+        edit->clear();
+        SetColor(edit, yesNo ? clForm : clDefault);
+    }
+    imEval->Clear();
+
+    if (yesNo) {
+        const YesNoForms shown = ChooseYesNoForms(verb, rRandom);
+        edPast->setText(FromBytes(shown.past));
+        edParticiple->setText(FromBytes(shown.participle));
+        btQuestion->setEnabled(false);
+        btCorrect->setEnabled(true);
+        btFalse->setEnabled(true);
+        btCorrect->setFocus();
+    } else {
+        btQuestion->setText("Answer");
+        edPast->setFocus();
+    }
+}
+
+void TfVokaro::AnswerQuestion()
+{
+    const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
+    const bool right = iTest == kConjugationTest
+                           ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
+                           : CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(),
+                                             edParticiple2->text());
+    ShowResult(right, iQuestion, iCorrect);
+    btQuestion->setText("Question");
+    if (iQuestion == iQuestions)
+        EndOfTest();
+    else
+        btQuestion->setEnabled(true);
+}
+
+void TfVokaro::btCorrectClick()
+{
+    GiveVerdict(true);
+}
+
+void TfVokaro::btFalseClick()
+{
+    GiveVerdict(false);
+}
+
+// The learner's yes/no verdict, judged once per question.
+void TfVokaro::GiveVerdict(bool claim)
+{
+    const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
+    ShowResult(right, iQuestion, iCorrect);
+    btCorrect->setEnabled(false);
+    btFalse->setEnabled(false);
+    btQuestion->setText("Question");
+    if (iQuestion == iQuestions) {
+        EndOfTest();
+    } else {
+        btQuestion->setEnabled(true);
+        // The next question is one key away, as the verdict was.
+        btQuestion->setFocus();
+    }
+}
+
+// Runs a whole list test in the list window; returns when it has closed.
+void TfVokaro::HandOver()
+{
+    TfList *list = fList;
+    list->iVerbs = iVerbs;
+    list->iQuestions = iQuestions;
+    list->iListItems = iListItems;
+    list->aVerbs = &aVerbs;
+    list->pRandom = &rRandom;
+    for (QWidget *choice : {static_cast<QWidget *>(list->rbReg), static_cast<QWidget *>(list->rbIrreg),
+                            static_cast<QWidget *>(list->cbInclude)})
+        choice->setEnabled(true);
+    list->lbVerbs->clear();
+    list->lbAnswers->clear();
+    list->btVerbAdd->setEnabled(false);
+    list->btVerbRemove->setEnabled(false);
+    list->imEval->Clear();
+    list->bEvalChanged = false;
+    list->bClose = false;
+    list->bTestDone = false;
+    list->btQuestion->setText("Start");
+    tiList->start();
+    list->exec();
+}
+
+// Carries the list window's verdicts to the evaluation boxes and closes it
+// when it asks to be closed.
+void TfVokaro::tiListTimer()
+{
+    TfList *list = fList;
+    if (list->bEvalChanged) {
+        ShowEvaluation(list->iQuestion, list->iCorrect);
+        list->bEvalChanged = false;
+    }
+    if (!list->bClose)
+        return;
+    tiList->stop();
+    if (list->bTestDone)
+        EndOfTest();
+    list->CloseShowing();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "random.h"
 #include "verb.h"
 
 #include <QMainWindow>
@@ -87,6 +88,8 @@ public:
     TVerbsDone aVerbsDone;
     // False when start-up could not read the verb table: no test may run.
     bool bVerbsRead = false;
+    // The program's one random generator; the list window draws from it too.
+    Random rRandom;
 
 private:
     void CreateControls(QWidget *client);
@@ -96,6 +99,17 @@ private:
     void RefuseTests();
 
     void StartTest(std::int32_t test);
+    bool CanStart();
+    void AskQuestion(bool first);
+    void AnswerQuestion();
+    void GiveVerdict(bool claim);
+    void HandOver();
+
+    void btQuestionClick();
+    void btCorrectClick();
+    void btFalseClick();
+    void tiListTimer();
+    void mTestRegIrregClick();
 
     void mTestYesNoClick();
     void mTestConjClick();

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vokaro.h"
 
+#include "answercheck.h"
 #include "button.h"
 #include "colors.h"
+#include "evaluation.h"
 #include "image.h"
 #include "tfvokaro.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 TfVokaro *fVokaro = nullptr;
@@ -59,7 +62,52 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
     }
 }
 
+void ApplyMark(QLineEdit *edit, Mark mark, TColor color)
+{
+    if (mark != Mark::None)
+        SetColor(edit, color);
+}
+
+TColor MarkColor(Mark mark)
+{
+    switch (mark) {
+    case Mark::Yellow:
+        return clYellow;
+    case Mark::Fuchsia:
+        return clFuchsia;
+    default:
+        return clRed;
+    }
+}
+
+void ApplyMark(QLineEdit *edit, Mark mark)
+{
+    ApplyMark(edit, mark, MarkColor(mark));
+}
+
+TColor GradeColor(Grade grade)
+{
+    switch (grade) {
+    case Grade::Lime:
+        return clLime;
+    case Grade::Yellow:
+        return clYellow;
+    default:
+        return clRed;
+    }
+}
+
 } // namespace
+
+QString FromBytes(const std::string &bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string ToBytes(const QString &text)
+{
+    return text.toLatin1().toStdString();
+}
 
 QString TestTitle(std::int32_t test)
 {
@@ -137,4 +185,63 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
     listItems = setListItems;
     question = 0;
     correct = 0;
+}
+
+void ShowEvaluation(std::int32_t questions, std::int32_t correct)
+{
+    TfVokaro *w = fVokaro;
+    w->edQuestions->setText(QString::number(questions));
+    w->edCorrect->setText(QString::number(correct));
+    w->edFalse->setText(QString::number(questions - correct));
+    const int percent = SuccessPercent(questions, correct);
+    w->edSuccess->setText(QString::number(percent) + '%');
+    SetColor(w->edSuccess, GradeColor(GradeOf(percent)));
+}
+
+void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
+{
+    if (isCorrect)
+        ++correct;
+    ShowPicture(fVokaro->imEval, isCorrect ? "correct.jpg" : "false.jpg");
+    ShowEvaluation(questions, correct);
+}
+
+void EndOfTest()
+{
+    QMessageBox box(QMessageBox::Information, "End of test",
+                    "All questions of the test have been done\r\nPlease, use the \"New\" menu items to start a new one...",
+                    QMessageBox::Ok, fVokaro);
+    box.setObjectName("endOfTest");
+    box.exec();
+    fVokaro->btQuestion->setText("Start");
+    fVokaro->btQuestion->setEnabled(false);
+}
+
+bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)
+{
+    const Verdict verdict = CheckConjugation(verb, ToBytes(past), ToBytes(participle), Mark::Red);
+    ApplyMark(fVokaro->edPast, verdict.past, mark);
+    ApplyMark(fVokaro->edParticiple, verdict.participle, mark);
+    return verdict.correct;
+}
+
+bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim)
+{
+    const Verdict verdict = CheckYesNo(verb, ToBytes(past), ToBytes(participle), claim);
+    ApplyMark(fVokaro->edPast, verdict.past);
+    ApplyMark(fVokaro->edParticiple, verdict.participle);
+    return verdict.correct;
+}
+
+bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
+                     const QString &participle2)
+{
+    const AlternatesVerdict verdict =
+        CheckAlternates(verb, ToBytes(past1), ToBytes(participle1), ToBytes(past2), ToBytes(participle2));
+    TfVokaro *w = fVokaro;
+    ApplyMark(w->edPast, verdict.past);
+    ApplyMark(w->edParticiple, verdict.participle);
+    ApplyMark(w->edPast2, verdict.past2);
+    ApplyMark(w->edParticiple2, verdict.participle2);
+    return verdict.correct;
 }

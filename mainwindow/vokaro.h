@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "colors.h"
+#include "testkind.h"
+#include "verb.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,8 +14,6 @@ class TfVokaro;
 // The one main window; set while it is being created, valid until it goes.
 extern TfVokaro *fVokaro;
 
-// Test kinds.
-enum : std::int32_t { kListTest = 1, kYesNoTest = 2, kConjugationTest = 3, kAlternatesTest = 4 };
 
 QString TestTitle(std::int32_t test);
 QString TestDescription(std::int32_t test);
@@ -21,3 +23,27 @@ QString TestDescription(std::int32_t test);
 // While creating, the focus is left alone.
 void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListItems, bool creating,
              std::int32_t &questions, std::int32_t &listItems, std::int32_t &question, std::int32_t &correct);
+
+// Fills the four evaluation boxes from a question count (at least 1) and a
+// correct count, the success box graded red, yellow or lime.
+void ShowEvaluation(std::int32_t questions, std::int32_t correct);
+
+// Counts a right answer, shows the right or false picture and refreshes the
+// evaluation. A picture that cannot be read is reported and the rest still
+// happens, so the test goes on.
+void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct);
+
+// Says that the test is over, then leaves "Start" disabled.
+void EndOfTest();
+
+// The answer checks, applied to the main window: each judges the texts and
+// colours the boxes of the wrong entries (mark: clRed when typed, clYellow
+// when shown in the yes/no test).
+bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark);
+bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim);
+bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
+                     const QString &participle2);
+
+// The table's 8-bit strings as shown, and the typed text as compared.
+QString FromBytes(const std::string &bytes);
+std::string ToBytes(const QString &text);

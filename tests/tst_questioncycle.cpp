@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yes/no, conjugation and alternate-forms tests, played through the
+// main window's buttons and boxes.
+#include "guitest.h"
+
+#include "answercheck.h"
+#include "button.h"
+#include "colors.h"
+#include "image.h"
+#include "startup.h"
+#include "tfvokaro.h"
+#include "vokaro.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTemporaryDir>
+
+using namespace guitest;
+
+namespace {
+
+// Eight regular verbs; the irregular ones have one, two or three triples.
+void WriteVerbFiles(const QString &folder)
+{
+    QByteArray regular;
+    for (const char *verb : {"walk", "play", "want", "look", "open", "visit", "stay", "call"})
+        regular += VerbLine({verb, QByteArray(verb) + "ed"});
+    WriteFile(folder + "/regular.txt", regular);
+    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(8));
+    WriteFile(folder + "/irregular.txt",
+              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
+                  VerbLine({"take", "took", "taken"}) + VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
+                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
+                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) + VerbLine({"get", "got", "got,gotten"}) +
+                  VerbLine({"be", "was,were", "been"}) + VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}) +
+                  VerbLine({"bid", "bid,bade,bid", "bid,bidden,bid"}));
+    WriteFile(folder + "/irregular.dat", "N goed                     goed\n" + QByteArray("N\n").repeated(9));
+}
+
+void CopyPictures(const QString &folder)
+{
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    for (const char *name : {"correct.jpg", "false.jpg"}) {
+        QFile::remove(folder + '/' + name);
+        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
+    }
+}
+
+struct Evaluation {
+    QString questions, correct, wrong, success;
+    TColor color;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TColor)
+
+class TestQuestionCycle : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    TfVokaro *w = nullptr;
+
+    QAction *testAction(const QString &which) const;
+    void chooseTest(QAction *test, int questions);
+    void click(QWidget *button);
+    const TVerb &asked() const;
+    void type(QLineEdit *edit, const QString &text);
+    void checkEvaluation(const Evaluation &expected);
+    QString answerAndEnd(QWidget *button);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void conjugationTest();
+    void yesNoTest();
+    void alternatesTest_data();
+    void alternatesTest();
+    void noVerbTwice_data();
+    void noVerbTwice();
+    void irregularOnly();
+    void tooFewVerbs_data();
+    void tooFewVerbs();
+    void poolRunsDryMidTest();
+    void missingPicture();
+};
+
+void TestQuestionCycle::initTestCase()
+{
+    WriteVerbFiles(dir.path());
+    CopyPictures(dir.path());
+}
+
+void TestQuestionCycle::init()
+{
+    QVERIFY(QDir::setCurrent(dir.path()));
+    windows = CreateWindows();
+    w = windows->main.get();
+    w->rRandom.Seed(20261215);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestQuestionCycle::cleanup()
+{
+    windows.reset();
+    w = nullptr;
+    CopyPictures(dir.path());
+}
+
+QAction *TestQuestionCycle::testAction(const QString &which) const
+{
+    return which == "yesno" ? w->mTestYesNo : which == "alt" ? w->mTestAlt : w->mTestConj;
+}
+
+void TestQuestionCycle::chooseTest(QAction *test, int questions)
+{
+    w->iSetQuestions = questions;
+    test->trigger();
+    QCOMPARE(w->iQuestions, questions);
+}
+
+void TestQuestionCycle::click(QWidget *button)
+{
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const TVerb &TestQuestionCycle::asked() const
+{
+    return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
+}
+
+void TestQuestionCycle::type(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void TestQuestionCycle::checkEvaluation(const Evaluation &expected)
+{
+    QCOMPARE(w->edQuestions->text(), expected.questions);
+    QCOMPARE(w->edCorrect->text(), expected.correct);
+    QCOMPARE(w->edFalse->text(), expected.wrong);
+    QCOMPARE(w->edSuccess->text(), expected.success);
+    QCOMPARE(GetColor(w->edSuccess), expected.color);
+}
+
+// Gives the last answer and returns what the end-of-test box said, with the
+// main button's state while it was on show.
+QString TestQuestionCycle::answerAndEnd(QWidget *button)
+{
+    QString seen;
+    OnNextModal([&](QWidget *modal) {
+        seen = modal->windowTitle() + '|' + BoxText(modal) + '|' + w->btQuestion->text() + '|' +
+               (w->btCorrect->isVisible() && (w->btCorrect->isEnabled() || w->btFalse->isEnabled()) ? "verdict open"
+                                                                                                : "verdict closed");
+        Press(modal, QMessageBox::Ok);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return seen;
+}
+
+void TestQuestionCycle::conjugationTest()
+{
+    chooseTest(w->mTestConj, 5);
+    // Right, wrong past, right, both wrong, right.
+    const Evaluation after[] = {{"1", "1", "0", "100%", clLime},
+                                {"2", "1", "1", "50%", clYellow},
+                                {"3", "2", "1", "67%", clLime},
+                                {"4", "2", "2", "50%", clYellow},
+                                {"5", "3", "2", "60%", clLime}};
+    for (int q = 1; q <= 5; ++q) {
+        click(w->btQuestion);
+        QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
+        QCOMPARE(w->edInf->text(), FromBytes(asked().Tenses[1].Inf));
+        for (QLineEdit *box : {w->edPast, w->edParticiple}) {
+            QVERIFY(box->text().isEmpty());
+            QCOMPARE(GetColor(box), clDefault);
+        }
+        QVERIFY(w->imEval->IsEmpty());
+        QCOMPARE(w->btQuestion->text(), QString("Answer"));
+        QCOMPARE(QApplication::focusWidget(), w->edPast);
+
+        const bool pastRight = q % 2 == 1;
+        const bool participleRight = q != 4;
+        QTest::keyClicks(w->edPast, pastRight ? FromBytes(asked().Tenses[1].Past) : "xx");
+        type(w->edParticiple, participleRight ? FromBytes(asked().Tenses[1].Participle) : "yy");
+        if (q < 5) {
+            click(w->btQuestion);
+            QCOMPARE(w->btQuestion->text(), QString("Question"));
+            QVERIFY(w->btQuestion->isEnabled());
+        } else {
+            QCOMPARE(answerAndEnd(w->btQuestion),
+                     "End of test|All questions of the test have been done\r\nPlease, use the \"New\" menu items to "
+                     "start a new one...|Question|verdict closed");
+        }
+        QCOMPARE(GetColor(w->edPast), pastRight ? clDefault : clRed);
+        QCOMPARE(GetColor(w->edParticiple), participleRight ? clDefault : clRed);
+        QVERIFY(!w->imEval->IsEmpty());
+        checkEvaluation(after[q - 1]);
+    }
+    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    QVERIFY(!w->btQuestion->isEnabled());
+    QCOMPARE(w->edPast->text(), FromBytes(asked().Tenses[1].Past));
+}
+
+void TestQuestionCycle::yesNoTest()
+{
+    chooseTest(w->mTestYesNo, 5);
+    int correct = 0;
+    for (int q = 1; q <= 5; ++q) {
+        click(w->btQuestion);
+        QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
+        QCOMPARE(w->btQuestion->text(), q == 1 ? QString("Start") : QString("Question"));
+        QVERIFY(!w->btQuestion->isEnabled());
+        QVERIFY(w->btCorrect->isEnabled() && w->btFalse->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->btCorrect);
+        QVERIFY(w->imEval->IsEmpty());
+        QCOMPARE(GetColor(w->edPast), clForm);
+        QCOMPARE(GetColor(w->edParticiple), clForm);
+        QVERIFY(w->edPast->isReadOnly());
+
+        const Verdict truth =
+            CheckConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()), Mark::Yellow);
+        // Right verdicts on odd questions, wrong ones on even questions.
+        const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
+        correct += q % 2;
+        QWidget *verdict = claim ? w->btCorrect : w->btFalse;
+        if (q < 5) {
+            if (claim) {
+                QTest::keyClick(w->btCorrect, Qt::Key_Space);
+            } else {
+                click(verdict);
+            }
+            QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
+            QCOMPARE(w->btQuestion->text(), QString("Question"));
+            QVERIFY(w->btQuestion->isEnabled());
+        } else {
+            QVERIFY(answerAndEnd(verdict).endsWith("|Question|verdict closed"));
+        }
+        QCOMPARE(GetColor(w->edPast), truth.past == Mark::None ? clForm : clYellow);
+        QCOMPARE(GetColor(w->edParticiple), truth.participle == Mark::None ? clForm : clYellow);
+        QVERIFY(!w->imEval->IsEmpty());
+        QCOMPARE(w->edQuestions->text(), QString::number(q));
+        QCOMPARE(w->edCorrect->text(), QString::number(correct));
+    }
+    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    QVERIFY(!w->btQuestion->isEnabled());
+}
+
+void TestQuestionCycle::alternatesTest_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<TColor>("past2Color");
+
+    QTest::newRow("in order") << "12" << true << clDefault;
+    QTest::newRow("reversed") << "21" << true << clDefault;
+    QTest::newRow("second left empty") << "1-" << false << clFuchsia;
+    QTest::newRow("same twice") << "11" << false << clFuchsia;
+    QTest::newRow("unknown second") << "1x" << false << clRed;
+}
+
+// One answer shape, over a whole five-question test.
+void TestQuestionCycle::alternatesTest()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, right);
+    QFETCH(TColor, past2Color);
+
+    chooseTest(w->mTestAlt, 5);
+    QVERIFY(w->cbIrreg->isChecked());
+    int correct = 0;
+    for (int q = 1; q <= 5; ++q) {
+        click(w->btQuestion);
+        QCOMPARE(asked().NTenses, 2);
+        const auto form = [&](QChar which, bool past) {
+            if (which == '-')
+                return QString();
+            if (which == 'x')
+                return QString("xx");
+            const TTenses &triple = asked().Tenses[which == '1' ? 1 : 2];
+            return FromBytes(past ? triple.Past : triple.Participle);
+        };
+        QTest::keyClicks(w->edPast, form(how[0], true));
+        type(w->edPast2, form(how[1], true));
+        type(w->edParticiple, form('1', false));
+        type(w->edParticiple2, form('2', false));
+        // "get" has one past for its two triples: one past or two are both right.
+        const bool onePast = asked().Tenses[1].Past == asked().Tenses[2].Past;
+        const bool expectRight = right || (onePast && how != "1x");
+        if (q < 5)
+            click(w->btQuestion);
+        else
+            QVERIFY(!answerAndEnd(w->btQuestion).isEmpty());
+        correct += expectRight ? 1 : 0;
+        QCOMPARE(w->edCorrect->text(), QString::number(correct));
+        QCOMPARE(GetColor(w->edPast), clDefault);
+        QCOMPARE(GetColor(w->edPast2), expectRight ? clDefault : past2Color);
+        QCOMPARE(GetColor(w->edParticiple), clDefault);
+        QCOMPARE(GetColor(w->edParticiple2), clDefault);
+        QCOMPARE(w->edQuestions->text(), QString::number(q));
+    }
+}
+
+void TestQuestionCycle::noVerbTwice_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("fitting");
+    QTest::addColumn<bool>("irregularOnly");
+
+    QTest::newRow("yes/no") << "yesno" << 18 << false;
+    QTest::newRow("conjugation") << "conj" << 18 << false;
+    QTest::newRow("conjugation, irregular only") << "conj" << 10 << true;
+    QTest::newRow("alternate forms") << "alt" << 6 << true;
+}
+
+// As many questions as fitting verbs: every one of them is asked once.
+void TestQuestionCycle::noVerbTwice()
+{
+    QFETCH(QString, which);
+    QFETCH(int, fitting);
+    QFETCH(bool, irregularOnly);
+    QAction *test = testAction(which);
+
+    for (int run = 0; run < 20; ++run) {
+        chooseTest(test, fitting);
+        if (test == w->mTestConj && w->cbIrreg->isChecked() != irregularOnly)
+            QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+        QSet<QString> seen;
+        for (int q = 1; q <= fitting; ++q) {
+            const bool last = q == fitting;
+            click(w->btQuestion);
+            QVERIFY2(!seen.contains(w->edInf->text()), qPrintable(w->edInf->text()));
+            seen.insert(w->edInf->text());
+            if (irregularOnly)
+                QVERIFY(asked().Irregular);
+            if (last)
+                OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+            if (test == w->mTestYesNo)
+                QTest::mouseClick(w->btCorrect, Qt::LeftButton);
+            else
+                QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        }
+        QCOMPARE(seen.size(), fitting);
+        QVERIFY(!w->btQuestion->isEnabled());
+    }
+}
+
+// Ticked or cleared during a test, the box counts from the next draw on.
+void TestQuestionCycle::irregularOnly()
+{
+    chooseTest(w->mTestConj, 18);
+    QVERIFY(!w->cbIrreg->isChecked());
+    click(w->btQuestion);
+    click(w->btQuestion);
+    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    QVERIFY(w->cbIrreg->isChecked());
+    for (int q = 2; q <= 6; ++q) {
+        click(w->btQuestion);
+        QVERIFY(asked().Irregular);
+        click(w->btQuestion);
+    }
+    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    bool regularAsked = false;
+    for (int q = 7; q <= 14; ++q) {
+        click(w->btQuestion);
+        regularAsked = regularAsked || !asked().Irregular;
+        click(w->btQuestion);
+    }
+    QVERIFY(regularAsked);
+}
+
+void TestQuestionCycle::tooFewVerbs_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("irregularOnly");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("yes/no") << "yesno" << 19 << false << "Only 18 verbs of the table fit the tenses yes/no test";
+    QTest::newRow("conjugation") << "conj" << 20 << false << "Set the number of questions to 18 or less";
+    QTest::newRow("irregular only") << "conj" << 11 << true << "or clear \"Irregular verbs only\"";
+    QTest::newRow("alternate forms") << "alt" << 7 << true << "Only 6 verbs of the table fit";
+}
+
+// A test that cannot ask all its questions is refused at "Start".
+void TestQuestionCycle::tooFewVerbs()
+{
+    QFETCH(QString, which);
+    QFETCH(int, questions);
+    QFETCH(bool, irregularOnly);
+    QFETCH(QString, says);
+
+    chooseTest(testAction(which), questions);
+    if (irregularOnly && !w->cbIrreg->isChecked())
+        QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    QString text;
+    OnNextModal([&](QWidget *modal) {
+        text = modal->windowTitle() + '|' + BoxText(modal);
+        Press(modal, QMessageBox::Ok);
+    });
+    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QVERIFY2(text.startsWith("Too few verbs|"), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QCOMPARE(w->iQuestion, 0);
+    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    QVERIFY(w->btQuestion->isEnabled());
+    QVERIFY(w->edInf->text().isEmpty());
+}
+
+// "Irregular verbs only" ticked late can leave nothing to ask: the test
+// ends with what was answered.
+void TestQuestionCycle::poolRunsDryMidTest()
+{
+    chooseTest(w->mTestConj, 18);
+    click(w->btQuestion);
+    click(w->btQuestion);
+    int irregularAsked = asked().Irregular ? 1 : 0;
+    int q = 1;
+    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    while (irregularAsked < 10) {
+        click(w->btQuestion);
+        QVERIFY(asked().Irregular);
+        ++irregularAsked;
+        ++q;
+        click(w->btQuestion);
+    }
+    QVERIFY(q < 18);
+    QString title;
+    OnNextModal([&](QWidget *modal) {
+        title = modal->windowTitle();
+        Press(modal, QMessageBox::Ok);
+    });
+    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QCOMPARE(title, QString("End of test"));
+    QCOMPARE(w->iQuestion, q);
+    QCOMPARE(w->edQuestions->text(), QString::number(q));
+    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    QVERIFY(!w->btQuestion->isEnabled());
+}
+
+// Without its picture a right answer is still counted once, and the test
+// goes on.
+void TestQuestionCycle::missingPicture()
+{
+    QVERIFY(QFile::remove(dir.path() + "/correct.jpg"));
+    chooseTest(w->mTestConj, 5);
+    click(w->btQuestion);
+    QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
+    type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+    QString text;
+    OnNextModal([&](QWidget *modal) {
+        text = modal->windowTitle() + '|' + BoxText(modal);
+        Press(modal, QMessageBox::Ok);
+    });
+    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QVERIFY2(text.startsWith("tst_questioncycle|Cannot show the picture \"correct.jpg\": File not found."),
+             qPrintable(text));
+    QCOMPARE(w->iCorrect, 1);
+    checkEvaluation({"1", "1", "0", "100%", clLime});
+    QCOMPARE(w->btQuestion->text(), QString("Question"));
+    QVERIFY(w->btQuestion->isEnabled());
+}
+
+QTEST_MAIN(TestQuestionCycle)
+#include "tst_questioncycle.moc"

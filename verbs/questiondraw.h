@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "random.h"
+#include "testkind.h"
+#include "verb.h"
+
+#include <cstdint>
+#include <optional>
+
+// Whether a verb may be asked in a test of the given kind: the conjugation
+// test may be limited to the irregular list; the alternate-forms test needs
+// exactly two triples.
+bool FitsTest(const TVerb &verb, std::int32_t test, bool irregularOnly);
+
+// How many verbs of the table fit the test.
+std::int32_t CountFitting(const TVerbs &verbs, std::int32_t test, bool irregularOnly);
+
+// Draws a verb that fits the test and is not marked done: one draw over the
+// whole table, repeated while it is refused. Returns nothing, without
+// drawing, when no such verb is left, so a draw can never loop forever.
+std::optional<std::int32_t> DrawVerb(const TVerbs &verbs, const TVerbsDone &done, std::int32_t test,
+                                     bool irregularOnly, Random &random);
