@@ -10,6 +10,8 @@
 #include "questiondraw.h"
 #include "readverbs.h"
 #include "shape.h"
+#include "strtoint.h"
+#include "tfhelp.h"
 #include "tflist.h"
 #include "vokaro.h"
 #include "yesnoforms.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +32,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -224,6 +229,12 @@ void TfVokaro::CreateMenu()
     ConnectGuarded(mTestConj, &QAction::triggered, this, &TfVokaro::mTestConjClick);
     ConnectGuarded(mTestAlt, &QAction::triggered, this, &TfVokaro::mTestAltClick);
     ConnectGuarded(mTestExit, &QAction::triggered, this, &TfVokaro::mTestExitClick);
+    ConnectGuarded(mSettingsQuestions, &QAction::triggered, this, &TfVokaro::mSettingsQuestionsClick);
+    ConnectGuarded(mSettingsLItems5, &QAction::triggered, this, &TfVokaro::mSettingsLItems5Click);
+    ConnectGuarded(mSettingsLItems10, &QAction::triggered, this, &TfVokaro::mSettingsLItems10Click);
+    ConnectGuarded(mSettingsLItems15, &QAction::triggered, this, &TfVokaro::mSettingsLItems15Click);
+    ConnectGuarded(mHelpHelp, &QAction::triggered, this, &TfVokaro::mHelpHelpClick);
+    ConnectGuarded(mHelpAbout, &QAction::triggered, this, &TfVokaro::mHelpAboutClick);
 }
 
 // Tab reaches the buttons and the answer boxes only.
@@ -304,6 +315,71 @@ void TfVokaro::mTestAltClick()
 void TfVokaro::mTestExitClick()
 {
     close();
+}
+
+// The setting reaches the next test chosen from the Test menu, not the
+// one in progress.
+void TfVokaro::mSettingsQuestionsClick()
+{
+    const QString preset = QString::number(iSetQuestions);
+    QInputDialog dialog(this);
+    dialog.setObjectName("questionsDialog");
+    dialog.setWindowTitle("English verbs test");
+    dialog.setLabelText("Number of questions");
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(preset);
+    const QString text = dialog.exec() == QDialog::Accepted ? dialog.textValue() : preset;
+    if (text.isEmpty())
+        return;
+    const std::optional<std::int32_t> number = StrToInt(ToBytes(text));
+    if (!number)
+        throw std::runtime_error(InvalidIntegerMessage(text.toStdString()));
+    iSetQuestions = std::max<std::int32_t>(*number, 5);
+}
+
+void TfVokaro::mSettingsLItems5Click()
+{
+    SetListItems(5);
+}
+
+void TfVokaro::mSettingsLItems10Click()
+{
+    SetListItems(10);
+}
+
+void TfVokaro::mSettingsLItems15Click()
+{
+    SetListItems(15);
+}
+
+// Exactly one of the three items carries the check mark.
+void TfVokaro::SetListItems(std::int32_t items)
+{
+    mSettingsLItems5->setChecked(items == 5);
+    mSettingsLItems10->setChecked(items == 10);
+    mSettingsLItems15->setChecked(items == 15);
+    iSetListItems = items;
+}
+
+// Shows the help text as the file holds it now, or hides it.
+void TfVokaro::mHelpHelpClick()
+{
+    if (fHelp->isVisible()) {
+        fHelp->hide();
+        return;
+    }
+    fHelp->LoadHelp("help.txt");
+    fHelp->show();
+    fHelp->raise();
+    fHelp->activateWindow();
+}
+
+void TfVokaro::mHelpAboutClick()
+{
+    QMessageBox box(QMessageBox::Information, "About \"Vokaro\"",
+                    "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, QMessageBox::Ok, this);
+    box.setObjectName("aboutBox");
+    box.exec();
 }
 
 // "Start" and "Question" ask, "Answer" judges the typed forms.

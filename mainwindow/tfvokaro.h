@@ -110,6 +110,13 @@ private:
     void btFalseClick();
     void tiListTimer();
     void mTestRegIrregClick();
+    void mSettingsQuestionsClick();
+    void mSettingsLItems5Click();
+    void mSettingsLItems10Click();
+    void mSettingsLItems15Click();
+    void SetListItems(std::int32_t items);
+    void mHelpHelpClick();
+    void mHelpAboutClick();
 
     void mTestYesNoClick();
     void mTestConjClick();
