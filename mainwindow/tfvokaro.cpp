@@ -6,6 +6,7 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "image.h"
+#include "layout.h"
 #include "listtest.h"
 #include "questiondraw.h"
 #include "readverbs.h"
@@ -40,20 +41,6 @@ namespace {
 constexpr int kClientWidth = 810;
 constexpr int kClientHeight = 375;
 constexpr int kFontHeight = 17;
-
-template <typename W>
-W *Place(W *control, const char *name, int left, int top, int width, int height)
-{
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-// Labels grow to their caption, as auto-sized labels do, so no caption is cut.
-void AutoSize(QLabel *label)
-{
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
 
 // A display-only edit: read-only, window-coloured, skipped by Tab.
 QLineEdit *DisplayEdit(QLineEdit *edit, Qt::Alignment alignment = Qt::AlignLeft)
@@ -441,6 +428,7 @@ void TfVokaro::AskQuestion(bool first)
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+    AutoSize(laQuestion);
 
     const auto drawn = DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
     if (!drawn) {

@@ -181,6 +181,7 @@ void TestQuestionCycle::conjugationTest()
     for (int q = 1; q <= 5; ++q) {
         click(w->btQuestion);
         QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
+        QVERIFY(w->laQuestion->width() >= w->laQuestion->sizeHint().width());
         QCOMPARE(w->edInf->text(), FromBytes(asked().Tenses[1].Inf));
         for (QLineEdit *box : {w->edPast, w->edParticiple}) {
             QVERIFY(box->text().isEmpty());

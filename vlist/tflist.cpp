@@ -5,6 +5,7 @@
 #include "errorreport.h"
 #include "fonts.h"
 #include "image.h"
+#include "layout.h"
 #include "listtest.h"
 #include "random.h"
 
@@ -26,20 +27,6 @@ namespace {
 constexpr int kClientWidth = 524;
 constexpr int kClientHeight = 670;
 constexpr int kFontHeight = 17;
-
-template <typename W>
-W *Place(W *control, const char *name, int left, int top, int width, int height)
-{
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-// Labels grow to their caption, as auto-sized labels do, so no caption is cut.
-void AutoSize(QLabel *label)
-{
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
 
 // Entries stay in the order they were added; Tab skips the list.
 QListWidget *ListBox(QListWidget *list)
