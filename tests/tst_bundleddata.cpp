@@ -3,6 +3,7 @@
 #include "readverbs.h"
 #include "regularforms.h"
 #include "verbfileerror.h"
+#include "verbfilelines.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,26 +230,8 @@ const std::map<QString, Check> kChecks = {
     {"regular rule", RegularRuleFaults},
 };
 
-// Lays fields out in 25-character columns; the last field is not padded.
-std::string Cols(std::initializer_list<std::string> fields)
-{
-    std::string line;
-    std::size_t i = 0;
-    for (const auto &field : fields) {
-        line += field;
-        if (++i < fields.size())
-            line.resize(25 * i, ' ');
-    }
-    return line;
-}
-
-// A .dat line: flag, separator, proposal past from 3, participle from 28.
-std::string Dat(const std::string &flag, const std::string &past, const std::string &participle)
-{
-    std::string line = flag + " " + past;
-    line.resize(27, ' ');
-    return line + participle;
-}
+using verbfilelines::Cols;
+using verbfilelines::Dat;
 
 QByteArray Lines(std::initializer_list<std::string> lines)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readverbs.h"
 #include "verbfileerror.h"
+#include "verbfilelines.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,26 +12,8 @@
 
 namespace {
 
-// Lays fields out in 25-character columns; the last field is not padded.
-std::string Cols(std::initializer_list<std::string> fields)
-{
-    std::string line;
-    std::size_t i = 0;
-    for (const auto &field : fields) {
-        line += field;
-        if (++i < fields.size())
-            line.resize(25 * i, ' ');
-    }
-    return line;
-}
-
-// The .dat layout: flag, separator, proposal past in 3..27, participle from 28.
-std::string Dat(const std::string &flag, const std::string &past, const std::string &participle)
-{
-    std::string line = flag + " " + past;
-    line.resize(27, ' ');
-    return line + participle;
-}
+using verbfilelines::Cols;
+using verbfilelines::Dat;
 
 QString Describe(const TVerb &v)
 {
