@@ -123,6 +123,8 @@ TfVokaro::TfVokaro()
     ConnectGuarded(btQuestion, &QPushButton::clicked, this, &TfVokaro::btQuestionClick);
     ConnectGuarded(btCorrect, &QPushButton::clicked, this, &TfVokaro::btCorrectClick);
     ConnectGuarded(btFalse, &QPushButton::clicked, this, &TfVokaro::btFalseClick);
+    for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { AnswerBoxReturn(box); });
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
@@ -386,6 +388,17 @@ void TfVokaro::btQuestionClick()
         return;
     }
     AskQuestion(caption == "Start");
+}
+
+// Enter goes on to the next answer box; in the last one it presses the main
+// button, so a whole test can be typed without leaving the keyboard.
+void TfVokaro::AnswerBoxReturn(QLineEdit *box)
+{
+    QLineEdit *last = iTest == kAlternatesTest ? edParticiple2 : edParticiple;
+    if (box != last)
+        focusNextChild();
+    else if (btQuestion->isEnabled())
+        btQuestion->click();
 }
 
 // A test that cannot draw all its questions is refused before it begins,

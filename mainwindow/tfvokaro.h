@@ -106,6 +106,7 @@ private:
     void HandOver();
 
     void btQuestionClick();
+    void AnswerBoxReturn(QLineEdit *box);
     void btCorrectClick();
     void btFalseClick();
     void tiListTimer();

@@ -82,6 +82,8 @@ private slots:
 
     void conjugationTest();
     void yesNoTest();
+    void keyboardOnly_data();
+    void keyboardOnly();
     void alternatesTest_data();
     void alternatesTest();
     void noVerbTwice_data();
@@ -256,6 +258,47 @@ void TestQuestionCycle::yesNoTest()
     }
     QCOMPARE(w->btQuestion->text(), QString("Start"));
     QVERIFY(!w->btQuestion->isEnabled());
+}
+
+void TestQuestionCycle::keyboardOnly_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("conjugation") << "conj";
+    QTest::newRow("alternate forms") << "alt";
+}
+
+// Typing and Enter alone run a test: Enter moves to the next box, answers
+// in the last one and asks the next question after the answer.
+void TestQuestionCycle::keyboardOnly()
+{
+    QFETCH(QString, which);
+    chooseTest(testAction(which), 5);
+    QCOMPARE(QApplication::focusWidget(), w->btQuestion);
+    QTest::keyClick(w->btQuestion, Qt::Key_Return);
+    const QList<QLineEdit *> boxes = which == "alt"
+                                         ? QList<QLineEdit *>{w->edPast, w->edParticiple, w->edPast2, w->edParticiple2}
+                                         : QList<QLineEdit *>{w->edPast, w->edParticiple};
+    for (int q = 1; q <= 5; ++q) {
+        QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
+        for (int i = 0; i < boxes.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), boxes[i]);
+            const TTenses &triple = asked().Tenses[i < 2 ? 1 : 2];
+            QTest::keyClicks(boxes[i], FromBytes(i % 2 == 0 ? triple.Past : triple.Participle));
+            if (i + 1 < boxes.size() || q < 5)
+                QTest::keyClick(boxes[i], Qt::Key_Return);
+        }
+        if (q < 5) {
+            QCOMPARE(w->btQuestion->text(), QString("Question"));
+            QTest::keyClick(boxes.last(), Qt::Key_Return);
+        }
+    }
+    OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+    QTest::keyClick(boxes.last(), Qt::Key_Return);
+    checkEvaluation({"5", "5", "0", "100%", clLime});
+    QVERIFY(!w->btQuestion->isEnabled());
+    // Enter after the end does nothing.
+    QTest::keyClick(boxes.last(), Qt::Key_Return);
+    QCOMPARE(w->edQuestions->text(), QString("5"));
 }
 
 void TestQuestionCycle::alternatesTest_data()
