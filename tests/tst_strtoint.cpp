@@ -27,6 +27,7 @@ void TestStrToInt::converts_data()
     QTest::newRow("5") << QByteArray("5") << 5;
     QTest::newRow("12") << QByteArray("12") << 12;
     QTest::newRow("leading zeros") << QByteArray("007") << 7;
+    QTest::newRow("leading zero is not octal") << QByteArray("010") << 10;
     QTest::newRow("-7") << QByteArray("-7") << -7;
     QTest::newRow("+12") << QByteArray("+12") << 12;
     QTest::newRow("-0") << QByteArray("-0") << 0;
@@ -44,6 +45,8 @@ void TestStrToInt::converts_data()
     QTest::newRow("%101") << QByteArray("%101") << 5;
     QTest::newRow("&17") << QByteArray("&17") << 15;
     QTest::newRow("-$10") << QByteArray("-$10") << -16;
+    QTest::newRow("-&17") << QByteArray("-&17") << -15;
+    QTest::newRow("tab, +, 0X") << QByteArray("\t+0Xff") << 255;
     QTest::newRow("+0x10") << QByteArray("+0x10") << 16;
     QTest::newRow("blank, sign, prefix") << QByteArray(" -%11") << -3;
 
@@ -85,6 +88,11 @@ void TestStrToInt::rejects_data()
     QTest::newRow("$ alone") << QByteArray("$");
     QTest::newRow("0x alone") << QByteArray("0x");
     QTest::newRow("x alone") << QByteArray("x");
+    QTest::newRow("X alone") << QByteArray("X");
+    QTest::newRow("0X alone") << QByteArray("0X");
+    QTest::newRow("-0x alone") << QByteArray("-0x");
+    QTest::newRow("blank after prefix") << QByteArray("$ 1F");
+    QTest::newRow("0b is no prefix") << QByteArray("0b101");
     QTest::newRow("% alone") << QByteArray("%");
     QTest::newRow("& alone") << QByteArray("&");
     QTest::newRow("%2") << QByteArray("%2");
@@ -108,6 +116,12 @@ void TestStrToInt::rejects_data()
     QTest::newRow("2^32 + 5 is not 5") << QByteArray("4294967301");
     QTest::newRow("-$80000001") << QByteArray("-$80000001");
     QTest::newRow("huge") << QByteArray("99999999999999999999");
+    QTest::newRow("huge negative") << QByteArray("-99999999999999999999");
+    QTest::newRow("2^32 is not 0") << QByteArray("4294967296");
+    QTest::newRow("-2^32 is not 0") << QByteArray("-4294967296");
+    QTest::newRow("-2^32 - 5 is not -5") << QByteArray("-4294967301");
+    QTest::newRow("$100000005 is not 5") << QByteArray("$100000005");
+    QTest::newRow("huge hex") << QByteArray("$FFFFFFFFFFFFFFFFFFFF");
     QTest::newRow("huge binary") << QByteArray("%100000000000000000000000000000000");
 }
 
