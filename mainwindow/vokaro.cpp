@@ -99,16 +99,6 @@ TColor GradeColor(Grade grade)
 
 } // namespace
 
-QString FromBytes(const std::string &bytes)
-{
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string ToBytes(const QString &text)
-{
-    return text.toLatin1().toStdString();
-}
-
 QString TestTitle(std::int32_t test)
 {
     return Text(test).title;

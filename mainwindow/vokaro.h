@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bytes.h"
 #include "colors.h"
 #include "testkind.h"
 #include "verb.h"
@@ -43,7 +44,3 @@ bool CheckConjugation(const TVerb &verb, const QString &past, const QString &par
 bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim);
 bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
                      const QString &participle2);
-
-// The table's 8-bit strings as shown, and the typed text as compared.
-QString FromBytes(const std::string &bytes);
-std::string ToBytes(const QString &text);

@@ -2,6 +2,7 @@
 #include "tflist.h"
 
 #include "button.h"
+#include "bytes.h"
 #include "errorreport.h"
 #include "fonts.h"
 #include "image.h"
@@ -37,18 +38,6 @@ QListWidget *ListBox(QListWidget *list)
     return list;
 }
 
-// Verb strings are 8-bit; Latin-1 maps each byte to one character and back.
-QString Text(const std::string &bytes)
-{
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string Bytes(const QString &text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 void MoveSelected(QListWidget *from, QListWidget *to)
 {
     const QList<QListWidgetItem *> selected = from->selectedItems();
@@ -61,7 +50,7 @@ void MoveSelected(QListWidget *from, QListWidget *to)
 
 void UpperCaseEntry(QListWidgetItem *entry)
 {
-    entry->setText(Text(UpperCaseAscii(Bytes(entry->text()))));
+    entry->setText(FromBytes(UpperCaseAscii(ToBytes(entry->text()))));
 }
 
 } // namespace
@@ -200,7 +189,7 @@ void TfList::Draw()
     iAnswers = 0;
     for (const std::int32_t r : drawn) {
         const TVerb &verb = (*aVerbs)[static_cast<std::size_t>(r)];
-        lbVerbs->addItem(Text(verb.Tenses[1].Inf));
+        lbVerbs->addItem(FromBytes(verb.Tenses[1].Inf));
         if (IsExpected(verb, rbReg->isChecked(), cbInclude->isChecked()))
             aAnswers[static_cast<std::size_t>(++iAnswers)] = verb.Tenses[1].Inf;
     }
@@ -213,7 +202,7 @@ void TfList::Judge()
 {
     iUserAnswers = lbAnswers->count();
     for (std::int32_t k = 1; k <= iUserAnswers; ++k)
-        aUserAnswers.at(static_cast<std::size_t>(k)) = Bytes(lbAnswers->item(k - 1)->text());
+        aUserAnswers.at(static_cast<std::size_t>(k)) = ToBytes(lbAnswers->item(k - 1)->text());
     const bool correct =
         ListAnswerCorrect(std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers)),
                           std::span(aUserAnswers).subspan(1, static_cast<std::size_t>(iUserAnswers)));
@@ -243,11 +232,11 @@ void TfList::MarkMistakes()
     const std::span<const std::string> expected =
         std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers));
     for (int i = 0; i < lbVerbs->count(); ++i) {
-        if (IsAnswer(expected, Bytes(lbVerbs->item(i)->text())))
+        if (IsAnswer(expected, ToBytes(lbVerbs->item(i)->text())))
             UpperCaseEntry(lbVerbs->item(i));
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
-        if (!IsAnswer(expected, Bytes(lbAnswers->item(i)->text())))
+        if (!IsAnswer(expected, ToBytes(lbAnswers->item(i)->text())))
             UpperCaseEntry(lbAnswers->item(i));
     }
 }
