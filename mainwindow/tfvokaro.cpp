@@ -8,6 +8,7 @@
 #include "image.h"
 #include "layout.h"
 #include "listtest.h"
+#include "message.h"
 #include "questiondraw.h"
 #include "readverbs.h"
 #include "shape.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -92,9 +92,7 @@ std::uint32_t TickCount()
 
 void TellTooFewVerbs(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, "Too few verbs", text, QMessageBox::Ok, parent);
-    box.setObjectName("tooFewVerbs");
-    box.exec();
+    ShowMessage(QMessageBox::Warning, "Too few verbs", text, "tooFewVerbs", parent);
 }
 
 } // namespace
@@ -266,9 +264,7 @@ void TfVokaro::RefuseTests()
     if (!problems.isEmpty())
         text += problems.join('\n') + "\n\n";
     text += "Put the four files there, or correct the one the error named, and start Vokaro again.";
-    QMessageBox box(QMessageBox::Warning, "Verb files", text, QMessageBox::Ok);
-    box.setObjectName("verbFilesReport");
-    box.exec();
+    ShowMessage(QMessageBox::Warning, "Verb files", text, "verbFilesReport");
 }
 
 // Drops any test in progress without asking.
@@ -365,10 +361,8 @@ void TfVokaro::mHelpHelpClick()
 
 void TfVokaro::mHelpAboutClick()
 {
-    QMessageBox box(QMessageBox::Information, "About \"Vokaro\"",
-                    "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, QMessageBox::Ok, this);
-    box.setObjectName("aboutBox");
-    box.exec();
+    ShowMessage(QMessageBox::Information, "About \"Vokaro\"",
+                "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, "aboutBox", this);
 }
 
 // "Start" and "Question" ask, "Answer" judges the typed forms.

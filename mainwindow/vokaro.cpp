@@ -6,12 +6,12 @@
 #include "colors.h"
 #include "evaluation.h"
 #include "image.h"
+#include "message.h"
 #include "tfvokaro.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 TfVokaro *fVokaro = nullptr;
@@ -198,11 +198,9 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
 
 void EndOfTest()
 {
-    QMessageBox box(QMessageBox::Information, "End of test",
-                    "All questions of the test have been done\r\nPlease, use the \"New\" menu items to start a new one...",
-                    QMessageBox::Ok, fVokaro);
-    box.setObjectName("endOfTest");
-    box.exec();
+    ShowMessage(QMessageBox::Information, "End of test",
+                "All questions of the test have been done\r\nPlease, use the \"New\" menu items to start a new one...",
+                "endOfTest", fVokaro);
     fVokaro->btQuestion->setText("Start");
     fVokaro->btQuestion->setEnabled(false);
 }
