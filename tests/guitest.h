@@ -68,4 +68,15 @@ inline void Press(QWidget *modal, QMessageBox::StandardButton which)
     button->click();
 }
 
+// The names of the widgets that Tab visits, from the focused one on.
+inline QStringList TabChain(qsizetype length)
+{
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    while (walked.size() < length) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    return walked;
+}
+
 } // namespace guitest

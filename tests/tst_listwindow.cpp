@@ -345,12 +345,7 @@ void TestListWindow::tabOrder()
         click(w->rbReg);
     w->btQuestion->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 1; i < chain.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, chain);
+    QCOMPARE(TabChain(chain.size()), chain);
 }
 
 // Each radio button names the answer list only when it becomes checked; the

@@ -395,12 +395,7 @@ void TestMainWindow::tabOrder()
     startWindows();
 
     w->findChild<QAction *>(menuItem)->trigger();
-    QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 1; i < chain.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, chain);
+    QCOMPARE(TabChain(chain.size()), chain);
 }
 
 void TestMainWindow::focusAfterTestChosen()
