@@ -68,6 +68,20 @@ inline void Press(QWidget *modal, QMessageBox::StandardButton which)
     button->click();
 }
 
+// A control at its laid-out place and size; an auto-sized one may grow
+// wider than laid out, but never cuts its caption.
+inline void CheckPlaced(QWidget *control, const QRect &geometry, bool autoSized)
+{
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(control->height(), geometry.height());
+    if (autoSized) {
+        QVERIFY(control->width() >= geometry.width());
+        QVERIFY2(control->width() >= control->sizeHint().width(), "caption cut");
+    } else {
+        QCOMPARE(control->width(), geometry.width());
+    }
+}
+
 // The names of the widgets that Tab visits, from the focused one on.
 inline QStringList TabChain(qsizetype length)
 {

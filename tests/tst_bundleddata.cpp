@@ -4,6 +4,7 @@
 #include "regularforms.h"
 #include "verbfileerror.h"
 #include "verbfilelines.h"
+#include "verbfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,11 +244,6 @@ QByteArray Lines(std::initializer_list<std::string> lines)
 
 } // namespace
 
-struct Files {
-    QByteArray regularTxt, irregularTxt, regularDat, irregularDat;
-};
-Q_DECLARE_METATYPE(Files)
-
 class TestBundledData : public QObject {
     Q_OBJECT
 
@@ -386,15 +382,7 @@ void TestBundledData::caught()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const std::pair<const char *, const QByteArray &> contents[] = {{"regular.txt", files.regularTxt},
-                                                                   {"irregular.txt", files.irregularTxt},
-                                                                   {"regular.dat", files.regularDat},
-                                                                   {"irregular.dat", files.irregularDat}};
-    for (const auto &[name, bytes] : contents) {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
+    WriteVerbFiles(dir.path(), files);
     QCOMPARE(kChecks.at(check)(Load(dir.path())), faults);
 }
 

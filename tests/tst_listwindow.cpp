@@ -268,14 +268,9 @@ void TestListWindow::layout()
     QCOMPARE(c->parentWidget(), w.get());
     QCOMPARE(QByteArray(c->metaObject()->className()), kind);
     QVERIFY(c->isVisible());
-    QCOMPARE(c->pos(), geometry.topLeft());
-    QCOMPARE(c->height(), geometry.height());
-    if (autoSized) {
-        QVERIFY(c->width() >= geometry.width());
-        QVERIFY2(c->width() >= c->sizeHint().width(), "caption cut");
-    } else {
-        QCOMPARE(c->width(), geometry.width());
-    }
+    CheckPlaced(c, geometry, autoSized);
+    if (QTest::currentTestFailed())
+        return;
     if (auto *label = qobject_cast<QLabel *>(c); label && kind != "Image")
         QCOMPARE(label->text(), caption);
     if (auto *button = qobject_cast<QAbstractButton *>(c))

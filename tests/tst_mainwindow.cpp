@@ -149,14 +149,9 @@ void TestMainWindow::layout()
     QVERIFY(c);
     QCOMPARE(c->parentWidget(), w->centralWidget());
     QCOMPARE(w->centralWidget()->size(), QSize(810, 375));
-    QCOMPARE(c->pos(), geometry.topLeft());
-    QCOMPARE(c->height(), geometry.height());
-    if (autoSized) {
-        QVERIFY(c->width() >= geometry.width());
-        QVERIFY2(c->width() >= c->sizeHint().width(), "caption cut");
-    } else {
-        QCOMPARE(c->width(), geometry.width());
-    }
+    CheckPlaced(c, geometry, autoSized);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void TestMainWindow::menu_data()

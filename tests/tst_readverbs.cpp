@@ -2,6 +2,7 @@
 #include "readverbs.h"
 #include "verbfileerror.h"
 #include "verbfilelines.h"
+#include "verbfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +37,6 @@ QStringList Describe(const TVerbs &verbs)
 
 } // namespace
 
-// The four files of one fixture, written as raw bytes.
-struct Files {
-    QByteArray regularTxt, irregularTxt, regularDat, irregularDat;
-};
-Q_DECLARE_METATYPE(Files)
-
 class TestReadVerbs : public QObject {
     Q_OBJECT
 
@@ -74,10 +69,7 @@ void TestReadVerbs::write(const char *name, const QByteArray &bytes)
 
 void TestReadVerbs::write(const Files &files)
 {
-    write("regular.txt", files.regularTxt);
-    write("irregular.txt", files.irregularTxt);
-    write("regular.dat", files.regularDat);
-    write("irregular.dat", files.irregularDat);
+    WriteVerbFiles(dir.path(), files);
 }
 
 void TestReadVerbs::init()
