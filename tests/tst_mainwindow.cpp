@@ -150,8 +150,6 @@ void TestMainWindow::layout()
     QCOMPARE(c->parentWidget(), w->centralWidget());
     QCOMPARE(w->centralWidget()->size(), QSize(810, 375));
     CheckPlaced(c, geometry, autoSized);
-    if (QTest::currentTestFailed())
-        return;
 }
 
 void TestMainWindow::menu_data()
