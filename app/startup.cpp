@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup.h"
+#include "app/startup.h"
 
-#include "tfhelp.h"
-#include "tflist.h"
-#include "tfvokaro.h"
+#include "help/tfhelp.h"
+#include "vlist/tflist.h"
+#include "mainwindow/tfvokaro.h"
 
 #include <QApplication>
 

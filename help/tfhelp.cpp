@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tfhelp.h"
+#include "help/tfhelp.h"
 
-#include "button.h"
-#include "fonts.h"
-#include "helptext.h"
+#include "toolkit/button.h"
+#include "toolkit/fonts.h"
+#include "verbs/helptext.h"
 
 #include <QFile>
 #include <QFontDatabase>

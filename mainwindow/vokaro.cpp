@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vokaro.h"
+#include "mainwindow/vokaro.h"
 
-#include "answercheck.h"
-#include "button.h"
-#include "colors.h"
-#include "evaluation.h"
-#include "image.h"
-#include "message.h"
-#include "tfvokaro.h"
+#include "verbs/answercheck.h"
+#include "toolkit/button.h"
+#include "toolkit/colors.h"
+#include "verbs/evaluation.h"
+#include "toolkit/image.h"
+#include "toolkit/message.h"
+#include "mainwindow/tfvokaro.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bytes.h"
-#include "colors.h"
-#include "testkind.h"
-#include "verb.h"
+#include "toolkit/bytes.h"
+#include "toolkit/colors.h"
+#include "verbs/testkind.h"
+#include "verbs/verb.h"
 
 #include <QString>
 

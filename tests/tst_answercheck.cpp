@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answercheck.h"
+#include "verbs/answercheck.h"
 
 #include <QTest>
 

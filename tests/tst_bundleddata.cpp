@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answercheck.h"
-#include "readverbs.h"
-#include "regularforms.h"
-#include "verbfileerror.h"
+#include "verbs/answercheck.h"
+#include "verbs/readverbs.h"
+#include "verbs/regularforms.h"
+#include "verbs/verbfileerror.h"
 #include "verbfilelines.h"
 #include "verbfixture.h"
 

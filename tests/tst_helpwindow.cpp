@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
 
-#include "button.h"
-#include "tfhelp.h"
+#include "toolkit/button.h"
+#include "help/tfhelp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

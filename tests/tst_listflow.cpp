@@ -3,11 +3,11 @@
 // window shown modally, and the timer that carries its verdicts back.
 #include "guitest.h"
 
-#include "button.h"
-#include "image.h"
-#include "startup.h"
-#include "tflist.h"
-#include "tfvokaro.h"
+#include "toolkit/button.h"
+#include "toolkit/image.h"
+#include "app/startup.h"
+#include "vlist/tflist.h"
+#include "mainwindow/tfvokaro.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "listtest.h"
+#include "verbs/listtest.h"
 
 #include <QTest>
 

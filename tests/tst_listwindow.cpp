@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
 
-#include "button.h"
-#include "fonts.h"
-#include "image.h"
-#include "random.h"
-#include "tflist.h"
+#include "toolkit/button.h"
+#include "toolkit/fonts.h"
+#include "toolkit/image.h"
+#include "verbs/random.h"
+#include "vlist/tflist.h"
 
 #include <QCheckBox>
 #include <QDir>

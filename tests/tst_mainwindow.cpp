@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
 
-#include "button.h"
-#include "colors.h"
-#include "image.h"
-#include "startup.h"
-#include "tfhelp.h"
-#include "tflist.h"
-#include "tfvokaro.h"
-#include "vokaro.h"
+#include "toolkit/button.h"
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
+#include "app/startup.h"
+#include "help/tfhelp.h"
+#include "vlist/tflist.h"
+#include "mainwindow/tfvokaro.h"
+#include "mainwindow/vokaro.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,13 +4,13 @@
 // actions and the real dialogs.
 #include "guitest.h"
 
-#include "answercheck.h"
-#include "button.h"
-#include "startup.h"
-#include "tfhelp.h"
-#include "tflist.h"
-#include "tfvokaro.h"
-#include "vokaro.h"
+#include "verbs/answercheck.h"
+#include "toolkit/button.h"
+#include "app/startup.h"
+#include "help/tfhelp.h"
+#include "vlist/tflist.h"
+#include "mainwindow/tfvokaro.h"
+#include "mainwindow/vokaro.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -3,13 +3,13 @@
 // main window's buttons and boxes.
 #include "guitest.h"
 
-#include "answercheck.h"
-#include "button.h"
-#include "colors.h"
-#include "image.h"
-#include "startup.h"
-#include "tfvokaro.h"
-#include "vokaro.h"
+#include "verbs/answercheck.h"
+#include "toolkit/button.h"
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
+#include "app/startup.h"
+#include "mainwindow/tfvokaro.h"
+#include "mainwindow/vokaro.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readverbs.h"
-#include "verbfileerror.h"
+#include "verbs/readverbs.h"
+#include "verbs/verbfileerror.h"
 #include "verbfilelines.h"
 #include "verbfixture.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
 
-#include "button.h"
-#include "colors.h"
-#include "errorreport.h"
-#include "image.h"
+#include "toolkit/button.h"
+#include "toolkit/colors.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/image.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

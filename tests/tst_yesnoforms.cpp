@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "regularforms.h"
-#include "yesnoforms.h"
+#include "verbs/regularforms.h"
+#include "verbs/yesnoforms.h"
 
 #include <QTest>
 

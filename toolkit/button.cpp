@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "button.h"
+#include "toolkit/button.h"
 
 #include <QKeyEvent>
 

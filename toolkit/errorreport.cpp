@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "errorreport.h"
+#include "toolkit/errorreport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "image.h"
+#include "toolkit/image.h"
 
-#include "errorreport.h"
+#include "toolkit/errorreport.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message.h"
+#include "toolkit/message.h"
 
 void ShowMessage(QMessageBox::Icon icon, const QString &title, const QString &text, const char *name,
                  QWidget *parent)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shape.h"
+#include "toolkit/shape.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "evaluation.h"
+#include "verbs/evaluation.h"
 
 #include <cassert>
 #include <cmath>

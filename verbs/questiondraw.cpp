@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "questiondraw.h"
+#include "verbs/questiondraw.h"
 
 #include <algorithm>
 #include <cassert>

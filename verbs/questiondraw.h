@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "random.h"
-#include "testkind.h"
-#include "verb.h"
+#include "verbs/random.h"
+#include "verbs/testkind.h"
+#include "verbs/verb.h"
 
 #include <cstdint>
 #include <optional>

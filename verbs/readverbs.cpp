@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readverbs.h"
+#include "verbs/readverbs.h"
 
-#include "verbfileerror.h"
+#include "verbs/verbfileerror.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "verb.h"
+#include "verbs/verb.h"
 
 #include <filesystem>
 #include <string>

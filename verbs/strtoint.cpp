@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "strtoint.h"
+#include "verbs/strtoint.h"
 
 #include <limits>
 

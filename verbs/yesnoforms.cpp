@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "yesnoforms.h"
+#include "verbs/yesnoforms.h"
 
-#include "regularforms.h"
+#include "verbs/regularforms.h"
 
 #include <cassert>
 

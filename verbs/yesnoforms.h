@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "random.h"
-#include "verb.h"
+#include "verbs/random.h"
+#include "verbs/verb.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tflist.h"
+#include "vlist/tflist.h"
 
-#include "button.h"
-#include "bytes.h"
-#include "errorreport.h"
-#include "fonts.h"
-#include "image.h"
-#include "layout.h"
-#include "listtest.h"
-#include "random.h"
+#include "toolkit/button.h"
+#include "toolkit/bytes.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/fonts.h"
+#include "toolkit/image.h"
+#include "toolkit/layout.h"
+#include "verbs/listtest.h"
+#include "verbs/random.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
