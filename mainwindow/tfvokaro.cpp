@@ -25,10 +25,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -516,26 +514,9 @@ void TfVokaro::GiveVerdict(bool claim)
 // Runs a whole list test in the list window; returns when it has closed.
 void TfVokaro::HandOver()
 {
-    TfList *list = fList;
-    list->iVerbs = iVerbs;
-    list->iQuestions = iQuestions;
-    list->iListItems = iListItems;
-    list->aVerbs = &aVerbs;
-    list->pRandom = &rRandom;
-    for (QWidget *choice : {static_cast<QWidget *>(list->rbReg), static_cast<QWidget *>(list->rbIrreg),
-                            static_cast<QWidget *>(list->cbInclude)})
-        choice->setEnabled(true);
-    list->lbVerbs->clear();
-    list->lbAnswers->clear();
-    list->btVerbAdd->setEnabled(false);
-    list->btVerbRemove->setEnabled(false);
-    list->imEval->Clear();
-    list->bEvalChanged = false;
-    list->bClose = false;
-    list->bTestDone = false;
-    list->btQuestion->setText("Start");
+    fList->Prepare(aVerbs, rRandom, iQuestions, iListItems);
     tiList->start();
-    list->exec();
+    fList->exec();
 }
 
 // Carries the list window's verdicts to the evaluation boxes and closes it
