@@ -62,27 +62,11 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
     }
 }
 
-void ApplyMark(QLineEdit *edit, Mark mark, TColor color)
+// wrongColor tells a wrong typed form (clRed) from a wrong shown one (clYellow).
+void ApplyMark(QLineEdit *edit, Mark mark, TColor wrongColor = clRed)
 {
     if (mark != Mark::None)
-        SetColor(edit, color);
-}
-
-TColor MarkColor(Mark mark)
-{
-    switch (mark) {
-    case Mark::Yellow:
-        return clYellow;
-    case Mark::Fuchsia:
-        return clFuchsia;
-    default:
-        return clRed;
-    }
-}
-
-void ApplyMark(QLineEdit *edit, Mark mark)
-{
-    ApplyMark(edit, mark, MarkColor(mark));
+        SetColor(edit, mark == Mark::Repeated ? clFuchsia : wrongColor);
 }
 
 TColor GradeColor(Grade grade)
@@ -207,7 +191,7 @@ void EndOfTest()
 
 bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)
 {
-    const Verdict verdict = CheckConjugation(verb, ToBytes(past), ToBytes(participle), Mark::Red);
+    const Verdict verdict = JudgeConjugation(verb, ToBytes(past), ToBytes(participle));
     ApplyMark(fVokaro->edPast, verdict.past, mark);
     ApplyMark(fVokaro->edParticiple, verdict.participle, mark);
     return verdict.correct;
@@ -215,9 +199,9 @@ bool CheckConjugation(const TVerb &verb, const QString &past, const QString &par
 
 bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim)
 {
-    const Verdict verdict = CheckYesNo(verb, ToBytes(past), ToBytes(participle), claim);
-    ApplyMark(fVokaro->edPast, verdict.past);
-    ApplyMark(fVokaro->edParticiple, verdict.participle);
+    const Verdict verdict = JudgeYesNo(verb, ToBytes(past), ToBytes(participle), claim);
+    ApplyMark(fVokaro->edPast, verdict.past, clYellow);
+    ApplyMark(fVokaro->edParticiple, verdict.participle, clYellow);
     return verdict.correct;
 }
 
@@ -225,7 +209,7 @@ bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &par
                      const QString &participle2)
 {
     const AlternatesVerdict verdict =
-        CheckAlternates(verb, ToBytes(past1), ToBytes(participle1), ToBytes(past2), ToBytes(participle2));
+        JudgeAlternates(verb, ToBytes(past1), ToBytes(participle1), ToBytes(past2), ToBytes(participle2));
     TfVokaro *w = fVokaro;
     ApplyMark(w->edPast, verdict.past);
     ApplyMark(w->edParticiple, verdict.participle);
