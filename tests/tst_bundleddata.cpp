@@ -118,7 +118,7 @@ QStringList RegularPastFaults(const DataSet &data)
     QStringList faults;
     const auto &lines = data.lines.at("regular.txt");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string written = verbfile::Trim(verbfile::Copy(lines[i].text, 26, std::string::npos));
+        const std::string written = verbfile::Trim(verbfile::CharsFrom(lines[i].text, 26, std::string::npos));
         const std::string &read = data.verbs[i].Tenses[1].Past;
         if (read != written)
             faults << QString("%1: simple past \"%2\" is read as \"%3\" (the line must be 50 characters long)")
