@@ -37,7 +37,7 @@ constexpr TestText kTests[] = {
      "these tenses."},
 };
 
-const TestText &Text(std::int32_t test)
+const TestText &TextsOf(std::int32_t test)
 {
     Q_ASSERT(test >= kListTest && test <= kAlternatesTest);
     return kTests[test - 1];
@@ -85,12 +85,12 @@ TColor GradeColor(Grade grade)
 
 QString TestTitle(std::int32_t test)
 {
-    return Text(test).title;
+    return TextsOf(test).title;
 }
 
 QString TestDescription(std::int32_t test)
 {
-    return Text(test).description;
+    return TextsOf(test).description;
 }
 
 void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListItems, bool creating,
@@ -148,7 +148,7 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
     for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
         box->clear();
     SetColor(w->edSuccess, clForm);
-    w->imEval->Clear();
+    w->imEval->clear();
 
     w->btQuestion->setText("Start");
     w->btQuestion->setEnabled(true);

@@ -66,7 +66,7 @@ TfList::TfList()
     move(952, 96);
 
     CreateControls();
-    SetTabOrder();
+    chainTabOrder();
 
     ConnectGuarded(btQuestion, &QPushButton::clicked, this, &TfList::btQuestionClick);
     ConnectGuarded(btVerbAdd, &QPushButton::clicked, this, &TfList::btVerbAddClick);
@@ -113,7 +113,7 @@ void TfList::CreateControls()
 // Tab reaches the checked radio button (Qt leaves the other one out, as an
 // exclusive group does), the check box and the buttons; the lists are in the
 // chain at their places but take focus only from a click.
-void TfList::SetTabOrder()
+void TfList::chainTabOrder()
 {
     QWidget *const order[] = {rbIrreg, rbReg, cbInclude, lbAnswers, lbVerbs, btVerbAdd, btVerbRemove, btClose,
                               btQuestion};
@@ -134,7 +134,7 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     lbAnswers->clear();
     btVerbAdd->setEnabled(false);
     btVerbRemove->setEnabled(false);
-    imEval->Clear();
+    imEval->clear();
     bEvalChanged = false;
     bClose = false;
     bTestDone = false;
@@ -143,17 +143,17 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
 
 void TfList::CloseShowing()
 {
-    bClosing = true;
+    m_closing = true;
     done(0);
     hide();
-    bClosing = false;
+    m_closing = false;
 }
 
 // Only the main window's timer ends a showing, so it can refresh the
 // evaluation and disable itself; any other close is a request like btClose.
 void TfList::closeEvent(QCloseEvent *event)
 {
-    if (bClosing) {
+    if (m_closing) {
         QDialog::closeEvent(event);
         return;
     }
@@ -163,7 +163,7 @@ void TfList::closeEvent(QCloseEvent *event)
 
 void TfList::reject()
 {
-    if (bClosing)
+    if (m_closing)
         QDialog::reject();
     else
         bClose = true;
@@ -196,7 +196,7 @@ void TfList::Draw()
     aAnswers.clear();
     lbVerbs->clear();
     lbAnswers->clear();
-    imEval->Clear();
+    imEval->clear();
     for (const std::int32_t r : drawn) {
         const TVerb &verb = (*aVerbs)[static_cast<std::size_t>(r)];
         lbVerbs->addItem(FromBytes(verb.Tenses[1].Inf));

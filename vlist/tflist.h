@@ -74,7 +74,7 @@ public slots:
 
 private:
     void CreateControls();
-    void SetTabOrder();
+    void chainTabOrder();
     void Draw();
     void Judge();
     void MarkMistakes();
@@ -87,7 +87,7 @@ private:
     void rbIrregChange();
 
     Random *m_random = nullptr;
-    bool bClosing = false;
+    bool m_closing = false;
 };
 
 // The one list window; valid from its creation until the program ends.
