@@ -7,7 +7,9 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 
+class AnswerFeedback;
 class Button;
 class Image;
 class QAction;
@@ -90,6 +92,8 @@ public:
     bool bVerbsRead = false;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
+    // The accepted forms and reasons shown after an answer, and the misses.
+    std::unique_ptr<AnswerFeedback> feedback;
 
 private:
     void CreateControls(QWidget *client);

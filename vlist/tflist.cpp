@@ -178,6 +178,7 @@ void TfList::Draw()
         rbReg->setEnabled(false);
         rbIrreg->setEnabled(false);
         cbInclude->setEnabled(false);
+        feedback.TestStarted();
     }
     ++iQuestion;
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
@@ -193,6 +194,7 @@ void TfList::Draw()
         if (IsExpected(verb, rbReg->isChecked(), cbInclude->isChecked()))
             aAnswers[static_cast<std::size_t>(++iAnswers)] = verb.Tenses[1].Inf;
     }
+    feedback.ListDrawn(*aVerbs, drawn, iQuestion, rbReg->isChecked(), cbInclude->isChecked());
     btVerbAdd->setEnabled(true);
     btVerbRemove->setEnabled(true);
     btQuestion->setText("Answer");
@@ -232,12 +234,16 @@ void TfList::MarkMistakes()
     const std::span<const std::string> expected =
         std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers));
     for (int i = 0; i < lbVerbs->count(); ++i) {
-        if (IsAnswer(expected, ToBytes(lbVerbs->item(i)->text())))
+        if (IsAnswer(expected, ToBytes(lbVerbs->item(i)->text()))) {
+            feedback.Explain(lbVerbs->item(i), false);
             UpperCaseEntry(lbVerbs->item(i));
+        }
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
-        if (!IsAnswer(expected, ToBytes(lbAnswers->item(i)->text())))
+        if (!IsAnswer(expected, ToBytes(lbAnswers->item(i)->text()))) {
+            feedback.Explain(lbAnswers->item(i), true);
             UpperCaseEntry(lbAnswers->item(i));
+        }
     }
 }
 

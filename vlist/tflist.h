@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "vlist/listfeedback.h"
 #include "verbs/verb.h"
 
 #include <QDialog>
@@ -58,6 +59,8 @@ public:
     // The main window's table and random generator, shared, set at the hand-over.
     const TVerbs *aVerbs = nullptr;
     Random *pRandom = nullptr;
+    // Why each entry was marked, and the marks of the test for its end.
+    ListFeedback feedback;
 
     // Ends the modal showing; only the main window's timer calls it. Any
     // other close (Escape, the window system) just asks for it via bClose.
