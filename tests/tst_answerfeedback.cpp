@@ -10,7 +10,6 @@
 #include "toolkit/button.h"
 #include "toolkit/bytes.h"
 #include "toolkit/colors.h"
-#include "verbs/random.h"
 #include "vlist/tflist.h"
 
 #include <QAction>
@@ -19,9 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 
 using namespace guitest;
@@ -121,6 +120,8 @@ private slots:
     void yesNoBox_data();
     void yesNoBox();
     void hiddenWhenTestChosen();
+    void shownForAnyVerb_data();
+    void shownForAnyVerb();
     void endOfTestListsMisses();
     void endsEarlyWhenNoVerbFits();
     void listEndOfTestListsMarks();
@@ -365,6 +366,32 @@ void TestAnswerFeedback::hiddenWhenTestChosen()
         QVERIFY(!boxShown());
         QVERIFY(w->edPast->toolTip().isEmpty());
     }
+}
+
+void TestAnswerFeedback::shownForAnyVerb_data()
+{
+    QTest::addColumn<QString>("inf");
+    QTest::addColumn<bool>("bothTriples");
+
+    QTest::newRow("one triple") << "go" << false;
+    QTest::newRow("pairs") << "learn" << false;
+    QTest::newRow("triples") << "spell" << true;
+}
+
+// Other windows' code shows the forms of any verb in the same box and hides
+// it again, without a test running.
+void TestAnswerFeedback::shownForAnyVerb()
+{
+    QFETCH(QString, inf);
+    QFETCH(bool, bothTriples);
+    const auto verb = std::find_if(w->aVerbs.begin(), w->aVerbs.end(),
+                                   [&](const TVerb &v) { return FromBytes(v.Tenses[1].Inf).remove('*') == inf; });
+    QVERIFY(verb != w->aVerbs.end());
+    w->feedback->ShowAccepted(*verb, bothTriples);
+    checkShownBox(bothTriples ? kShown.at(inf).triples : kShown.at(inf).pairs);
+    QCOMPARE(w->feedback->AcceptedBox(), box());
+    w->feedback->HideAccepted();
+    QVERIFY(!boxShown());
 }
 
 // A short test with two misses: the box names the Test menu and the score,
