@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tfvokaro.h"
 
+#include "mainwindow/answerfeedback.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
@@ -13,6 +14,7 @@
 #include "verbs/readverbs.h"
 #include "toolkit/shape.h"
 #include "verbs/strtoint.h"
+#include "feedback/toofewverbs.h"
 #include "help/tfhelp.h"
 #include "vlist/tflist.h"
 #include "mainwindow/vokaro.h"
@@ -109,6 +111,7 @@ TfVokaro::TfVokaro()
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     CreateControls(client);
+    feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
     CreateMenu();
     chainTabOrder();
 
@@ -269,6 +272,7 @@ void TfVokaro::StartTest(std::int32_t test)
 {
     iTest = test;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
+    feedback->TestChosen();
 }
 
 // The list test starts at once: its "Start" is the main button's click.
@@ -400,11 +404,7 @@ bool TfVokaro::CanStart()
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
         if (verbs >= iListItems)
             return true;
-        TellTooFewVerbs(this, QString("Each list of the list test holds %1 different verbs, but the verb table has "
-                                      "only %2.\n\nChoose fewer list items (Settings, \"Number of list items\"), "
-                                      "or add verbs to the data files.")
-                                  .arg(iListItems)
-                                  .arg(verbs));
+        TellTooFewVerbs(this, TooFewListVerbsText(iListItems, verbs));
         return false;
     }
 
@@ -412,18 +412,8 @@ bool TfVokaro::CanStart()
     const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly);
     if (fitting >= iQuestions)
         return true;
-    QString text = QString("Only %1 verbs of the table fit the %2, but it has %3 questions.\n\n")
-                       .arg(fitting)
-                       .arg(TestTitle(iTest).toLower())
-                       .arg(iQuestions);
-    if (fitting >= 5)
-        text += QString("Set the number of questions to %1 or less (Settings, \"Number of questions ...\")").arg(fitting);
-    else
-        text += "Add verbs to the data files";
-    if (iTest == kConjugationTest && irregularOnly)
-        text += ", or clear \"Irregular verbs only\"";
-    text += ", then choose the test again.";
-    TellTooFewVerbs(this, text);
+    TellTooFewVerbs(this, TooFewVerbsText(fitting, TestTitle(iTest), iQuestions,
+                                          iTest == kConjugationTest && irregularOnly));
     return false;
 }
 
@@ -431,9 +421,6 @@ void TfVokaro::AskQuestion(bool first)
 {
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
-    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
-    AutoSize(laQuestion);
-
     const auto drawn = DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
@@ -442,6 +429,10 @@ void TfVokaro::AskQuestion(bool first)
         EndOfTest();
         return;
     }
+    // Numbered only once drawn, so an early end never shows a question it did not ask.
+    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+    AutoSize(laQuestion);
+    feedback->QuestionAsked();
     iVerb = *drawn;
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
@@ -475,6 +466,7 @@ void TfVokaro::AnswerQuestion()
                            ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
                            : CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(),
                                              edParticiple2->text());
+    feedback->AnswerJudged(verb, iTest, right);
     ShowResult(right, iQuestion, iCorrect);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions)
@@ -497,6 +489,7 @@ void TfVokaro::btFalseClick()
 void TfVokaro::GiveVerdict(bool claim)
 {
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
+    feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
     ShowResult(right, iQuestion, iCorrect);
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);

@@ -7,7 +7,9 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 
+class AnswerFeedback;
 class Button;
 class Image;
 class QAction;
@@ -88,6 +90,8 @@ public:
     TVerbsDone aVerbsDone;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
+    // The accepted forms and reasons shown after an answer, and the misses.
+    std::unique_ptr<AnswerFeedback> feedback;
 
 private:
     void CreateControls(QWidget *client);

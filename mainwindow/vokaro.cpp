@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/vokaro.h"
 
+#include "mainwindow/answerfeedback.h"
 #include "verbs/answercheck.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -8,6 +9,8 @@
 #include "toolkit/image.h"
 #include "toolkit/message.h"
 #include "mainwindow/tfvokaro.h"
+#include "feedback/testsummary.h"
+#include "vlist/tflist.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -182,9 +185,13 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
 
 void EndOfTest()
 {
-    ShowMessage(QMessageBox::Information, "End of test",
-                "All questions of the test have been done\r\nPlease, use the \"New\" menu items to start a new one...",
-                "endOfTest", fVokaro);
+    const TfVokaro *w = fVokaro;
+    if (w->iTest == kListTest)
+        ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
+                      MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fVokaro);
+    else
+        ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
+                      MissesDetails("Missed questions:", w->feedback->Misses()), fVokaro);
     fVokaro->btQuestion->setText("Start");
     fVokaro->btQuestion->setEnabled(false);
 }

@@ -189,6 +189,7 @@ void TfList::Draw()
         rbReg->setEnabled(false);
         rbIrreg->setEnabled(false);
         cbInclude->setEnabled(false);
+        feedback.TestStarted();
     }
     ++iQuestion;
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
@@ -204,6 +205,7 @@ void TfList::Draw()
             aAnswers.push_back(verb.Tenses[1].Inf);
     }
     iAnswers = static_cast<std::int32_t>(aAnswers.size());
+    feedback.ListDrawn(*aVerbs, drawn, iQuestion, rbReg->isChecked(), cbInclude->isChecked());
     btVerbAdd->setEnabled(true);
     btVerbRemove->setEnabled(true);
     btQuestion->setText("Answer");
@@ -240,12 +242,16 @@ void TfList::Judge()
 void TfList::MarkMistakes()
 {
     for (int i = 0; i < lbVerbs->count(); ++i) {
-        if (IsAnswer(aAnswers, ToBytes(lbVerbs->item(i)->text())))
+        if (IsAnswer(aAnswers, ToBytes(lbVerbs->item(i)->text()))) {
+            feedback.Explain(lbVerbs->item(i), false);
             UpperCaseEntry(lbVerbs->item(i));
+        }
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
-        if (!IsAnswer(aAnswers, ToBytes(lbAnswers->item(i)->text())))
+        if (!IsAnswer(aAnswers, ToBytes(lbAnswers->item(i)->text()))) {
+            feedback.Explain(lbAnswers->item(i), true);
             UpperCaseEntry(lbAnswers->item(i));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "vlist/listfeedback.h"
 #include "verbs/verb.h"
 
 #include <QDialog>
@@ -55,6 +56,8 @@ public:
     bool bTestDone = false;
     // The main window's table, shared, not copied.
     const TVerbs *aVerbs = nullptr;
+    // Why each entry was marked, and the marks of the test for its end.
+    ListFeedback feedback;
 
     // The hand-over: makes the window ready for a new list test of questions
     // lists of listItems verbs drawn from verbs with random, both of which
