@@ -73,8 +73,7 @@ int Import(const QString &tableName, const QString &folderName, bool force)
     for (const auto &problem : imported.problems)
         Err(FormatProblem(problem) + '\n');
     if (!imported.problems.empty()) {
-        Err(tableName.toStdString() + ": " + std::to_string(imported.problems.size()) +
-            " problems; nothing written\n");
+        Err(tableName.toStdString() + ": " + std::to_string(imported.problems.size()) + " problems; nothing written\n");
         return kProblems;
     }
     const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);

@@ -6,7 +6,7 @@
 std::string FormatProblem(const Problem &problem)
 {
     return problem.file + ':' + std::to_string(problem.line) + ':' + std::to_string(problem.column) + ": " +
-           (problem.severity == Severity::Error ? "error: " : "warning: ") + problem.message;
+        (problem.severity == Severity::Error ? "error: " : "warning: ") + problem.message;
 }
 
 int CountErrors(const Problems &problems)
@@ -23,9 +23,7 @@ void WarningsAsErrors(Problems &problems)
 
 void SortProblems(Problems &problems, const std::vector<std::string> &fileOrder)
 {
-    const auto rank = [&](const std::string &file) {
-        return std::ranges::find(fileOrder, file) - fileOrder.begin();
-    };
+    const auto rank = [&](const std::string &file) { return std::ranges::find(fileOrder, file) - fileOrder.begin(); };
     std::ranges::stable_sort(problems, [&](const Problem &a, const Problem &b) {
         const auto ra = rank(a.file), rb = rank(b.file);
         if (ra != rb)

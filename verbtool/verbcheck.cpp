@@ -56,6 +56,12 @@ bool ValidUtf8(std::string_view s)
     return true;
 }
 
+// The spelling rules of regular forms know only ASCII letters.
+bool Ascii(std::string_view s)
+{
+    return std::ranges::all_of(s, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 enum class Fit { No, Yes, Unknown };
 
 // Whether word looks like a form of verb: a shared start of three letters.
@@ -95,7 +101,10 @@ std::string Plural(std::size_t n, const std::string &word)
 
 class Checker {
 public:
-    explicit Checker(const VerbFolder &folder) : f(folder) {}
+    explicit Checker(const VerbFolder &folder)
+        : f(folder)
+    {
+    }
 
     Problems Run()
     {
@@ -135,10 +144,7 @@ private:
         Add(file, line, column, Severity::Warning, std::move(message));
     }
 
-    bool Usable(VerbFileIndex file) const
-    {
-        return f.files[file].read && !LooksLikeUtf16(f.files[file].bytes);
-    }
+    bool Usable(VerbFileIndex file) const { return f.files[file].read && !LooksLikeUtf16(f.files[file].bytes); }
 
     void CheckFile(VerbFileIndex file)
     {
@@ -195,7 +201,8 @@ private:
                             '"' + std::string(run) + "\" is UTF-8; the program shows its bytes as Latin-1 " +
                                 Quoted(run));
                 else
-                    Warning(file, line.number, i + 1, Quoted(run) + " is outside ASCII; the program shows it as Latin-1");
+                    Warning(file, line.number, i + 1,
+                            Quoted(run) + " is outside ASCII; the program shows it as Latin-1");
                 i = end - 1;
             }
         }
@@ -220,16 +227,17 @@ private:
             const auto column = std::ranges::find_if(columns, [&](const Column &c) { return c.start == b + 1; });
             if (column != columns.end()) {
                 if (column->end != kOpen && e > column->end && !(file == kRegularTxt && column->end == 50))
-                    Error(file, line.number, b + 1,
-                          Quoted(word) + " runs past column " + std::to_string(column->end));
+                    Error(file, line.number, b + 1, Quoted(word) + " runs past column " + std::to_string(column->end));
             } else if (!NextToComma(file, s, b)) {
                 std::string starts;
                 for (const auto &c : columns)
-                    starts += (starts.empty() ? "" : c.start == columns.back().start ? " and " : ", ") +
-                              std::to_string(c.start);
+                    starts += (starts.empty()                        ? ""
+                                   : c.start == columns.back().start ? " and "
+                                                                     : ", ") +
+                        std::to_string(c.start);
                 Error(file, line.number, b + 1,
-                      Quoted(word) + " starts at column " + std::to_string(b + 1) + ", off its column (columns start at " +
-                          starts + ")");
+                      Quoted(word) + " starts at column " + std::to_string(b + 1) +
+                          ", off its column (columns start at " + starts + ")");
             }
             b = e;
         }
@@ -264,8 +272,8 @@ private:
         const TTenses &t = loaded.verb.Tenses[1];
         if (t.Inf.empty())
             Error(kRegularTxt, loaded.txtLine, 1, "empty infinitive");
+        const std::string written = Trim(Copy(s, kColumn + 1, kOpen));
         if (s.size() != 50) {
-            const std::string written = Trim(Copy(s, kColumn + 1, kOpen));
             const std::string length = "line is " + std::to_string(s.size()) + " characters long, not 50";
             if (written != t.Past)
                 Error(kRegularTxt, loaded.txtLine, 1,
@@ -274,9 +282,9 @@ private:
                 Warning(kRegularTxt, loaded.txtLine, 1,
                         length + " (the simple past is read from the last 25 characters; pad the line with blanks)");
         }
-        if (Trim(Copy(s, kColumn + 1, kOpen)).empty() && s.size() > kColumn)
+        if (written.empty() && s.size() > kColumn)
             Error(kRegularTxt, loaded.txtLine, kColumn + 1, "empty simple past");
-        else if (!t.Inf.empty() && !t.Past.empty() && !IsRegularForm(t.Inf, t.Past))
+        else if (written == t.Past && Ascii(t.Inf) && !t.Inf.empty() && !IsRegularForm(t.Inf, t.Past))
             Warning(kRegularTxt, loaded.txtLine, kColumn + 1,
                     Quoted(t.Past) + " is not a regular simple past of " + Quoted(t.Inf) +
                         "; irregular verbs belong in irregular.txt");
@@ -376,8 +384,7 @@ private:
                 continue;
             const auto [first, added] = seen[loaded.txt].try_emplace(inf, loaded.txtLine);
             if (!added)
-                Error(loaded.txt, loaded.txtLine, 1,
-                      Quoted(inf) + " is also at line " + std::to_string(first->second));
+                Error(loaded.txt, loaded.txtLine, 1, Quoted(inf) + " is also at line " + std::to_string(first->second));
             if (loaded.txt == kIrregularTxt && !loaded.verb.Regular) {
                 const auto other = seen[kRegularTxt].find(inf);
                 if (other != seen[kRegularTxt].end())
@@ -419,11 +426,14 @@ private:
         std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + f.files[txt].name;
         int at = 1;
         if (shift) {
-            const LoadedVerb &first = *verbs[m < n ? *shift : *shift - 1];
+            // Past a line too many, the line before the first misfit may be
+            // the stray one.
+            const std::size_t index = m < n ? *shift : *shift - 1;
+            const LoadedVerb &first = *verbs[index];
             message += m < n ? ": a line is missing" : ": a line too many";
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
-                       f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
-            at = lines[*shift].number;
+                f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
+            at = lines[index].number;
         } else {
             at = m > n ? lines[n].number : (m > 0 ? lines.back().number + 1 : 1);
         }
@@ -448,18 +458,21 @@ private:
             infinitives.insert(v.verb.Tenses[1].Inf);
         const std::string test = " of " + std::to_string(kQuestions) + " questions";
         if (all < kQuestions)
-            Warning(kRegularTxt, 1, 1, "only " + Plural(all, "verb") + " in all: a test" + test + " asks " +
-                                           std::to_string(kQuestions) + " different verbs");
+            Warning(kRegularTxt, 1, 1,
+                    "only " + Plural(all, "verb") + " in all: a test" + test + " asks " + std::to_string(kQuestions) +
+                        " different verbs");
         if (static_cast<int>(infinitives.size()) < kListItems)
-            Warning(kRegularTxt, 1, 1, "only " + Plural(infinitives.size(), "different infinitive") +
-                                           ": a list of the list test holds " + std::to_string(kListItems));
+            Warning(kRegularTxt, 1, 1,
+                    "only " + Plural(infinitives.size(), "different infinitive") + ": a list of the list test holds " +
+                        std::to_string(kListItems));
         if (irregular < kQuestions)
-            Warning(kIrregularTxt, 1, 1, "only " + Plural(irregular, "irregular verb") +
-                                             ": the conjugation test on irregular verbs only asks" + test.substr(3));
+            Warning(kIrregularTxt, 1, 1,
+                    "only " + Plural(irregular, "irregular verb") +
+                        ": the conjugation test on irregular verbs only asks" + test.substr(3));
         if (alternates < kQuestions)
-            Warning(kIrregularTxt, 1, 1, "only " + Plural(alternates, "verb") +
-                                             " with exactly two pairs of forms: the alternate-forms test asks" +
-                                             test.substr(3));
+            Warning(kIrregularTxt, 1, 1,
+                    "only " + Plural(alternates, "verb") +
+                        " with exactly two pairs of forms: the alternate-forms test asks" + test.substr(3));
     }
 };
 
@@ -489,5 +502,5 @@ std::string CheckSummary(const VerbFolder &folder, const Problems &problems)
 {
     const auto errors = static_cast<std::size_t>(CountErrors(problems));
     return Plural(folder.verbs.size(), "verb") + ", " + Plural(errors, "error") + ", " +
-           Plural(problems.size() - errors, "warning");
+        Plural(problems.size() - errors, "warning");
 }

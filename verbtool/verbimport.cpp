@@ -49,7 +49,11 @@ std::string Join(const std::vector<std::string> &parts, char separator)
 
 class Importer {
 public:
-    Importer(std::string_view bytes, std::string shown) : bytes(bytes), shown(std::move(shown)) {}
+    Importer(std::string_view bytes, std::string shown)
+        : bytes(bytes)
+        , shown(std::move(shown))
+    {
+    }
 
     ImportResult Run()
     {
@@ -108,7 +112,8 @@ private:
                 code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
             if (code > 0xff) {
                 Error(cell, offset,
-                      '"' + s.substr(i, n) + "\" in the " + what + " is outside Latin-1, which the verb files cannot hold",
+                      '"' + s.substr(i, n) + "\" in the " + what +
+                          " is outside Latin-1, which the verb files cannot hold",
                       true);
                 return std::nullopt;
             }
@@ -331,7 +336,7 @@ private:
         std::vector<std::pair<std::string, std::string>> list;
         if (regularOnly) {
             const bool consonantY = inf.size() > 1 && inf.back() == 'y' &&
-                                    std::string_view("aeiou").find(inf[inf.size() - 2]) == std::string_view::npos;
+                std::string_view("aeiou").find(inf[inf.size() - 2]) == std::string_view::npos;
             if (inf.ends_with('e') || consonantY)
                 list.push_back(same(inf + "ed"));
             if (verb.Double || EndsConsonantVowelConsonant(inf))
@@ -359,8 +364,8 @@ private:
                 result.files[0] += Pad(e.inf, kColumn) + Pad(e.past[0], kColumn) + '\n';
                 result.files[2] += dat + '\n';
             } else {
-                result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumn) +
-                                   Pad(Join(e.past, ','), kColumn) + Join(e.participle, ',') + '\n';
+                result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumn) + Pad(Join(e.past, ','), kColumn) +
+                    Join(e.participle, ',') + '\n';
                 result.files[3] += dat + '\n';
             }
         }
