@@ -61,8 +61,7 @@ public:
         result.problems = std::move(table.problems);
         for (const TableRow &row : table.rows)
             ReadRow(row);
-        if (result.problems.empty())
-            Decide();
+        Decide();
         if (result.problems.empty())
             Write();
         SortProblems(result.problems, {shown});
@@ -127,6 +126,13 @@ private:
         return out;
     }
 
+    // Where a missing cell would start: just after the last one.
+    static int EndColumn(const TableCell &cell)
+    {
+        const auto characters = std::ranges::count_if(cell.text, [](char c) { return (c & 0xc0) != 0x80; });
+        return cell.column + static_cast<int>(characters);
+    }
+
     // One word of at most width characters.
     bool CheckForm(const TableCell &cell, const std::string &form, const char *what, std::size_t width)
     {
@@ -188,7 +194,7 @@ private:
         Entry entry;
         entry.line = row.line;
         for (std::size_t k = 0; k < 6; ++k)
-            entry.cells[k] = k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, row.cells.back().column};
+            entry.cells[k] = k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back())};
         if (row.cells.size() < 3) {
             Error(entry.cells[row.cells.size()], 0, std::string("no ") + kColumnNames[row.cells.size()]);
             return;

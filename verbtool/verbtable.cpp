@@ -139,9 +139,12 @@ Table ParseTable(std::string_view bytes, const std::string &shown)
         if (!Continuation(c))
             ++column;
     }
-    if (quoted)
+    // The rest of the table is in the open cell: nothing to read.
+    if (quoted) {
         table.problems.push_back({shown, row.cells.back().line, row.cells.back().column - 1, Severity::Error,
                                   "a quoted cell is not closed"});
+        return table;
+    }
     rows.push_back(std::move(row));
 
     for (auto &r : rows)
