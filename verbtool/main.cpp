@@ -33,6 +33,11 @@ void Err(const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
+std::string Count(std::size_t n, const std::string &word)
+{
+    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
+}
+
 int CannotRun(const QString &message)
 {
     Err("vokaro-verbs: " + message.toStdString() + "\n");
@@ -73,7 +78,7 @@ int Import(const QString &tableName, const QString &folderName, bool force)
     for (const auto &problem : imported.problems)
         Err(FormatProblem(problem) + '\n');
     if (!imported.problems.empty()) {
-        Err(tableName.toStdString() + ": " + std::to_string(imported.problems.size()) + " problems; nothing written\n");
+        Err(tableName.toStdString() + ": " + Count(imported.problems.size(), "problem") + "; nothing written\n");
         return kProblems;
     }
     const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
@@ -81,7 +86,7 @@ int Import(const QString &tableName, const QString &folderName, bool force)
         Err("vokaro-verbs: " + error + "; nothing written\n");
         return kProblems;
     }
-    Out("wrote " + std::to_string(imported.verbs) + " verbs to " + folderName.toStdString() + '\n');
+    Out("wrote " + Count(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
     return kClean;
 }
 
@@ -102,8 +107,8 @@ int Export(const QString &folderName)
     if (unreadable)
         return kProblems;
     if (CountErrors(problems) > 0)
-        Err("vokaro-verbs: note: " + folderName.toStdString() + " has " + std::to_string(CountErrors(problems)) +
-            " errors, which \"vokaro-verbs check\" lists\n");
+        Err("vokaro-verbs: note: " + folderName.toStdString() + " has " +
+            Count(static_cast<std::size_t>(CountErrors(problems)), "error") + ", which \"vokaro-verbs check\" lists\n");
     Out(ExportTable(verbs));
     return std::fflush(stdout) == 0 ? kClean : kProblems;
 }
