@@ -68,29 +68,32 @@ void TestVerbCheck::planted_data()
         << QStringList{"irregular.txt:1:39: error: more than three alternatives of the simple past (4)"};
 
     const Files shifted{Lines({kWalk, kTalk, Cols({"stop", "stopped", ""}), Cols({"plan", "planned", ""})}), "",
-                        Lines({Dat("N", "walkt", "walkt"), Dat("Y", "stoped", "stoped"), Dat("Y", "planed", "planed")}),
+                        Lines({Dat("Y", "walkt", "walkt"), Dat("Y", "stoped", "stoped"), Dat("Y", "planed", "planed")}),
                         ""};
+    // Flags before the shift are judged; those after it are not.
     QTest::newRow("dat lines: one missing, shift named")
         << shifted << false
-        << QStringList{"regular.dat:2:1: error: doubling flag Y builds \"talkked\" for \"talk\"; N builds \"talked\" "
+        << QStringList{"regular.dat:1:1: error: doubling flag Y builds \"walkked\" for \"walk\"; N builds \"walked\" "
                        "as the verb has it",
                        "regular.dat:2:1: error: 3 lines for the 4 verbs of regular.txt: a line is missing; flags and "
-                       "proposals are shifted from \"talk\" (regular.txt:2) on"};
+                       "proposals are shifted from \"talk\" (regular.txt:2) on; later flags and proposals are checked "
+                       "once the count is right"};
     QTest::newRow("dat lines: one too many, shift named")
         << Files{Lines({kWalk, kTalk, Cols({"stop", "stopped", ""})}), "",
                  Lines({Dat("N", "walkt", "walkt"), "N", Dat("N", "talkt", "talkt"), Dat("Y", "stoped", "stoped")}), ""}
         << false
         << QStringList{"regular.dat:2:1: error: 4 lines for the 3 verbs of regular.txt: a line too many; flags and "
-                       "proposals are shifted from \"talk\" (regular.txt:2) on",
-                       "regular.dat:3:1: error: doubling flag N builds \"stoped\" for \"stop\"; Y builds \"stopped\" "
-                       "as the verb has it"};
+                       "proposals are shifted from \"talk\" (regular.txt:2) on; later flags and proposals are checked "
+                       "once the count is right"};
     QTest::newRow("dat lines: one too few, empty lines not counted")
         << Files{Lines({kWalk, kTalk}), Lines({kGo}), "N\n\n", "\nN\n"} << false
         << QStringList{"regular.dat:2:1: error: 1 line for the 2 verbs of regular.txt; the count runs on into "
-                       "irregular.dat, so its verbs are shifted too"};
+                       "irregular.dat, so its verbs are shifted too; later flags and proposals are checked once the "
+                       "count is right"};
     QTest::newRow("dat lines: one too many")
         << Files{Lines({kWalk}), Lines({kGo}), "N\n", "N\n\nN\n"} << false
-        << QStringList{"irregular.dat:3:1: error: 2 lines for the 1 verb of irregular.txt"};
+        << QStringList{"irregular.dat:3:1: error: 2 lines for the 1 verb of irregular.txt; later flags and proposals "
+                       "are checked once the count is right"};
 
     QTest::newRow("tab and NUL") << Files{Lines({"walk\t" + std::string(20, ' ') + "walked" + std::string(19, ' '),
                                                  std::string("talk\0", 5) + std::string(20, ' ') + "talked" +
@@ -244,8 +247,7 @@ void TestVerbCheck::unreadable_data()
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QStringList>("problems");
 
-    QTest::newRow("missing") << "irregular.dat" << false
-                             << QStringList{"irregular.dat:1:1: error: file not found"};
+    QTest::newRow("missing") << "irregular.dat" << false << QStringList{"irregular.dat:1:1: error: file not found"};
     QTest::newRow("a folder") << "regular.txt" << true
                               << QStringList{"regular.txt:1:1: error: cannot read: Is a directory"};
 }

@@ -7,6 +7,7 @@
 #include "verbs/readverbs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -80,18 +81,21 @@ bool LooksLike(std::string_view word, const TVerb &verb)
     return false;
 }
 
-// Whether a .dat line belongs to verb, by its proposal or else by its flag.
+// Whether a .dat line belongs to verb: its flag must build the verb's
+// regular forms where the flag matters, and its proposal must look like
+// the verb.
 Fit LineFits(std::string_view text, const TVerb &verb)
 {
-    const std::string past = text.size() > 3 ? Trim(Copy(text, 3, kColumn)) : "";
-    const std::string participle = text.size() > 3 ? Trim(Copy(text, kColumn + 3, kColumn)) : "";
-    if (!past.empty() || !participle.empty())
-        return LooksLike(past, verb) || LooksLike(participle, verb) ? Fit::Yes : Fit::No;
+    Fit fit = Fit::Unknown;
     const bool flag = text[0] == 'Y';
     const bool asFlagged = RuleAccepted(verb, flag);
-    if (asFlagged == RuleAccepted(verb, !flag))
-        return Fit::Unknown;
-    return asFlagged ? Fit::Yes : Fit::No;
+    if (asFlagged != RuleAccepted(verb, !flag))
+        fit = asFlagged ? Fit::Yes : Fit::No;
+    const std::string past = text.size() > 3 ? Trim(Copy(text, 3, kColumn)) : "";
+    const std::string participle = text.size() > 3 ? Trim(Copy(text, kColumn + 3, kColumn)) : "";
+    if (fit != Fit::No && (!past.empty() || !participle.empty()))
+        fit = LooksLike(past, verb) || LooksLike(participle, verb) ? Fit::Yes : Fit::No;
+    return fit;
 }
 
 std::string Plural(std::size_t n, const std::string &word)
@@ -113,11 +117,11 @@ public:
                 regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
-        for (const LoadedVerb &loaded : f.verbs)
-            CheckVerb(loaded);
-        CheckDuplicates();
         CheckDatCount(kRegularTxt, kRegularDat);
         CheckDatCount(kIrregularTxt, kIrregularDat);
+        for (std::size_t i = 0; i < f.verbs.size(); ++i)
+            CheckVerb(f.verbs[i], i < datUnchecked);
+        CheckDuplicates();
         CheckEnough();
         std::vector<std::string> order;
         for (const auto &file : f.files)
@@ -130,6 +134,7 @@ private:
     const VerbFolder &f;
     Problems out;
     std::unordered_set<std::string> regularInfinitives;
+    std::size_t datUnchecked = SIZE_MAX; // index of the first verb whose .dat line is shifted
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
     {
@@ -256,14 +261,14 @@ private:
         return p > 0 && s[p - 1] == ',';
     }
 
-    void CheckVerb(const LoadedVerb &loaded)
+    void CheckVerb(const LoadedVerb &loaded, bool datMatched)
     {
         if (loaded.txt == kRegularTxt)
             CheckRegularLine(loaded);
         else
             CheckIrregularLine(loaded);
         if (loaded.datLine > 0)
-            CheckDatLine(loaded);
+            CheckDatLine(loaded, datMatched);
     }
 
     void CheckRegularLine(const LoadedVerb &loaded)
@@ -343,7 +348,9 @@ private:
         }
     }
 
-    void CheckDatLine(const LoadedVerb &loaded)
+    // Past a shift of the .dat lines, flag and proposal belong to another
+    // verb: judging them against this one would only repeat the shift.
+    void CheckDatLine(const LoadedVerb &loaded, bool matched)
     {
         const TVerb &verb = loaded.verb;
         const VerbFileIndex dat = loaded.dat;
@@ -357,13 +364,13 @@ private:
                 Error(dat, line, 3, "empty proposal simple past");
             if (proposal.Participle.empty())
                 Error(dat, line, kColumn + 3, "empty proposal past participle");
-            if (!proposal.Past.empty() && !proposal.Participle.empty() &&
+            if (matched && !proposal.Past.empty() && !proposal.Participle.empty() &&
                 CheckConjugation(verb, proposal.Past, proposal.Participle, Mark::Red).correct)
                 Error(dat, line, 3,
                       "proposal " + Quoted(proposal.Past + ' ' + proposal.Participle) + " is right for " +
                           Quoted(verb.Tenses[1].Inf) + ": the yes/no test then has no wrong pair for it");
         }
-        if (!RuleAccepted(verb, verb.Double) && RuleAccepted(verb, !verb.Double)) {
+        if (matched && !RuleAccepted(verb, verb.Double) && RuleAccepted(verb, !verb.Double)) {
             const auto wrong = RuleForms(verb, verb.Double).first;
             const auto right = RuleForms(verb, !verb.Double).first;
             Error(dat, line, 1,
@@ -424,6 +431,8 @@ private:
                 shift = i;
         }
         std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + f.files[txt].name;
+        const std::size_t firstOfFile = txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size();
+        datUnchecked = std::min(datUnchecked, firstOfFile);
         int at = 1;
         if (shift) {
             // Past a line too many, the line before the first misfit may be
@@ -434,12 +443,13 @@ private:
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
                 f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
             at = lines[index].number;
+            datUnchecked = firstOfFile + index;
         } else {
             at = m > n ? lines[n].number : (m > 0 ? lines.back().number + 1 : 1);
         }
         if (txt == kRegularTxt && !VerbsOf(kIrregularTxt).empty())
             message += "; the count runs on into irregular.dat, so its verbs are shifted too";
-        Error(dat, at, 1, message);
+        Error(dat, at, 1, message + "; later flags and proposals are checked once the count is right");
     }
 
     // The default settings ask 20 different verbs of a test and list 10.
