@@ -49,16 +49,6 @@ std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count)
     return std::string(s.substr(start - 1, count));
 }
 
-} // namespace verbfile
-
-namespace {
-
-using namespace verbfile;
-
-constexpr std::size_t kColumnWidth = 25;
-constexpr std::size_t kMaxAlternatives = 3;
-
-// Splits a column at every ",": "a,,b" gives three alternatives, "" gives one.
 std::vector<std::string> SplitAlternatives(std::string_view column)
 {
     std::vector<std::string> alternatives;
@@ -69,6 +59,14 @@ std::vector<std::string> SplitAlternatives(std::string_view column)
     alternatives.emplace_back(column);
     return alternatives;
 }
+
+} // namespace verbfile
+
+namespace {
+
+using namespace verbfile;
+
+constexpr std::size_t kMaxAlternatives = 3;
 
 // Reads the whole file, checking every step; the cause goes into the error.
 std::string ReadFile(const std::filesystem::path &folder, std::string_view name)

@@ -19,8 +19,11 @@ inline constexpr std::string_view kVerbFiles[] = {"regular.txt", "irregular.txt"
 // before the failure stay in the table.
 void ReadVerbs(TVerbs &verbs, const std::filesystem::path &folder = ".");
 
-// The pieces of the file format, exposed for the tests.
+// The pieces of the file format, shared with the tests and the teachers' tool.
 namespace verbfile {
+
+// Width of a column of the fixed-column files.
+inline constexpr std::size_t kColumnWidth = 25;
 
 // Splits raw file bytes into lines (LF, CR LF or CR end a line; code 26
 // ends the file). Empty lines are kept so that line numbers stay true.
@@ -32,5 +35,8 @@ std::string Trim(std::string_view s);
 // Up to count characters from the 1-based position start; fewer or none
 // past the end of s.
 std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count);
+
+// Splits a column at every ",": "a,,b" gives three alternatives, "" gives one.
+std::vector<std::string> SplitAlternatives(std::string_view column);
 
 } // namespace verbfile
