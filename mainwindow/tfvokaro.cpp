@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tfvokaro.h"
 
+#include "mainwindow/about.h"
 #include "mainwindow/answerfeedback.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -362,8 +363,11 @@ void TfVokaro::mHelpHelpClick()
 
 void TfVokaro::mHelpAboutClick()
 {
-    ShowMessage(QMessageBox::Information, "About \"Vokaro\"",
-                "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, "aboutBox", this);
+    QMessageBox box(QMessageBox::Information, "About \"Vokaro\"",
+                    "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, QMessageBox::Ok, this);
+    box.setObjectName("aboutBox");
+    box.setDetailedText(AboutDetails());
+    box.exec();
 }
 
 // "Start" and "Question" ask, "Answer" judges the typed forms.

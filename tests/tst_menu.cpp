@@ -580,7 +580,7 @@ void TestMenu::about()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     qsizetype buttonCount = 0;
-    QString name;
+    QString name, details;
     OnNextModal([&](QWidget *modal) {
         name = modal->objectName();
         title = modal->windowTitle();
@@ -588,7 +588,10 @@ void TestMenu::about()
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             icon = box->icon();
             buttons = box->standardButtons();
-            buttonCount = box->buttons().size();
+            // The details toggle is Qt's own, not a button of the box.
+            for (QAbstractButton *button : box->buttons())
+                buttonCount += box->buttonRole(button) != QMessageBox::ActionRole;
+            details = box->detailedText();
         }
         Dismiss(modal);
     });
@@ -605,6 +608,9 @@ void TestMenu::about()
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(buttonCount, 1);
+    for (const char *part : {"Vokaro " VOKARO_VERSION ",", "GPL-3.0-or-later",
+                             "either version 3 of the License, or (at your option) any later version"})
+        QVERIFY2(details.contains(part), part);
 }
 
 QTEST_MAIN(TestMenu)
