@@ -3,7 +3,6 @@
 #include "verbs/readverbs.h"
 #include "verbs/regularforms.h"
 #include "verbs/verbfileerror.h"
-#include "verbfilelines.h"
 #include "verbfixture.h"
 
 #include <QDir>
@@ -230,17 +229,6 @@ const std::map<QString, Check> kChecks = {
     {"proposals", ProposalFaults},  {"empty forms", EmptyFormFaults},    {"duplicates", DuplicateFaults},
     {"regular rule", RegularRuleFaults},
 };
-
-using verbfilelines::Cols;
-using verbfilelines::Dat;
-
-QByteArray Lines(std::initializer_list<std::string> lines)
-{
-    QByteArray bytes;
-    for (const auto &line : lines)
-        bytes += QByteArray::fromStdString(line) + '\n';
-    return bytes;
-}
 
 } // namespace
 

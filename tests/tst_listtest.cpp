@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/listtest.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -10,24 +11,10 @@
 
 namespace {
 
-TVerb MakeVerb(const std::string &inf, bool irregular, bool regular)
-{
-    TVerb verb;
-    verb.Irregular = irregular;
-    verb.Regular = regular;
-    verb.NTenses = 1;
-    verb.Tenses[1] = {inf, inf + "ed", inf + "ed"};
-    return verb;
-}
-
-// Nine records, six infinitives: "go" three times, "learn" as an irregular
-// record and as a regular one; the proposal slot and a second triple hold
-// infinitives that must not count.
+// The proposal slot and a second triple hold infinitives that must not count.
 TVerbs WithDuplicates()
 {
-    TVerbs verbs{MakeVerb("go", true, false),    MakeVerb("walk", false, true), MakeVerb("go", true, false),
-                 MakeVerb("learn", true, true),  MakeVerb("learn", false, true), MakeVerb("play", false, true),
-                 MakeVerb("go", true, false),    MakeVerb("Go", true, false),   MakeVerb("get", true, false)};
+    TVerbs verbs = NineRecordsSixInfinitives();
     verbs[1].Tenses[0] = {"stroll", "strolled", "strolled"};
     verbs[8].NTenses = 2;
     verbs[8].Tenses[2] = {"gotten", "got", "gotten"};

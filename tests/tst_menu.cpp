@@ -33,54 +33,22 @@ const QString kReportTail = "\n\nPress OK to ignore and risk data corruption.\nP
 
 // Twelve regular and ten irregular verbs: enough for a conjugation test of
 // 20 questions and for lists of 15 different verbs.
-void WriteVerbFiles(const QString &folder)
+Files MenuVerbs()
 {
-    QByteArray regular;
-    for (const char *verb :
-         {"walk", "play", "want", "look", "open", "visit", "stay", "call", "help", "jump", "clean", "cook"})
-        regular += VerbLine({verb, QByteArray(verb) + "ed"});
-    WriteFile(folder + "/regular.txt", regular);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(12));
-    WriteFile(folder + "/irregular.txt",
-              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                  VerbLine({"take", "took", "taken"}) + VerbLine({"get", "got", "got,gotten"}) +
-                  VerbLine({"be", "was,were", "been"}) + VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) + VerbLine({"make", "made", "made"}) +
-                  VerbLine({"write", "wrote", "written"}));
-    WriteFile(folder + "/irregular.dat", QByteArray("N\n").repeated(10));
-}
-
-void CopyPictures(const QString &folder)
-{
-    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
-    for (const char *name : {"correct.jpg", "false.jpg"}) {
-        QFile::remove(folder + '/' + name);
-        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
-    }
+    return {RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call", "help", "jump", "clean",
+                          "cook"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+                   Cols({"get", "got", "got,gotten"}), Cols({"be", "was,were", "been"}),
+                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                   Cols({"burn*", "burned,burnt", "burned,burnt"}), Cols({"make", "made", "made"}),
+                   Cols({"write", "wrote", "written"})}),
+            PlainDat(12), PlainDat(10)};
 }
 
 QString Describe(QWidget *modal)
 {
     return modal->objectName() + '|' + modal->windowTitle() + '|' + BoxText(modal);
-}
-
-// Closes a modal window so that the program goes on: OK for a box (never
-// Abort, which would end the test run), reject for any other dialog.
-void Dismiss(QWidget *modal)
-{
-    auto *box = qobject_cast<QMessageBox *>(modal);
-    if (box && box->button(QMessageBox::Ok))
-        box->button(QMessageBox::Ok)->click();
-    else if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-}
-
-// A waiter left over by a window that never came must not answer the
-// windows of a later step.
-void DropWaiters()
-{
-    qDeleteAll(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
 }
 
 QLineEdit *TextBox(QWidget *dialog)
@@ -146,7 +114,7 @@ private slots:
 
 void TestMenu::initTestCase()
 {
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), MenuVerbs());
     CopyPictures(dir.path());
 }
 
@@ -164,7 +132,6 @@ void TestMenu::init()
 
 void TestMenu::cleanup()
 {
-    DropWaiters();
     windows.reset();
     w = nullptr;
 }
@@ -182,19 +149,13 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
 {
     QString followed;
     DialogSeen opened;
-    OnNextModal([&](QWidget *modal) {
+    const auto answer = [&](QWidget *modal) {
         auto *dialog = qobject_cast<QInputDialog *>(modal);
         QLineEdit *edit = TextBox(modal);
         opened = {modal->objectName(), modal->windowTitle(), dialog ? dialog->labelText() : QString(),
                   edit ? edit->text() : QString(), QDialogButtonBox::NoButton};
         if (auto *box = modal->findChild<QDialogButtonBox *>())
             opened.buttons = box->standardButtons();
-        OnNextModal(
-            [&](QWidget *next) {
-                followed = Describe(next);
-                Dismiss(next);
-            },
-            modal);
         if (!edit) {
             Dismiss(modal);
             return;
@@ -212,9 +173,13 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
             QTest::mouseClick(button, Qt::LeftButton);
         else
             Dismiss(modal);
-    });
+    };
+    const auto next = [&](QWidget *modal) {
+        followed = Describe(modal);
+        Dismiss(modal);
+    };
+    Modals modals({{"questionsDialog", answer}, {"*", next}});
     w->mSettingsQuestions->trigger();
-    DropWaiters();
     if (seen)
         *seen = opened;
     return followed;
@@ -224,12 +189,11 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
 QString TestMenu::trigger(QAction *item)
 {
     QString shown;
-    OnNextModal([&](QWidget *modal) {
-        shown = Describe(modal);
-        Dismiss(modal);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        shown = Describe(modal);
+                        Dismiss(modal);
+                    }}});
     item->trigger();
-    DropWaiters();
     return shown;
 }
 
@@ -249,12 +213,11 @@ QStringList TestMenu::play(int limit, bool *ended)
         labels << w->laQuestion->text();
         QTest::keyClicks(w->edPast, "xx");
         QString box;
-        OnNextModal([&](QWidget *modal) {
-            box = modal->windowTitle();
-            Dismiss(modal);
-        });
+        Modals modals({{"*", [&](QWidget *modal) {
+                            box = modal->windowTitle();
+                            Dismiss(modal);
+                        }}});
         click(w->btQuestion);
-        DropWaiters();
         over = box == "End of test";
     }
     if (ended)
@@ -424,7 +387,7 @@ void TestMenu::listItemsReachNextListTest()
     QString label;
     int correct = -1;
     bool mainButtonEnabled = true;
-    OnNextModal([&](QWidget *modal) {
+    const auto playOne = [&](QWidget *modal) {
         shown = modal;
         mainButtonEnabled = w->btQuestion->isEnabled();
         auto *start = modal->findChild<QAbstractButton *>("btQuestion");
@@ -441,9 +404,9 @@ void TestMenu::listItemsReachNextListTest()
         QTest::mouseClick(start, Qt::LeftButton);
         correct = fList->iCorrect;
         QTest::mouseClick(close, Qt::LeftButton);
-    });
+    };
+    Modals modals({{"*", playOne}});
     w->mTestRegIrreg->trigger();
-    DropWaiters();
 
     QCOMPARE(shown, static_cast<QWidget *>(fList));
     QCOMPARE(drawn, items);
@@ -581,7 +544,7 @@ void TestMenu::about()
     QMessageBox::StandardButtons buttons;
     qsizetype buttonCount = 0;
     QString name;
-    OnNextModal([&](QWidget *modal) {
+    const auto look = [&](QWidget *modal) {
         name = modal->objectName();
         title = modal->windowTitle();
         text = BoxText(modal);
@@ -591,9 +554,9 @@ void TestMenu::about()
             buttonCount = box->buttons().size();
         }
         Dismiss(modal);
-    });
+    };
+    Modals modals({{"*", look}});
     w->mHelpAbout->trigger();
-    DropWaiters();
 
     QCOMPARE(name, "aboutBox");
     QCOMPARE(title, "About \"Vokaro\"");

@@ -24,30 +24,22 @@ using namespace guitest;
 namespace {
 
 // Eight regular verbs; the irregular ones have one, two or three triples.
-void WriteVerbFiles(const QString &folder)
+Files CycleVerbs()
 {
-    QByteArray regular;
-    for (const char *verb : {"walk", "play", "want", "look", "open", "visit", "stay", "call"})
-        regular += VerbLine({verb, QByteArray(verb) + "ed"});
-    WriteFile(folder + "/regular.txt", regular);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(8));
-    WriteFile(folder + "/irregular.txt",
-              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                  VerbLine({"take", "took", "taken"}) + VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) + VerbLine({"get", "got", "got,gotten"}) +
-                  VerbLine({"be", "was,were", "been"}) + VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}) +
-                  VerbLine({"bid", "bid,bade,bid", "bid,bidden,bid"}));
-    WriteFile(folder + "/irregular.dat", "N goed                     goed\n" + QByteArray("N\n").repeated(9));
+    return {RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                   Cols({"burn*", "burned,burnt", "burned,burnt"}), Cols({"get", "got", "got,gotten"}),
+                   Cols({"be", "was,were", "been"}), Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
+                   Cols({"bid", "bid,bade,bid", "bid,bidden,bid"})}),
+            PlainDat(8), Lines({Dat("N", "goed", "goed")}) + PlainDat(9)};
 }
 
-void CopyPictures(const QString &folder)
+// The learner's OK on a box.
+void PressOk(QWidget *box)
 {
-    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
-    for (const char *name : {"correct.jpg", "false.jpg"}) {
-        QFile::remove(folder + '/' + name);
-        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
-    }
+    Press(box, QMessageBox::Ok);
 }
 
 struct Evaluation {
@@ -97,7 +89,7 @@ private slots:
 
 void TestQuestionCycle::initTestCase()
 {
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), CycleVerbs());
     CopyPictures(dir.path());
 }
 
@@ -161,12 +153,13 @@ void TestQuestionCycle::checkEvaluation(const Evaluation &expected)
 QString TestQuestionCycle::answerAndEnd(QWidget *button)
 {
     QString seen;
-    OnNextModal([&](QWidget *modal) {
+    const auto look = [&](QWidget *modal) {
         seen = modal->windowTitle() + '|' + BoxText(modal) + '|' + w->btQuestion->text() + '|' +
                (w->btCorrect->isVisible() && (w->btCorrect->isEnabled() || w->btFalse->isEnabled()) ? "verdict open"
                                                                                                 : "verdict closed");
         Press(modal, QMessageBox::Ok);
-    });
+    };
+    Modals modals({{"*", look}});
     QTest::mouseClick(button, Qt::LeftButton);
     return seen;
 }
@@ -292,8 +285,10 @@ void TestQuestionCycle::keyboardOnly()
             QTest::keyClick(boxes.last(), Qt::Key_Return);
         }
     }
-    OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
-    QTest::keyClick(boxes.last(), Qt::Key_Return);
+    {
+        Modals modals({{"*", PressOk}});
+        QTest::keyClick(boxes.last(), Qt::Key_Return);
+    }
     checkEvaluation({"5", "5", "0", "100%", clLime});
     QVERIFY(!w->btQuestion->isEnabled());
     // Enter after the end does nothing.
@@ -382,14 +377,12 @@ void TestQuestionCycle::noVerbTwice()
             QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
         QSet<QString> seen;
         for (int q = 1; q <= fitting; ++q) {
-            const bool last = q == fitting;
             click(w->btQuestion);
             QVERIFY2(!seen.contains(w->edInf->text()), qPrintable(w->edInf->text()));
             seen.insert(w->edInf->text());
             if (irregularOnly)
                 QVERIFY(asked().Irregular);
-            if (last)
-                OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+            Modals modals({{"*", PressOk}}); // the last answer ends the test
             if (test == w->mTestYesNo)
                 QTest::mouseClick(w->btCorrect, Qt::LeftButton);
             else
@@ -449,10 +442,10 @@ void TestQuestionCycle::tooFewVerbs()
     if (irregularOnly && !w->cbIrreg->isChecked())
         QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     QString text;
-    OnNextModal([&](QWidget *modal) {
-        text = modal->windowTitle() + '|' + BoxText(modal);
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        text = modal->windowTitle() + '|' + BoxText(modal);
+                        PressOk(modal);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QVERIFY2(text.startsWith("Too few verbs|"), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));
@@ -481,10 +474,10 @@ void TestQuestionCycle::poolRunsDryMidTest()
     }
     QVERIFY(q < 18);
     QString title;
-    OnNextModal([&](QWidget *modal) {
-        title = modal->windowTitle();
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        title = modal->windowTitle();
+                        PressOk(modal);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QCOMPARE(title, QString("End of test"));
     QCOMPARE(w->iQuestion, q);
@@ -503,10 +496,10 @@ void TestQuestionCycle::missingPicture()
     QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
     type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
     QString text;
-    OnNextModal([&](QWidget *modal) {
-        text = modal->windowTitle() + '|' + BoxText(modal);
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        text = modal->windowTitle() + '|' + BoxText(modal);
+                        PressOk(modal);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QVERIFY2(text.startsWith("tst_questioncycle|Cannot show the picture \"correct.jpg\": File not found."),
              qPrintable(text));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/regularforms.h"
 #include "verbs/yesnoforms.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -26,17 +27,6 @@ namespace {
 
 using Pair = std::pair<std::string, std::string>;
 
-TVerb MakeVerb(std::initializer_list<TTenses> triples, TTenses proposal = {}, bool doubled = false)
-{
-    TVerb verb;
-    verb.Irregular = true;
-    verb.Double = doubled;
-    verb.Tenses[0] = proposal;
-    for (const auto &triple : triples)
-        verb.Tenses[++verb.NTenses] = triple;
-    return verb;
-}
-
 // Every source gives a pair that no other source gives, so a wrong source
 // shows up, except where a verb's regular forms are its correct ones.
 TVerb Fixture(const QString &name)
@@ -47,11 +37,11 @@ TVerb Fixture(const QString &name)
         return MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}},
                         {"learn", "lernt", "lerned"});
     if (name == "get")
-        return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}, {}, true);
+        return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}, {}, {.doubled = true});
     if (name == "carry")
         return MakeVerb({{"carry", "carried", "carried"}}, {"carry", "carryed", "carryed"});
     if (name == "stop")
-        return MakeVerb({{"stop", "stopped", "stopped"}}, {}, true);
+        return MakeVerb({{"stop", "stopped", "stopped"}}, {}, {.doubled = true});
     if (name == "three triples")
         return MakeVerb({{"x", "p1", "q1"}, {"x", "p2", "q2"}, {"x", "p3", "q3"}}, {"x", "p0", "q0"});
     qFatal("unknown fixture");
