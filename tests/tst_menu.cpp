@@ -265,20 +265,15 @@ void TestMenu::questionsEntry_data()
     QTest::newRow("-7") << "-7" << "ok" << 5 << "";
     QTest::newRow("5") << "5" << "ok" << 5 << "";
     QTest::newRow("12") << "12" << "ok" << 12 << "";
-    QTest::newRow("+8") << "+8" << "ok" << 8 << "";
-    QTest::newRow("blank first") << " 12" << "ok" << 12 << "";
+    // The program's own conversion, not Qt's; its other cases are its own test's.
     QTest::newRow("$1F") << "$1F" << "ok" << 31 << "";
     QTest::newRow("no upper limit") << "2147483647" << "ok" << 2147483647 << "";
     QTest::newRow("smallest") << "-2147483648" << "ok" << 5 << "";
 
+    // The typed text is converted as it is, blanks included.
     QTest::newRow("blank after") << "12 " << "ok" << 20 << "\"12 \" is an invalid integer.";
     QTest::newRow("abc") << "abc" << "ok" << 20 << "\"abc\" is an invalid integer.";
-    QTest::newRow("3.5") << "3.5" << "ok" << 20 << "\"3.5\" is an invalid integer.";
     QTest::newRow("largest + 1") << "2147483648" << "ok" << 20 << "\"2147483648\" is an invalid integer.";
-    QTest::newRow("2^32 + 5 is not 5") << "4294967301" << "ok" << 20 << "\"4294967301\" is an invalid integer.";
-    QTest::newRow("$100000005 is not 5") << "$100000005" << "ok" << 20 << "\"$100000005\" is an invalid integer.";
-    QTest::newRow("below 64 bits") << "-99999999999999999999" << "ok" << 20
-                                   << "\"-99999999999999999999\" is an invalid integer.";
 
     QTest::newRow("OK, empty") << "" << "ok" << 20 << "";
     QTest::newRow("Cancel") << "7" << "cancel" << 20 << "";
