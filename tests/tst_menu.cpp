@@ -82,7 +82,6 @@ private:
     std::unique_ptr<Windows> windows;
     TfVokaro *w = nullptr;
 
-    void click(QWidget *button);
     QString askQuestions(const QString &typed, const QString &how = "ok", DialogSeen *seen = nullptr);
     QString trigger(QAction *item);
     const TVerb &asked() const;
@@ -134,12 +133,6 @@ void TestMenu::cleanup()
 {
     windows.reset();
     w = nullptr;
-}
-
-void TestMenu::click(QWidget *button)
-{
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Opens the number-of-questions dialog from the menu, replaces its text with
@@ -209,7 +202,7 @@ QStringList TestMenu::play(int limit, bool *ended)
     QStringList labels;
     bool over = false;
     for (int q = 0; q < limit && !over; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         labels << w->laQuestion->text();
         QTest::keyClicks(w->edPast, "xx");
         QString box;
@@ -217,7 +210,7 @@ QStringList TestMenu::play(int limit, bool *ended)
                             box = modal->windowTitle();
                             Dismiss(modal);
                         }}});
-        click(w->btQuestion);
+        Click(w->btQuestion);
         over = box == "End of test";
     }
     if (ended)
@@ -325,7 +318,7 @@ void TestMenu::settingReachesNextTest()
 
     QCOMPARE(trigger(w->mTestConj), "");
     QCOMPARE(w->iQuestions, 10);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QCOMPARE(w->laQuestion->text(), "Question 1/10");
 }
 
@@ -439,17 +432,17 @@ void TestMenu::testChosenMidTest()
     if (yesNoRunning)
         QCOMPARE(trigger(w->mTestYesNo), "");
     for (int q = 1; q <= 2; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         if (yesNoRunning) {
             const bool truth =
                 CheckConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()), Mark::Yellow)
                     .correct;
-            click(truth ? w->btCorrect : w->btFalse);
+            Click(truth ? w->btCorrect : w->btFalse);
         } else {
             QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
             w->edParticiple->setFocus();
             QTest::keyClicks(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
-            click(w->btQuestion);
+            Click(w->btQuestion);
         }
     }
     QCOMPARE(w->iQuestion, 2);
@@ -490,7 +483,7 @@ void TestMenu::helpToggles()
     QVERIFY(w->isVisible());
 
     if (byCloseButton)
-        click(fHelp->btClose);
+        Click(fHelp->btClose);
     else
         QCOMPARE(trigger(w->mHelpHelp), "");
     QVERIFY(!fHelp->isVisible());

@@ -61,7 +61,6 @@ private:
 
     QAction *testAction(const QString &which) const;
     void chooseTest(QAction *test, int questions);
-    void click(QWidget *button);
     const TVerb &asked() const;
     void type(QLineEdit *edit, const QString &text);
     void checkEvaluation(const Evaluation &expected);
@@ -122,12 +121,6 @@ void TestQuestionCycle::chooseTest(QAction *test, int questions)
     QCOMPARE(w->iQuestions, questions);
 }
 
-void TestQuestionCycle::click(QWidget *button)
-{
-    QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 const TVerb &TestQuestionCycle::asked() const
 {
     return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
@@ -174,7 +167,7 @@ void TestQuestionCycle::conjugationTest()
                                 {"4", "2", "2", "50%", clYellow},
                                 {"5", "3", "2", "60%", clLime}};
     for (int q = 1; q <= 5; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
         QVERIFY(w->laQuestion->width() >= w->laQuestion->sizeHint().width());
         QCOMPARE(w->edInf->text(), FromBytes(asked().Tenses[1].Inf));
@@ -191,7 +184,7 @@ void TestQuestionCycle::conjugationTest()
         QTest::keyClicks(w->edPast, pastRight ? FromBytes(asked().Tenses[1].Past) : "xx");
         type(w->edParticiple, participleRight ? FromBytes(asked().Tenses[1].Participle) : "yy");
         if (q < 5) {
-            click(w->btQuestion);
+            Click(w->btQuestion);
             QCOMPARE(w->btQuestion->text(), QString("Question"));
             QVERIFY(w->btQuestion->isEnabled());
         } else {
@@ -214,7 +207,7 @@ void TestQuestionCycle::yesNoTest()
     chooseTest(w->mTestYesNo, 5);
     int correct = 0;
     for (int q = 1; q <= 5; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
         QCOMPARE(w->btQuestion->text(), q == 1 ? QString("Start") : QString("Question"));
         QVERIFY(!w->btQuestion->isEnabled());
@@ -230,12 +223,12 @@ void TestQuestionCycle::yesNoTest()
         // Right verdicts on odd questions, wrong ones on even questions.
         const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
         correct += q % 2;
-        QWidget *verdict = claim ? w->btCorrect : w->btFalse;
+        QAbstractButton *verdict = claim ? w->btCorrect : w->btFalse;
         if (q < 5) {
             if (claim) {
                 QTest::keyClick(w->btCorrect, Qt::Key_Space);
             } else {
-                click(verdict);
+                Click(verdict);
             }
             QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
             QCOMPARE(w->btQuestion->text(), QString("Question"));
@@ -320,7 +313,7 @@ void TestQuestionCycle::alternatesTest()
     QVERIFY(w->cbIrreg->isChecked());
     int correct = 0;
     for (int q = 1; q <= 5; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(asked().NTenses, 2);
         const auto form = [&](QChar which, bool past) {
             if (which == '-')
@@ -338,7 +331,7 @@ void TestQuestionCycle::alternatesTest()
         const bool onePast = asked().Tenses[1].Past == asked().Tenses[2].Past;
         const bool expectRight = right || (onePast && how != "1x");
         if (q < 5)
-            click(w->btQuestion);
+            Click(w->btQuestion);
         else
             QVERIFY(!answerAndEnd(w->btQuestion).isEmpty());
         correct += expectRight ? 1 : 0;
@@ -377,7 +370,7 @@ void TestQuestionCycle::noVerbTwice()
             QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
         QSet<QString> seen;
         for (int q = 1; q <= fitting; ++q) {
-            click(w->btQuestion);
+            Click(w->btQuestion);
             QVERIFY2(!seen.contains(w->edInf->text()), qPrintable(w->edInf->text()));
             seen.insert(w->edInf->text());
             if (irregularOnly)
@@ -398,21 +391,21 @@ void TestQuestionCycle::irregularOnly()
 {
     chooseTest(w->mTestConj, 18);
     QVERIFY(!w->cbIrreg->isChecked());
-    click(w->btQuestion);
-    click(w->btQuestion);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
     QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     QVERIFY(w->cbIrreg->isChecked());
     for (int q = 2; q <= 6; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QVERIFY(asked().Irregular);
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     bool regularAsked = false;
     for (int q = 7; q <= 14; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         regularAsked = regularAsked || !asked().Irregular;
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QVERIFY(regularAsked);
 }
@@ -460,17 +453,17 @@ void TestQuestionCycle::tooFewVerbs()
 void TestQuestionCycle::poolRunsDryMidTest()
 {
     chooseTest(w->mTestConj, 18);
-    click(w->btQuestion);
-    click(w->btQuestion);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
     int irregularAsked = asked().Irregular ? 1 : 0;
     int q = 1;
     QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     while (irregularAsked < 10) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QVERIFY(asked().Irregular);
         ++irregularAsked;
         ++q;
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QVERIFY(q < 18);
     QString title;
@@ -492,7 +485,7 @@ void TestQuestionCycle::missingPicture()
 {
     QVERIFY(QFile::remove(dir.path() + "/correct.jpg"));
     chooseTest(w->mTestConj, 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
     type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
     QString text;
