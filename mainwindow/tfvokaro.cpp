@@ -25,10 +25,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,7 +50,7 @@ QLineEdit *DisplayEdit(QLineEdit *edit, Qt::Alignment alignment = Qt::AlignLeft)
     return edit;
 }
 
-QAction *Item(QMenu *menu, const char *name, const QString &caption)
+QAction *MenuItem(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
@@ -112,7 +110,7 @@ TfVokaro::TfVokaro()
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
-    SetTabOrder();
+    chainTabOrder();
 
     tiList = new QTimer(this);
     tiList->setObjectName("tiList");
@@ -187,28 +185,28 @@ void TfVokaro::CreateMenu()
     bar->setObjectName("mMenu");
 
     mTest = SubMenu(this, "mTest", "Test");
-    mTestRegIrreg = Item(mTest, "mTestRegIrreg", "Regular/Irregular test");
-    mTestYesNo = Item(mTest, "mTestYesNo", "Tenses yes/no test");
-    mTestConj = Item(mTest, "mTestConj", "Tenses conjugation test");
-    mTestAlt = Item(mTest, "mTestAlt", "Tenses alternate forms test");
-    mTestExit = Item(mTest, "mTestExit", "Exit");
+    mTestRegIrreg = MenuItem(mTest, "mTestRegIrreg", "Regular/Irregular test");
+    mTestYesNo = MenuItem(mTest, "mTestYesNo", "Tenses yes/no test");
+    mTestConj = MenuItem(mTest, "mTestConj", "Tenses conjugation test");
+    mTestAlt = MenuItem(mTest, "mTestAlt", "Tenses alternate forms test");
+    mTestExit = MenuItem(mTest, "mTestExit", "Exit");
     bar->addMenu(mTest);
 
     mSettings = SubMenu(this, "mSettings", "Settings");
-    mSettingsQuestions = Item(mSettings, "mSettingsQuestions", "Number of questions ...");
+    mSettingsQuestions = MenuItem(mSettings, "mSettingsQuestions", "Number of questions ...");
     mSettingsLItems = SubMenu(mSettings, "mSettingsLItems", "Number of list items");
     mSettings->addMenu(mSettingsLItems);
-    mSettingsLItems5 = Item(mSettingsLItems, "mSettingsLItems5", "5");
-    mSettingsLItems10 = Item(mSettingsLItems, "mSettingsLItems10", "10");
-    mSettingsLItems15 = Item(mSettingsLItems, "mSettingsLItems15", "15");
+    mSettingsLItems5 = MenuItem(mSettingsLItems, "mSettingsLItems5", "5");
+    mSettingsLItems10 = MenuItem(mSettingsLItems, "mSettingsLItems10", "10");
+    mSettingsLItems15 = MenuItem(mSettingsLItems, "mSettingsLItems15", "15");
     for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
         item->setCheckable(true);
     mSettingsLItems10->setChecked(true);
     bar->addMenu(mSettings);
 
     mHelp = SubMenu(this, "mHelp", "Help");
-    mHelpHelp = Item(mHelp, "mHelpHelp", "Help");
-    mHelpAbout = Item(mHelp, "mHelpAbout", "About");
+    mHelpHelp = MenuItem(mHelp, "mHelpHelp", "Help");
+    mHelpAbout = MenuItem(mHelp, "mHelpAbout", "About");
     bar->addMenu(mHelp);
 
     ConnectGuarded(mTestRegIrreg, &QAction::triggered, this, &TfVokaro::mTestRegIrregClick);
@@ -225,11 +223,11 @@ void TfVokaro::CreateMenu()
 }
 
 // Tab reaches the buttons and the answer boxes only.
-void TfVokaro::SetTabOrder()
+void TfVokaro::chainTabOrder()
 {
-    const QWidget *order[] = {btQuestion, btCorrect, btFalse, edPast, edParticiple, edPast2, edParticiple2};
+    QWidget *const order[] = {btQuestion, btCorrect, btFalse, edPast, edParticiple, edPast2, edParticiple2};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TfVokaro::FormCreate()
@@ -237,7 +235,6 @@ void TfVokaro::FormCreate()
     bCreating = true;
     aVerbs.clear();
     ReadVerbs(aVerbs);
-    bVerbsRead = true;
     iVerbs = static_cast<std::int32_t>(aVerbs.size());
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
@@ -455,7 +452,7 @@ void TfVokaro::AskQuestion(bool first)
         edit->clear();
         SetColor(edit, yesNo ? clForm : clDefault);
     }
-    imEval->Clear();
+    imEval->clear();
 
     if (yesNo) {
         const YesNoForms shown = ChooseYesNoForms(verb, rRandom);
@@ -516,26 +513,9 @@ void TfVokaro::GiveVerdict(bool claim)
 // Runs a whole list test in the list window; returns when it has closed.
 void TfVokaro::HandOver()
 {
-    TfList *list = fList;
-    list->iVerbs = iVerbs;
-    list->iQuestions = iQuestions;
-    list->iListItems = iListItems;
-    list->aVerbs = &aVerbs;
-    list->pRandom = &rRandom;
-    for (QWidget *choice : {static_cast<QWidget *>(list->rbReg), static_cast<QWidget *>(list->rbIrreg),
-                            static_cast<QWidget *>(list->cbInclude)})
-        choice->setEnabled(true);
-    list->lbVerbs->clear();
-    list->lbAnswers->clear();
-    list->btVerbAdd->setEnabled(false);
-    list->btVerbRemove->setEnabled(false);
-    list->imEval->Clear();
-    list->bEvalChanged = false;
-    list->bClose = false;
-    list->bTestDone = false;
-    list->btQuestion->setText("Start");
+    fList->Prepare(aVerbs, rRandom, iQuestions, iListItems);
     tiList->start();
-    list->exec();
+    fList->exec();
 }
 
 // Carries the list window's verdicts to the evaluation boxes and closes it

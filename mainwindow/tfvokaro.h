@@ -86,15 +86,13 @@ public:
     bool bCreating = false;
     TVerbs aVerbs;
     TVerbsDone aVerbsDone;
-    // False when start-up could not read the verb table: no test may run.
-    bool bVerbsRead = false;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
 
 private:
     void CreateControls(QWidget *client);
     void CreateMenu();
-    void SetTabOrder();
+    void chainTabOrder();
     void FormCreate();
     void RefuseTests();
 

@@ -435,7 +435,7 @@ void TestMenu::testChosenMidTest()
         Click(w->btQuestion);
         if (yesNoRunning) {
             const bool truth =
-                CheckConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()), Mark::Yellow)
+                JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()))
                     .correct;
             Click(truth ? w->btCorrect : w->btFalse);
         } else {

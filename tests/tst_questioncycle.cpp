@@ -219,7 +219,7 @@ void TestQuestionCycle::yesNoTest()
         QVERIFY(w->edPast->isReadOnly());
 
         const Verdict truth =
-            CheckConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()), Mark::Yellow);
+            JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()));
         // Right verdicts on odd questions, wrong ones on even questions.
         const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
         correct += q % 2;
