@@ -14,6 +14,8 @@
 #include "toolkit/shape.h"
 #include "verbs/strtoint.h"
 #include "help/tfhelp.h"
+#include "mainwindow/memoryhooks.h"
+#include "record/recordkeeper.h"
 #include "vlist/tflist.h"
 #include "mainwindow/vokaro.h"
 #include "verbs/yesnoforms.h"
@@ -124,6 +126,8 @@ TfVokaro::TfVokaro()
     for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
         connect(box, &QLineEdit::returnPressed, this, [this, box] { AnswerBoxReturn(box); });
 
+    pRecord = MakeRecordKeeper(this);
+
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
 
@@ -191,6 +195,8 @@ void TfVokaro::CreateMenu()
     mTestYesNo = Item(mTest, "mTestYesNo", "Tenses yes/no test");
     mTestConj = Item(mTest, "mTestConj", "Tenses conjugation test");
     mTestAlt = Item(mTest, "mTestAlt", "Tenses alternate forms test");
+    mTestReview = Item(mTest, "mTestReview", "Review mistakes");
+    mTestProgress = Item(mTest, "mTestProgress", "Progress");
     mTestExit = Item(mTest, "mTestExit", "Exit");
     bar->addMenu(mTest);
 
@@ -216,6 +222,8 @@ void TfVokaro::CreateMenu()
     ConnectGuarded(mTestConj, &QAction::triggered, this, &TfVokaro::mTestConjClick);
     ConnectGuarded(mTestAlt, &QAction::triggered, this, &TfVokaro::mTestAltClick);
     ConnectGuarded(mTestExit, &QAction::triggered, this, &TfVokaro::mTestExitClick);
+    ConnectGuarded(mTestReview, &QAction::triggered, this, &TfVokaro::mTestReviewClick);
+    ConnectGuarded(mTestProgress, &QAction::triggered, this, &TfVokaro::mTestProgressClick);
     ConnectGuarded(mSettingsQuestions, &QAction::triggered, this, &TfVokaro::mSettingsQuestionsClick);
     ConnectGuarded(mSettingsLItems5, &QAction::triggered, this, &TfVokaro::mSettingsLItems5Click);
     ConnectGuarded(mSettingsLItems10, &QAction::triggered, this, &TfVokaro::mSettingsLItems10Click);
@@ -254,7 +262,7 @@ void TfVokaro::RefuseTests()
     btQuestion->setEnabled(false);
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
-    for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt})
+    for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt, mTestReview})
         test->setEnabled(false);
 
     QString text = "No test can be started: the verb table could not be read.\n\n"
@@ -271,6 +279,7 @@ void TfVokaro::RefuseTests()
 void TfVokaro::StartTest(std::int32_t test)
 {
     iTest = test;
+    bReview = false;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
 }
 
@@ -399,6 +408,8 @@ void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 // so a draw never waits for a verb that is not there.
 bool TfVokaro::CanStart()
 {
+    if (bReview)
+        return true; // its questions were fitted to the verbs in review
     if (iTest == kListTest) {
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
         if (verbs >= iListItems)
@@ -437,11 +448,13 @@ void TfVokaro::AskQuestion(bool first)
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
 
-    const auto drawn = DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
+    const auto drawn = bReview ? std::optional(aReview[static_cast<std::size_t>(iQuestion - 1)])
+                               : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.
         --iQuestion;
+        RememberTest(iQuestion, iCorrect);
         EndOfTest();
         return;
     }
@@ -479,10 +492,12 @@ void TfVokaro::AnswerQuestion()
                            : CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(),
                                              edParticiple2->text());
     ShowResult(right, iQuestion, iCorrect);
+    RememberAnswer(right);
     btQuestion->setText("Question");
-    if (iQuestion == iQuestions)
+    if (iQuestion == iQuestions) {
+        RememberTest(iQuestion, iCorrect);
         EndOfTest();
-    else
+    } else
         btQuestion->setEnabled(true);
 }
 
@@ -501,10 +516,12 @@ void TfVokaro::GiveVerdict(bool claim)
 {
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
     ShowResult(right, iQuestion, iCorrect);
+    RememberAnswer(right);
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions) {
+        RememberTest(iQuestion, iCorrect);
         EndOfTest();
     } else {
         btQuestion->setEnabled(true);
@@ -545,12 +562,15 @@ void TfVokaro::tiListTimer()
     TfList *list = fList;
     if (list->bEvalChanged) {
         ShowEvaluation(list->iQuestion, list->iCorrect);
+        RememberListVerdicts();
         list->bEvalChanged = false;
     }
     if (!list->bClose)
         return;
     tiList->stop();
-    if (list->bTestDone)
+    if (list->bTestDone) {
+        RememberTest(list->iQuestion, list->iCorrect);
         EndOfTest();
+    }
     list->CloseShowing();
 }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class Button;
 class Image;
@@ -17,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
+class RecordKeeper;
 class Shape;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
@@ -60,6 +63,8 @@ public:
     QAction *mTestYesNo;
     QAction *mTestConj;
     QAction *mTestAlt;
+    QAction *mTestReview;
+    QAction *mTestProgress;
     QAction *mTestExit;
     QMenu *mSettings;
     QAction *mSettingsQuestions;
@@ -90,6 +95,11 @@ public:
     bool bVerbsRead = false;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
+    // The learner record, and the review of mistakes: a conjugation test
+    // over the verbs of aReview, in that order.
+    std::unique_ptr<RecordKeeper> pRecord;
+    bool bReview = false;
+    std::vector<std::int32_t> aReview;
 
 private:
     void CreateControls(QWidget *client);
@@ -123,4 +133,9 @@ private:
     void mTestConjClick();
     void mTestAltClick();
     void mTestExitClick();
+    void mTestReviewClick();
+    void mTestProgressClick();
+    void RememberAnswer(bool right);
+    void RememberTest(std::int32_t questions, std::int32_t correct);
+    void RememberListVerdicts();
 };
