@@ -66,6 +66,8 @@ void SuccessChart::paintEvent(QPaintEvent *)
         const int y = plot.bottom() - plot.height() * percent / 100;
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, percent % 100 ? Qt::DashLine : Qt::SolidLine));
         painter.drawLine(plot.left(), y, plot.right(), y);
+        if (percent == 60)
+            continue; // too close to 50 for a label of its own
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect label(0, y - fontMetrics().height() / 2, plot.left() - 4, fontMetrics().height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(percent) + '%');

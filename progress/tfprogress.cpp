@@ -101,7 +101,7 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     chSuccess = new SuccessChart(this);
     chSuccess->setObjectName("chSuccess");
     laChart = Caption(this, "laChart", "Success of the last 30 tests, oldest on the left:", chSuccess);
-    tbMissed = Table(this, "tbMissed", {"Verb", "Simple past", "Past participle", "Missed", "Asked"});
+    tbMissed = Table(this, "tbMissed", {"Verb", "Missed", "Asked", "Simple past", "Past participle"});
     tbMissed->setAccessibleName("The ten verbs missed most");
     laMissed = Caption(this, "laMissed", "The ten verbs &missed most:", tbMissed);
     laReview = new QLabel(this);
@@ -176,16 +176,16 @@ void TfProgress::FillMissed(const LearnerRecord &record)
         const QString &infinitive = missed[row];
         const VerbStats &stats = record.verbs.at(infinitive);
         tbMissed->setItem(row, 0, Cell(infinitive));
+        tbMissed->setItem(row, 1, Cell(QString::number(TotalMissed(stats)), Qt::AlignRight));
+        tbMissed->setItem(row, 2, Cell(QString::number(TotalAsked(stats)), Qt::AlignRight));
         if (const auto index = FindVerb(verbs_, infinitive)) {
             const TVerb &verb = verbs_[static_cast<std::size_t>(*index)];
-            tbMissed->setItem(row, 1, Cell(Forms(verb, &TTenses::Past)));
-            tbMissed->setItem(row, 2, Cell(Forms(verb, &TTenses::Participle)));
+            tbMissed->setItem(row, 3, Cell(Forms(verb, &TTenses::Past)));
+            tbMissed->setItem(row, 4, Cell(Forms(verb, &TTenses::Participle)));
         } else {
-            tbMissed->setItem(row, 1, Cell("(not in the verb files)"));
-            tbMissed->setItem(row, 2, Cell(""));
+            tbMissed->setItem(row, 3, Cell("(not in the verb files)"));
+            tbMissed->setItem(row, 4, Cell(""));
         }
-        tbMissed->setItem(row, 3, Cell(QString::number(TotalMissed(stats)), Qt::AlignRight));
-        tbMissed->setItem(row, 4, Cell(QString::number(TotalAsked(stats)), Qt::AlignRight));
     }
     tbMissed->resizeColumnsToContents();
     if (!missed.isEmpty())

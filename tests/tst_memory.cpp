@@ -103,6 +103,7 @@ private slots:
     void progressShowsKnownRecord();
     void clearProgressAsksFirst();
     void unwritableRecordToldOnce();
+    void damagedRecordMovedAside();
 };
 
 void TestMemory::initTestCase()
@@ -344,15 +345,15 @@ void TestMemory::progressShowsKnownRecord()
         QTableWidget *missed = progress->tbMissed;
         QCOMPARE(missed->rowCount(), 4);
         QCOMPARE(missed->item(0, 0)->text(), QString("go"));
-        QCOMPARE(missed->item(0, 1)->text(), QString("went"));
-        QCOMPARE(missed->item(0, 2)->text(), QString("gone"));
-        QCOMPARE(missed->item(0, 3)->text(), QString("5"));
+        QCOMPARE(missed->item(0, 1)->text(), QString("5"));
+        QCOMPARE(missed->item(0, 3)->text(), QString("went"));
+        QCOMPARE(missed->item(0, 4)->text(), QString("gone"));
         QCOMPARE(missed->item(1, 0)->text(), QString("get"));
-        QCOMPARE(missed->item(1, 2)->text(), QString("got, gotten"));
-        QCOMPARE(missed->item(1, 4)->text(), QString("4"));
+        QCOMPARE(missed->item(1, 2)->text(), QString("4"));
+        QCOMPARE(missed->item(1, 4)->text(), QString("got, gotten"));
         QCOMPARE(missed->item(2, 0)->text(), QString("see"));
         QCOMPARE(missed->item(3, 0)->text(), QString("swim"));
-        QCOMPARE(missed->item(3, 1)->text(), QString("(not in the verb files)"));
+        QCOMPARE(missed->item(3, 3)->text(), QString("(not in the verb files)"));
         QCOMPARE(progress->laReview->text(), QString("Verbs in review: 3"));
 
         // Keyboard-complete, every stop named for assistive tools.
@@ -447,6 +448,35 @@ void TestMemory::unwritableRecordToldOnce()
     QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(folder)), qPrintable(boxes[0]));
     QVERIFY2(boxes[1].startsWith("endOfTest|"), qPrintable(boxes[1]));
     QCOMPARE(w->edQuestions->text(), QString("5"));
+}
+
+void TestMemory::damagedRecordMovedAside()
+{
+    const QString path = RecordFile::DefaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    for (const QString &old : QDir(QFileInfo(path).absolutePath()).entryList({"record-damaged-*"}))
+        QVERIFY(QFile::remove(QFileInfo(path).dir().filePath(old)));
+    WriteFile(path, "{\"version\":1,\"verbs\":{\"go\":");
+    QStringList boxes;
+    const auto okay = [&](QWidget *modal) {
+        boxes << modal->objectName() + '|' + BoxText(modal);
+        Press(modal, QMessageBox::Ok);
+    };
+    OnNextModal([&](QWidget *modal) {
+        okay(modal);
+        OnNextModal(okay, modal);
+    });
+    w->mTestReview->trigger();
+    QTRY_COMPARE(boxes.size(), 2);
+
+    const QStringList aside = QFileInfo(path).dir().entryList({"record-damaged-*.json"});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(boxes[0].startsWith("recordReport|Your learning record could not be read: it is damaged."),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(QFileInfo(path).dir().filePath(aside[0]))),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(path)), qPrintable(boxes[0]));
+    QVERIFY(boxes[1].startsWith("noReview|"));
 }
 
 QTEST_MAIN(TestMemory)
