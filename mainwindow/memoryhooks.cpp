@@ -44,8 +44,10 @@ void TfVokaro::RememberTest(std::int32_t questions, std::int32_t correct)
 void TfVokaro::RememberListVerdicts()
 {
     const TfList *list = fList;
-    if (list->btQuestion->text() == "Answer")
-        return; // the next list was drawn before this tick: the judged one is gone
+    // "Answer" after a verdict that did not end the test: the next list was
+    // drawn before this tick, and the judged one is gone.
+    if (list->btQuestion->text() == "Answer" && !list->bTestDone)
+        return;
     std::vector<std::string> leftBehind;
     for (int i = 0; i < list->lbVerbs->count(); ++i)
         leftBehind.push_back(ToBytes(list->lbVerbs->item(i)->text()));

@@ -13,6 +13,7 @@
 #include "toolkit/button.h"
 #include "toolkit/bytes.h"
 #include "toolkit/colors.h"
+#include "vlist/tflist.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -104,6 +106,7 @@ private slots:
     void clearProgressAsksFirst();
     void unwritableRecordToldOnce();
     void damagedRecordMovedAside();
+    void listTestVerbsCount();
 };
 
 void TestMemory::initTestCase()
@@ -477,6 +480,45 @@ void TestMemory::damagedRecordMovedAside()
              qPrintable(boxes[0]));
     QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(path)), qPrintable(boxes[0]));
     QVERIFY(boxes[1].startsWith("noReview|"));
+}
+
+// Nothing moved: in each list the irregular verbs are missed, the others right.
+void TestMemory::listTestVerbsCount()
+{
+    w->iSetQuestions = 5;
+    w->mSettingsLItems5->trigger();
+    QStringList drawn;
+    OnNextModal([&](QWidget *list) {
+        QCOMPARE(list, static_cast<QWidget *>(fList));
+        for (int q = 1; q <= 5; ++q) {
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            for (int i = 0; i < fList->lbVerbs->count(); ++i)
+                drawn << fList->lbVerbs->item(i)->text();
+            if (q == 5)
+                OnNextModal([](QWidget *box) { Press(box, QMessageBox::Ok); }, list);
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            if (q < 5)
+                QTRY_COMPARE(w->edQuestions->text(), QString::number(q));
+        }
+    });
+    w->mTestRegIrreg->trigger();
+    QTRY_VERIFY(!fList->isVisible());
+
+    const QStringList irregular{"go", "see", "take", "get", "make", "write"};
+    const LearnerRecord record = ReadRecord();
+    int asked = 0, missed = 0, irregularDrawn = 0;
+    for (const auto &[verb, stats] : record.verbs) {
+        asked += stats.asked[0];
+        missed += stats.missed[0];
+        QCOMPARE(stats.missed[0], irregular.contains(verb) ? stats.asked[0] : 0);
+    }
+    for (const QString &verb : drawn)
+        irregularDrawn += irregular.contains(verb.toLower());
+    QCOMPARE(asked, 25);
+    QCOMPARE(missed, irregularDrawn);
+    QCOMPARE(record.history.size(), 1);
+    QCOMPARE(record.history[0].test, 1);
+    QCOMPARE(record.history[0].questions, 5);
 }
 
 QTEST_MAIN(TestMemory)
