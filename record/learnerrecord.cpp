@@ -9,15 +9,62 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-QJsonArray Counts(const std::array<std::int32_t, kTestKinds> &counts)
+// Written by hand: building a QJsonDocument of a large record costs more
+// than the rest of an update together.
+void AppendString(QByteArray &out, const QString &text)
 {
-    QJsonArray array;
-    for (const std::int32_t n : counts)
-        array.append(n);
-    return array;
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[(c >> 4) & 0xf];
+            out += "0123456789abcdef"[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &counts)
+{
+    out += '[';
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += QByteArray::number(counts[i]);
+    }
+    out += ']';
+}
+
+void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &stats)
+{
+    AppendString(out, infinitive);
+    out += ":{\"asked\":";
+    AppendCounts(out, stats.asked);
+    out += ",\"missed\":";
+    AppendCounts(out, stats.missed);
+    out += ",\"box\":" + QByteArray::number(stats.box) + ",\"last\":";
+    AppendString(out, stats.lastAsked);
+    out += '}';
+}
+
+void AppendTest(QByteArray &out, const TestEntry &entry)
+{
+    out += "{\"when\":";
+    AppendString(out, entry.when);
+    out += ",\"test\":" + QByteArray::number(entry.test) + ",\"questions\":" + QByteArray::number(entry.questions) +
+           ",\"correct\":" + QByteArray::number(entry.correct) + ",\"percent\":" + QByteArray::number(entry.percent) +
+           ",\"folder\":";
+    AppendString(out, entry.folder);
+    out += '}';
 }
 
 std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value)
@@ -27,14 +74,6 @@ std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value)
     for (qsizetype i = 0; i < array.size() && i < kTestKinds; ++i)
         counts[static_cast<std::size_t>(i)] = std::max(0, array[i].toInt());
     return counts;
-}
-
-QJsonObject VerbToJson(const VerbStats &stats)
-{
-    return {{"asked", Counts(stats.asked)},
-            {"missed", Counts(stats.missed)},
-            {"box", stats.box},
-            {"last", stats.lastAsked}};
 }
 
 VerbStats VerbFromJson(const QJsonObject &object)
@@ -47,12 +86,6 @@ VerbStats VerbFromJson(const QJsonObject &object)
     return stats;
 }
 
-QJsonObject TestToJson(const TestEntry &entry)
-{
-    return {{"when", entry.when},       {"test", entry.test},       {"questions", entry.questions},
-            {"correct", entry.correct}, {"percent", entry.percent}, {"folder", entry.folder}};
-}
-
 TestEntry TestFromJson(const QJsonObject &object)
 {
     return {object["when"].toString(),     object["test"].toInt(),    object["questions"].toInt(),
@@ -63,15 +96,23 @@ TestEntry TestFromJson(const QJsonObject &object)
 
 QByteArray ToJson(const LearnerRecord &record)
 {
-    // Inserted in key order, each insert appends: a large record stays quick.
-    QJsonObject verbs;
-    for (const auto &[infinitive, stats] : record.verbs)
-        verbs.insert(infinitive, VerbToJson(stats));
-    QJsonArray history;
-    for (const TestEntry &entry : record.history)
-        history.append(TestToJson(entry));
-    const QJsonObject root{{"version", kRecordVersion}, {"verbs", verbs}, {"history", history}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(record.verbs.size()) * 110 + record.history.size() * 130 + 64);
+    out += "{\"version\":" + QByteArray::number(kRecordVersion) + ",\"verbs\":{";
+    bool first = true;
+    for (const auto &[infinitive, stats] : record.verbs) {
+        if (!std::exchange(first, false))
+            out += ',';
+        AppendVerb(out, infinitive, stats);
+    }
+    out += "},\"history\":[";
+    for (qsizetype i = 0; i < record.history.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendTest(out, record.history[i]);
+    }
+    out += "]}";
+    return out;
 }
 
 ParsedRecord FromJson(const QByteArray &json)

@@ -11,9 +11,17 @@
 
 namespace {
 
-// Long enough for another copy's update, short enough that a click never
-// hangs on a lock left by a stopped one.
-constexpr int kLockWaitMs = 3000;
+// A copy stopped while it made the lock file leaves it empty, and such a
+// lock counts as left over only when it is this old; a live copy's update
+// takes far less. The wait outlasts it.
+constexpr int kStaleLockMs = 5000;
+constexpr int kLockWaitMs = 6000;
+
+bool Lock(QLockFile &lock)
+{
+    lock.setStaleLockTime(kStaleLockMs);
+    return lock.tryLock(kLockWaitMs);
+}
 
 QString Native(const QString &path)
 {
@@ -50,7 +58,7 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     if (!QFileInfo::exists(path_))
         return {};
     QLockFile lock(path_ + ".lock");
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!Lock(lock)) {
         outcome.ok = false;
         outcome.error = "another program keeps the record locked (" + Native(lock.fileName()) + ")";
         return {};
@@ -70,7 +78,7 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
         return outcome;
     }
     QLockFile lock(path_ + ".lock");
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!Lock(lock)) {
         outcome.ok = false;
         outcome.error = lock.error() == QLockFile::LockFailedError
                             ? "another program keeps the record locked (" + Native(lock.fileName()) + ")"

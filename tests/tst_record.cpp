@@ -52,6 +52,9 @@ LearnerRecord Sample()
     NoteAnswer(record.verbs["learn"], 4, false, "2026-12-02T10:00:02Z");
     NoteTest(record, 3, 8, 7, "/home/learner/verbs", "2026-12-01T10:05:00Z");
     NoteTest(record, 1, 20, 9, QString::fromUtf8("/home/l\xc3\xa9""a/verbs"), "2026-12-02T10:05:00Z");
+    // What a JSON string must escape.
+    NoteTest(record, 4, 5, 5, "C:\\Users\\\"x\"\t\x01/verbs", "2026-12-02T10:06:00Z");
+    NoteAnswer(record.verbs["a\"b\\c"], 3, false, "2026-12-02T10:00:03Z");
     return record;
 }
 
@@ -314,7 +317,7 @@ void TestRecord::failedWrite()
     QCOMPARE(after.verbs.count("see"), std::size_t(0));
     QCOMPARE(after.verbs.at("go").box, 1);
     QCOMPARE(after.verbs.at("take").box, 1);
-    QCOMPARE(after.history.size(), 2);
+    QCOMPARE(after.history.size(), Sample().history.size());
     QCOMPARE(told.texts.size(), 1);
 }
 
