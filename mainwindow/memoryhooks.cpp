@@ -69,8 +69,10 @@ void TfVokaro::mTestReviewClick()
     if (plan.empty()) {
         const qsizetype waiting = VerbsInReview(record).size();
         const QString text =
-            waiting == 0 ? QString("No verb is waiting for review: every verb you missed has since been answered "
-                                   "right three times in a row here.")
+            waiting == 0 ? MostMissed(record, 1).isEmpty()
+                               ? QString("No verb is waiting for review: you have not missed any verb yet.")
+                               : QString("No verb is waiting for review: every verb you missed has since been "
+                                         "answered right three times in a row here.")
                          : QString("The %1 verbs waiting for review are not in the verb files of this folder. "
                                    "They stay in your record.")
                                .arg(waiting);

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -269,7 +270,8 @@ void TestMemory::nothingToReview_data()
     QTest::addColumn<QStringList>("missed");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty record") << QStringList() << "No verb is waiting for review";
+    QTest::newRow("empty record") << QStringList() << "No verb is waiting for review: you have not missed any";
+    QTest::newRow("all reviewed") << QStringList{"-go"} << "No verb is waiting for review: every verb you missed";
     QTest::newRow("verbs not in the files") << QStringList{"swim", "fly"}
                                             << "The 2 verbs waiting for review are not in the verb files";
 }
@@ -279,7 +281,13 @@ void TestMemory::nothingToReview()
     QFETCH(QStringList, missed);
     QFETCH(QString, text);
 
-    WriteRecord(Missed(missed));
+    // "-go": missed, then answered right three times in the review.
+    LearnerRecord record = Missed(missed.filter(QRegularExpression("^[^-]")));
+    for (const QString &verb : missed.filter(QRegularExpression("^-"))) {
+        for (const bool right : {false, true, true, true})
+            NoteAnswer(record.verbs[verb.mid(1)], right ? kReviewTest : 3, right, "t");
+    }
+    WriteRecord(record);
     w->iSetQuestions = 5;
     w->mTestYesNo->trigger();
     QString seen;
@@ -294,7 +302,7 @@ void TestMemory::nothingToReview()
     QVERIFY(!w->bReview);
     QCOMPARE(w->btQuestion->text(), QString("Start"));
     // Verbs the files do not hold stay in the record.
-    QCOMPARE(VerbsInReview(ReadRecord()).size(), missed.size());
+    QCOMPARE(VerbsInReview(ReadRecord()).size(), missed.filter(QRegularExpression("^[^-]")).size());
 }
 
 void TestMemory::progressShowsKnownRecord()
