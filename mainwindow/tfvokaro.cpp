@@ -497,8 +497,9 @@ void TfVokaro::AnswerQuestion()
     if (iQuestion == iQuestions) {
         RememberTest(iQuestion, iCorrect);
         EndOfTest();
-    } else
+    } else {
         btQuestion->setEnabled(true);
+    }
 }
 
 void TfVokaro::btCorrectClick()
