@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/tfhelp.h"
 
+#include "help/helptext.h"
 #include "toolkit/button.h"
 #include "toolkit/fonts.h"
-#include "verbs/helptext.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -81,12 +81,7 @@ void TfHelp::LoadHelp(const QString &fileName)
     if (file.error() != QFileDevice::NoError)
         throw UnableToOpen(fileName);
 
-    const auto lines = HelpTextLines(HelpTextToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
-    QStringList text;
-    text.reserve(qsizetype(lines.size()));
-    for (const auto &line : lines)
-        text << QString::fromStdString(line);
-    memoHelp->setPlainText(text.join('\n'));
+    memoHelp->setPlainText(WithLineFeeds(DecodeHelpText(bytes)));
 }
 
 // Only hides: the window lives until the program ends.

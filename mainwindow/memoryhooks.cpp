@@ -52,9 +52,7 @@ void TfVokaro::RememberListVerdicts()
     for (int i = 0; i < list->lbVerbs->count(); ++i)
         leftBehind.push_back(ToBytes(list->lbVerbs->item(i)->text()));
     const auto verdicts =
-        ListVerdicts(std::span(list->aAnswers).subspan(1, static_cast<std::size_t>(list->iAnswers)),
-                     std::span(list->aUserAnswers).subspan(1, static_cast<std::size_t>(list->iUserAnswers)),
-                     leftBehind);
+        ListVerdicts(list->aAnswers, list->aUserAnswers, leftBehind);
     QList<std::pair<QString, bool>> answers;
     for (const auto &[verb, right] : verdicts)
         answers.append({FromBytes(verb), right});

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class AnswerFeedback;
 class Button;
 class Image;
 class QAction;
@@ -91,8 +92,6 @@ public:
     bool bCreating = false;
     TVerbs aVerbs;
     TVerbsDone aVerbsDone;
-    // False when start-up could not read the verb table: no test may run.
-    bool bVerbsRead = false;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
     // The learner record, and the review of mistakes: a conjugation test
@@ -100,11 +99,13 @@ public:
     std::unique_ptr<RecordKeeper> pRecord;
     bool bReview = false;
     std::vector<std::int32_t> aReview;
+    // The accepted forms and reasons shown after an answer, and the misses.
+    std::unique_ptr<AnswerFeedback> feedback;
 
 private:
     void CreateControls(QWidget *client);
     void CreateMenu();
-    void SetTabOrder();
+    void chainTabOrder();
     void FormCreate();
     void RefuseTests();
 

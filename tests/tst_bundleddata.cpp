@@ -118,7 +118,7 @@ QStringList RegularPastFaults(const DataSet &data)
     QStringList faults;
     const auto &lines = data.lines.at("regular.txt");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string written = verbfile::Trim(verbfile::Copy(lines[i].text, 26, std::string::npos));
+        const std::string written = verbfile::Trim(verbfile::CharsFrom(lines[i].text, 26, std::string::npos));
         const std::string &read = data.verbs[i].Tenses[1].Past;
         if (read != written)
             faults << QString("%1: simple past \"%2\" is read as \"%3\" (the line must be 50 characters long)")
@@ -156,7 +156,7 @@ QStringList ProposalFaults(const DataSet &data)
     for (std::size_t i = 0; i < data.verbs.size(); ++i) {
         const TVerb &verb = data.verbs[i];
         const TTenses &proposal = verb.Tenses[0];
-        if (!proposal.Inf.empty() && CheckConjugation(verb, proposal.Past, proposal.Participle, Mark::Red).correct)
+        if (!proposal.Inf.empty() && JudgeConjugation(verb, proposal.Past, proposal.Participle).correct)
             faults << QString("%1: proposal %2 is accepted as correct").arg(data.datPlace[i], Forms(proposal));
     }
     return faults;
@@ -201,7 +201,7 @@ bool RegularAccepted(TVerb verb, bool doubled)
     verb.Double = doubled;
     std::string past, participle;
     RegularForms(verb, past, participle);
-    return CheckConjugation(verb, past, participle, Mark::Red).correct;
+    return JudgeConjugation(verb, past, participle).correct;
 }
 
 // The "Y" flag must build the verb's own regular forms where the rule can,

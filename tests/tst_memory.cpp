@@ -251,7 +251,14 @@ void TestMemory::reviewMovesBoxes()
         QCOMPARE(w->iQuestions, 2);
         for (int q = 0; q < 2; ++q) {
             QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-            answer(!(round == 2 && infinitive() == "see"), q == 1);
+            const bool right = !(round == 2 && infinitive() == "see");
+            answer(right, q == 1);
+            // A miss shows the accepted forms, as in the conjugation test.
+            const auto *accepted = w->findChild<QLineEdit *>("edAccepted");
+            QCOMPARE(accepted && accepted->isVisible(), !right);
+            if (!right)
+                QVERIFY2(accepted->text().contains("saw") && accepted->text().contains("seen"),
+                         qPrintable(accepted->text()));
         }
     }
     const LearnerRecord record = ReadRecord();

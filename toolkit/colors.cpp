@@ -8,7 +8,7 @@
 
 namespace {
 constexpr char kColorProperty[] = "vokaroColor";
-}
+} // namespace
 
 QColor ColorValue(const QWidget *control, TColor color)
 {

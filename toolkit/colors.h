@@ -13,5 +13,6 @@ enum TColor { clDefault, clForm, clCream, clRed, clYellow, clLime, clFuchsia };
 void SetColor(QWidget *control, TColor color);
 TColor GetColor(const QWidget *control);
 
-// The colour that a name stands for on this control.
+// The colour that a name stands for on this control; what a painted
+// control (the progress chart) fills with.
 QColor ColorValue(const QWidget *control, TColor color);

@@ -42,13 +42,23 @@ std::string Trim(std::string_view s)
     return std::string(s);
 }
 
-std::string Copy(std::string_view s, std::size_t start, std::size_t count)
+std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count)
 {
     if (start < 1 || start > s.size())
         return {};
     return std::string(s.substr(start - 1, count));
 }
 
+} // namespace verbfile
+
+namespace {
+
+using namespace verbfile;
+
+constexpr std::size_t kColumnWidth = 25;
+constexpr std::size_t kMaxAlternatives = 3;
+
+// Splits a column at every ",": "a,,b" gives three alternatives, "" gives one.
 std::vector<std::string> SplitAlternatives(std::string_view column)
 {
     std::vector<std::string> alternatives;
@@ -59,15 +69,6 @@ std::vector<std::string> SplitAlternatives(std::string_view column)
     alternatives.emplace_back(column);
     return alternatives;
 }
-
-} // namespace verbfile
-
-namespace {
-
-using namespace verbfile;
-
-constexpr std::size_t kColumn = 25;
-constexpr std::size_t kMaxAlternatives = 3;
 
 // Reads the whole file, checking every step; the cause goes into the error.
 std::string ReadFile(const std::filesystem::path &folder, std::string_view name)
@@ -101,8 +102,8 @@ void ReadRegular(TVerbs &verbs, const std::vector<std::string> &lines)
         TVerb &verb = verbs.emplace_back();
         verb.Irregular = false;
         verb.NTenses = 1;
-        verb.Tenses[1].Inf = Trim(Copy(line, 1, kColumn));
-        verb.Tenses[1].Past = Trim(line.size() > kColumn ? line.substr(line.size() - kColumn) : line);
+        verb.Tenses[1].Inf = Trim(CharsFrom(line, 1, kColumnWidth));
+        verb.Tenses[1].Past = Trim(line.size() > kColumnWidth ? line.substr(line.size() - kColumnWidth) : line);
         verb.Tenses[1].Participle = verb.Tenses[1].Past;
         verb.Regular = true;
     }
@@ -114,8 +115,13 @@ std::vector<std::string> Alternatives(std::string_view column, std::string_view 
     if (alternatives.size() > kMaxAlternatives)
         throw VerbFileError(std::string(file), std::string(file) + ", line " + std::to_string(lineNo) +
                                                    ": more than three alternatives");
-    alternatives.resize(kMaxAlternatives);
     return alternatives;
+}
+
+// Alternative k (from 1) of a column; a missing or empty one repeats the first.
+const std::string &Alternative(const std::vector<std::string> &alternatives, std::size_t k)
+{
+    return k <= alternatives.size() && !alternatives[k - 1].empty() ? alternatives[k - 1] : alternatives[0];
 }
 
 void ReadIrregular(TVerbs &verbs, const std::vector<std::string> &lines, std::string_view file)
@@ -124,24 +130,22 @@ void ReadIrregular(TVerbs &verbs, const std::vector<std::string> &lines, std::st
         const auto &line = lines[i];
         if (line.empty())
             continue;
-        std::string inf = Trim(Copy(line, 1, kColumn));
-        const std::string pastColumn = Trim(Copy(line, kColumn + 1, kColumn));
-        const std::string participleColumn = Trim(Copy(line, 2 * kColumn + 1, std::string::npos));
-        const auto pastCount = SplitAlternatives(pastColumn).size();
-        const auto participleCount = SplitAlternatives(participleColumn).size();
+        std::string inf = Trim(CharsFrom(line, 1, kColumnWidth));
+        const std::string pastColumn = Trim(CharsFrom(line, kColumnWidth + 1, kColumnWidth));
+        const std::string participleColumn = Trim(CharsFrom(line, 2 * kColumnWidth + 1, std::string::npos));
         const auto past = Alternatives(pastColumn, file, i + 1);
         const auto participle = Alternatives(participleColumn, file, i + 1);
 
         TVerb &verb = verbs.emplace_back();
         verb.Irregular = true;
-        verb.NTenses = static_cast<std::int32_t>(std::max(pastCount, participleCount));
+        verb.NTenses = static_cast<std::int32_t>(std::max(past.size(), participle.size()));
         verb.Regular = !inf.empty() && inf.back() == '*';
         if (verb.Regular)
             inf.pop_back();
         for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
             verb.Tenses[k].Inf = inf;
-            verb.Tenses[k].Past = past[k - 1].empty() ? past[0] : past[k - 1];
-            verb.Tenses[k].Participle = participle[k - 1].empty() ? participle[0] : participle[k - 1];
+            verb.Tenses[k].Past = Alternative(past, std::size_t(k));
+            verb.Tenses[k].Participle = Alternative(participle, std::size_t(k));
         }
     }
 }
@@ -159,8 +163,8 @@ void ReadDat(TVerbs &verbs, const std::vector<std::string> &lines, std::size_t &
         verb.Double = line[0] == 'Y';
         if (line.size() > 3) {
             verb.Tenses[0].Inf = verb.Tenses[1].Inf;
-            verb.Tenses[0].Past = Trim(Copy(line, 3, kColumn));
-            verb.Tenses[0].Participle = Trim(Copy(line, kColumn + 3, kColumn));
+            verb.Tenses[0].Past = Trim(CharsFrom(line, 3, kColumnWidth));
+            verb.Tenses[0].Participle = Trim(CharsFrom(line, kColumnWidth + 3, kColumnWidth));
         }
     }
 }

@@ -31,9 +31,6 @@ std::string Trim(std::string_view s);
 
 // Up to count characters from the 1-based position start; fewer or none
 // past the end of s.
-std::string Copy(std::string_view s, std::size_t start, std::size_t count);
-
-// Splits a column at every ",": "a,,b" gives three alternatives, "" gives one.
-std::vector<std::string> SplitAlternatives(std::string_view column);
+std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count);
 
 } // namespace verbfile
