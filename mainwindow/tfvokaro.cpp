@@ -7,6 +7,8 @@
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/layout.h"
+#include "toolkit/marks.h"
+#include "toolkit/screenfit.h"
 #include "verbs/listtest.h"
 #include "toolkit/message.h"
 #include "verbs/questiondraw.h"
@@ -15,6 +17,7 @@
 #include "verbs/strtoint.h"
 #include "help/tfhelp.h"
 #include "vlist/tflist.h"
+#include "mainwindow/mainaccess.h"
 #include "mainwindow/vokaro.h"
 #include "verbs/yesnoforms.h"
 
@@ -113,6 +116,8 @@ TfVokaro::TfVokaro()
     CreateControls(client);
     CreateMenu();
     SetTabOrder();
+    NameControls(this);
+    AddWindowKeys(this);
 
     tiList = new QTimer(this);
     tiList->setObjectName("tiList");
@@ -126,6 +131,7 @@ TfVokaro::TfVokaro()
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
+    MoveOnScreen(this, QRect(pos(), size()));
 
     if (!RunGuarded([this] { FormCreate(); }))
         RefuseTests();
@@ -384,13 +390,18 @@ void TfVokaro::btQuestionClick()
     AskQuestion(caption == "Start");
 }
 
-// Enter goes on to the next answer box; in the last one it presses the main
-// button, so a whole test can be typed without leaving the keyboard.
+// Enter goes on to the next answer box in reading order (both simple pasts
+// before the participles, as the help text says to type them); in the last
+// one it presses the main button, so a whole test can be typed without
+// leaving the keyboard.
 void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 {
-    QLineEdit *last = iTest == kAlternatesTest ? edParticiple2 : edParticiple;
-    if (box != last)
-        focusNextChild();
+    const QList<QLineEdit *> order = iTest == kAlternatesTest
+                                         ? QList<QLineEdit *>{edPast, edPast2, edParticiple, edParticiple2}
+                                         : QList<QLineEdit *>{edPast, edParticiple};
+    const qsizetype at = order.indexOf(box);
+    if (at >= 0 && at + 1 < order.size())
+        order[at + 1]->setFocus(Qt::TabFocusReason);
     else if (btQuestion->isEnabled())
         btQuestion->click();
 }
@@ -453,7 +464,7 @@ void TfVokaro::AskQuestion(bool first)
     const bool yesNo = iTest == kYesNoTest;
     for (QLineEdit *edit : {edPast, edParticiple, edPast2, edParticiple2}) {
         edit->clear();
-        SetColor(edit, yesNo ? clForm : clDefault);
+        SetMark(edit, yesNo ? clForm : clDefault);
     }
     imEval->Clear();
 
@@ -535,6 +546,7 @@ void TfVokaro::HandOver()
     list->bTestDone = false;
     list->btQuestion->setText("Start");
     tiList->start();
+    list->PlaceOnScreen(QRect(Shape1->mapToGlobal(QPoint(0, 0)), Shape1->size()));
     list->exec();
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/colors.h"
 #include "verbs/evaluation.h"
 #include "toolkit/image.h"
+#include "toolkit/marks.h"
 #include "toolkit/message.h"
 #include "mainwindow/tfvokaro.h"
 
@@ -58,14 +59,14 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
     for (QLineEdit *edit : {w->edPast, w->edParticiple}) {
         edit->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
         edit->setReadOnly(!typed);
-        SetColor(edit, typed ? clDefault : clForm);
+        SetMark(edit, typed ? clDefault : clForm);
     }
 }
 
 void ApplyMark(QLineEdit *edit, Mark mark, TColor color)
 {
     if (mark != Mark::None)
-        SetColor(edit, color);
+        SetMark(edit, color);
 }
 
 TColor MarkColor(Mark mark)
@@ -156,8 +157,8 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
         w->edPast2->setVisible(alternates);
         w->edParticiple2->setVisible(alternates);
         if (alternates) {
-            SetColor(w->edPast2, clDefault);
-            SetColor(w->edParticiple2, clDefault);
+            SetMark(w->edPast2, clDefault);
+            SetMark(w->edParticiple2, clDefault);
         }
     }
 
@@ -193,6 +194,7 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
     if (isCorrect)
         ++correct;
     ShowPicture(fVokaro->imEval, isCorrect ? "correct.jpg" : "false.jpg");
+    AnnounceVerdict(fVokaro->imEval, isCorrect);
     ShowEvaluation(questions, correct);
 }
 

@@ -2,13 +2,17 @@
 #include "vlist/tflist.h"
 
 #include "toolkit/button.h"
+#include "toolkit/contentscroller.h"
 #include "toolkit/bytes.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/layout.h"
+#include "toolkit/marks.h"
+#include "toolkit/screenfit.h"
 #include "verbs/listtest.h"
 #include "verbs/random.h"
+#include "vlist/listkeyboard.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -76,6 +80,10 @@ TfList::TfList()
     ConnectGuarded(btClose, &QPushButton::clicked, this, &TfList::btCloseClick);
     ConnectGuarded(rbReg, &QRadioButton::toggled, this, &TfList::rbRegChange);
     ConnectGuarded(rbIrreg, &QRadioButton::toggled, this, &TfList::rbIrregChange);
+    NameControls();
+    pScroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
+    new ListKeyboard(lbVerbs, btVerbAdd);
+    new ListKeyboard(lbAnswers, btVerbRemove);
 }
 
 TfList::~TfList()
@@ -121,6 +129,31 @@ void TfList::SetTabOrder()
                               btQuestion};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+// Screen readers read the arrows as punctuation, and a list has no label of
+// its own; the answer list is named after its caption, which follows the
+// kind of list.
+void TfList::NameControls()
+{
+    btVerbAdd->setAccessibleName("Move to the answer list");
+    btVerbRemove->setAccessibleName("Move back");
+    lbVerbs->setAccessibleName(Label1->text());
+    Label1->setBuddy(lbVerbs);
+    laAnswers->setBuddy(lbAnswers);
+    const auto nameAnswers = [this] { lbAnswers->setAccessibleName(laAnswers->text()); };
+    nameAnswers();
+    // Both: the button unchecked signals before the caption changes.
+    connect(rbReg, &QRadioButton::toggled, this, nameAnswers);
+    connect(rbIrreg, &QRadioButton::toggled, this, nameAnswers);
+}
+
+void TfList::PlaceOnScreen(const QRect &avoid)
+{
+    const QRect placed =
+        FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, pScroller->BarWidth());
+    move(placed.topLeft());
+    setFixedSize(placed.size());
 }
 
 void TfList::CloseShowing()
@@ -215,6 +248,7 @@ void TfList::Judge()
         ShowPicture(imEval, "false.jpg");
         MarkMistakes();
     }
+    AnnounceVerdict(imEval, correct);
     btVerbAdd->setEnabled(false);
     btVerbRemove->setEnabled(false);
     bEvalChanged = true;
@@ -232,12 +266,16 @@ void TfList::MarkMistakes()
     const std::span<const std::string> expected =
         std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers));
     for (int i = 0; i < lbVerbs->count(); ++i) {
-        if (IsAnswer(expected, ToBytes(lbVerbs->item(i)->text())))
+        if (IsAnswer(expected, ToBytes(lbVerbs->item(i)->text()))) {
             UpperCaseEntry(lbVerbs->item(i));
+            DescribeListMark(lbVerbs->item(i), true);
+        }
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
-        if (!IsAnswer(expected, ToBytes(lbAnswers->item(i)->text())))
+        if (!IsAnswer(expected, ToBytes(lbAnswers->item(i)->text()))) {
             UpperCaseEntry(lbAnswers->item(i));
+            DescribeListMark(lbAnswers->item(i), false);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 class Button;
+class ContentScroller;
 class Image;
 class QCheckBox;
 class QLabel;
@@ -63,6 +64,10 @@ public:
     // other close (Escape, the window system) just asks for it via bClose.
     void CloseShowing();
 
+    // Opens where all of it is on the screen, beside the rectangle given in
+    // screen coordinates; on a screen too low its controls scroll.
+    void PlaceOnScreen(const QRect &avoid);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -72,6 +77,7 @@ public slots:
 private:
     void CreateControls();
     void SetTabOrder();
+    void NameControls();
     void Draw();
     void Judge();
     void MarkMistakes();
@@ -84,6 +90,7 @@ private:
     void rbIrregChange();
 
     bool bClosing = false;
+    ContentScroller *pScroller;
 };
 
 // The one list window; valid from its creation until the program ends.
