@@ -148,12 +148,15 @@ void TestDarkScheme::fixedBackgroundsReadable()
         QTest::keyClicks(w->edParticiple, FromBytes(verb.Tenses[1].Participle));
         QTest::keyClick(w->edParticiple, Qt::Key_Return);
         QCOMPARE(w->btQuestion->text(), "Question");
+        if (how == "wrong")
+            QCOMPARE(w->edPast->palette().color(QPalette::Base), QColor(255, 0, 0));
     } else if (!how.isEmpty()) {
         const std::map<QString, TColor> colours{
             {"yellow", clYellow}, {"fuchsia", clFuchsia}, {"cream", clCream}, {"lime", clLime}, {"red", clRed}};
         QTest::keyClick(w->btQuestion, Qt::Key_Return);
         QTest::keyClicks(w->edParticiple, "walked");
         SetColor(w->edParticiple, colours.at(how));
+        QCOMPARE(w->edParticiple->palette().color(QPalette::Base), ColorValue(w->edParticiple, colours.at(how)));
     }
     QWidget *found = w->findChild<QWidget *>(control);
     QVERIFY(found);

@@ -65,8 +65,10 @@ void SetColor(QWidget *control, TColor color)
         if (color != clForm)
             palette.setColor(QPalette::Text, ReadableText(background));
     }
-    control->setPalette(palette);
+    // Named first: the palette change below reaches the follower, which
+    // must find the new name.
     control->setProperty(kColorProperty, int(color));
+    control->setPalette(palette);
     if (!control->findChild<QObject *>(kFollowerName, Qt::FindDirectChildrenOnly))
         new PaletteFollower(control);
 }
