@@ -23,6 +23,10 @@ public:
     QPlainTextEdit *memoHelp;
     Button *btClose;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void btCloseClick();
 };

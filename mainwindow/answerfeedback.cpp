@@ -7,6 +7,7 @@
 #include "toolkit/bytes.h"
 #include "toolkit/colors.h"
 #include "toolkit/layout.h"
+#include "toolkit/marks.h"
 #include "verbs/testkind.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ constexpr int kSmallestFont = 10;
 void SetReason(QLineEdit *box, const QString &reason)
 {
     box->setToolTip(reason);
-    box->setAccessibleDescription(reason);
+    box->setAccessibleDescription(WithReason(MarkDescription(GetColor(box)), reason));
 }
 
 // The box keeps its laid-out width, so a long text gets a smaller face.

@@ -9,6 +9,8 @@
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/layout.h"
+#include "toolkit/marks.h"
+#include "toolkit/screenfit.h"
 #include "verbs/listtest.h"
 #include "toolkit/message.h"
 #include "verbs/questiondraw.h"
@@ -20,6 +22,7 @@
 #include "mainwindow/memoryhooks.h"
 #include "record/recordkeeper.h"
 #include "vlist/tflist.h"
+#include "mainwindow/mainaccess.h"
 #include "mainwindow/vokaro.h"
 #include "verbs/yesnoforms.h"
 
@@ -117,6 +120,8 @@ TfVokaro::TfVokaro()
     feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
     CreateMenu();
     chainTabOrder();
+    NameControls(this);
+    AddWindowKeys(this);
 
     tiList = new QTimer(this);
     tiList->setObjectName("tiList");
@@ -132,6 +137,7 @@ TfVokaro::TfVokaro()
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
+    MoveOnScreen(this, QRect(pos(), size()));
 
     if (!RunGuarded([this] { FormCreate(); }))
         RefuseTests();
@@ -398,13 +404,18 @@ void TfVokaro::btQuestionClick()
     AskQuestion(caption == "Start");
 }
 
-// Enter goes on to the next answer box; in the last one it presses the main
-// button, so a whole test can be typed without leaving the keyboard.
+// Enter goes on to the next answer box in reading order (both simple pasts
+// before the participles, as the help text says to type them); in the last
+// one it presses the main button, so a whole test can be typed without
+// leaving the keyboard.
 void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 {
-    QLineEdit *last = iTest == kAlternatesTest ? edParticiple2 : edParticiple;
-    if (box != last)
-        focusNextChild();
+    const QList<QLineEdit *> order = iTest == kAlternatesTest
+                                         ? QList<QLineEdit *>{edPast, edPast2, edParticiple, edParticiple2}
+                                         : QList<QLineEdit *>{edPast, edParticiple};
+    const qsizetype at = order.indexOf(box);
+    if (at >= 0 && at + 1 < order.size())
+        order[at + 1]->setFocus(Qt::TabFocusReason);
     else if (btQuestion->isEnabled())
         btQuestion->click();
 }
@@ -458,9 +469,9 @@ void TfVokaro::AskQuestion(bool first)
     const bool yesNo = iTest == kYesNoTest;
     for (QLineEdit *edit : {edPast, edParticiple, edPast2, edParticiple2}) {
         edit->clear();
-        SetColor(edit, yesNo ? clForm : clDefault);
+        SetMark(edit, yesNo ? clForm : clDefault);
     }
-    imEval->clear();
+    imEval->ClearVerdict();
 
     if (yesNo) {
         const YesNoForms shown = ChooseYesNoForms(verb, rRandom);
@@ -530,6 +541,7 @@ void TfVokaro::HandOver()
 {
     fList->Prepare(aVerbs, rRandom, iQuestions, iListItems);
     tiList->start();
+    fList->PlaceOnScreen(QRect(Shape1->mapToGlobal(QPoint(0, 0)), Shape1->size()));
     fList->exec();
 }
 

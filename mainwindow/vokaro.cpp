@@ -7,6 +7,7 @@
 #include "toolkit/colors.h"
 #include "verbs/evaluation.h"
 #include "toolkit/image.h"
+#include "toolkit/marks.h"
 #include "toolkit/message.h"
 #include "mainwindow/tfvokaro.h"
 #include "feedback/testsummary.h"
@@ -61,7 +62,7 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
     for (QLineEdit *edit : {w->edPast, w->edParticiple}) {
         edit->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
         edit->setReadOnly(!typed);
-        SetColor(edit, typed ? clDefault : clForm);
+        SetMark(edit, typed ? clDefault : clForm);
     }
 }
 
@@ -69,7 +70,7 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
 void ApplyMark(QLineEdit *edit, Mark mark, TColor wrongColor = clRed)
 {
     if (mark != Mark::None)
-        SetColor(edit, mark == Mark::Repeated ? clFuchsia : wrongColor);
+        SetMark(edit, mark == Mark::Repeated ? clFuchsia : wrongColor);
 }
 
 TColor GradeColor(Grade grade)
@@ -143,15 +144,15 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
         w->edPast2->setVisible(alternates);
         w->edParticiple2->setVisible(alternates);
         if (alternates) {
-            SetColor(w->edPast2, clDefault);
-            SetColor(w->edParticiple2, clDefault);
+            SetMark(w->edPast2, clDefault);
+            SetMark(w->edParticiple2, clDefault);
         }
     }
 
     for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
         box->clear();
     SetColor(w->edSuccess, clForm);
-    w->imEval->clear();
+    w->imEval->ClearVerdict();
 
     w->btQuestion->setText("Start");
     w->btQuestion->setEnabled(true);
@@ -180,6 +181,7 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
     if (isCorrect)
         ++correct;
     ShowPicture(fVokaro->imEval, isCorrect ? "correct.jpg" : "false.jpg");
+    AnnounceVerdict(fVokaro->imEval, isCorrect);
     ShowEvaluation(questions, correct);
 }
 

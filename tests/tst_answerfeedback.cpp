@@ -10,6 +10,7 @@
 #include "toolkit/button.h"
 #include "toolkit/bytes.h"
 #include "toolkit/colors.h"
+#include "toolkit/marks.h"
 #include "vlist/tflist.h"
 
 #include <QAction>
@@ -187,7 +188,7 @@ QString TestAnswerFeedback::form(const QString &mode, bool past, int triple) con
 // without a mark says nothing.
 void TestAnswerFeedback::checkReason(QLineEdit *edit, const QString &says)
 {
-    QCOMPARE(edit->toolTip(), edit->accessibleDescription());
+    QCOMPARE(edit->accessibleDescription(), WithReason(MarkDescription(GetColor(edit)), edit->toolTip()));
     if (says.isEmpty()) {
         QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->objectName() + ": " + edit->toolTip()));
         return;
@@ -317,7 +318,8 @@ void TestAnswerFeedback::alternatesBox()
         } else if (!past2Reason.isEmpty()) {
             // The missing form is the second one.
             QCOMPARE(w->edPast2->toolTip(), "Accepted: " + form("right", true, 2) + "; " + past2Reason);
-            QCOMPARE(w->edPast2->accessibleDescription(), w->edPast2->toolTip());
+            QCOMPARE(w->edPast2->accessibleDescription(),
+                     WithReason(MarkDescription(GetColor(w->edPast2)), w->edPast2->toolTip()));
         }
     }
 }
@@ -512,7 +514,8 @@ void TestAnswerFeedback::listEndOfTestListsMarks()
             for (int i = 0; i < fList->lbVerbs->count(); ++i) {
                 QListWidgetItem *entry = fList->lbVerbs->item(i);
                 const bool isMarked = entry->text() != entry->text().toLower();
-                QCOMPARE(entry->toolTip(), entry->data(Qt::AccessibleDescriptionRole).toString());
+                QCOMPARE(entry->data(Qt::AccessibleDescriptionRole).toString(),
+                         isMarked ? WithReason(ListMarkDescription(true), entry->toolTip()) : QString());
                 if (!isMarked) {
                     QVERIFY(entry->toolTip().isEmpty());
                     continue;

@@ -253,23 +253,25 @@ void TestQuestionCycle::keyboardOnly_data()
     QTest::newRow("alternate forms") << "alt";
 }
 
-// Typing and Enter alone run a test: Enter moves to the next box, answers
-// in the last one and asks the next question after the answer.
+// Typing and Enter alone run a test: Enter moves to the next box in reading
+// order (both simple pasts first), answers in the last one and asks the
+// next question after the answer.
 void TestQuestionCycle::keyboardOnly()
 {
     QFETCH(QString, which);
     chooseTest(testAction(which), 5);
     QCOMPARE(QApplication::focusWidget(), w->btQuestion);
     QTest::keyClick(w->btQuestion, Qt::Key_Return);
-    const QList<QLineEdit *> boxes = which == "alt"
-                                         ? QList<QLineEdit *>{w->edPast, w->edParticiple, w->edPast2, w->edParticiple2}
+    const bool alt = which == "alt";
+    const QList<QLineEdit *> boxes = alt ? QList<QLineEdit *>{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2}
                                          : QList<QLineEdit *>{w->edPast, w->edParticiple};
     for (int q = 1; q <= 5; ++q) {
         QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), boxes[i]);
-            const TTenses &triple = asked().Tenses[i < 2 ? 1 : 2];
-            QTest::keyClicks(boxes[i], FromBytes(i % 2 == 0 ? triple.Past : triple.Participle));
+            const TTenses &triple = asked().Tenses[alt && i % 2 == 1 ? 2 : 1];
+            const bool past = alt ? i < 2 : i == 0;
+            QTest::keyClicks(boxes[i], FromBytes(past ? triple.Past : triple.Participle));
             if (i + 1 < boxes.size() || q < 5)
                 QTest::keyClick(boxes[i], Qt::Key_Return);
         }

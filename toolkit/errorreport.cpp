@@ -16,19 +16,18 @@ QString ErrorReportText(const QString &message)
     return text + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
 }
 
-namespace {
-
 void ShowErrorReport(const QString &message)
 {
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, title, ErrorReportText(message), QMessageBox::Ok | QMessageBox::Abort);
     box.setObjectName("errorReport");
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    // Escape and the close button must not kill the program: only Abort does.
+    box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort)
         std::_Exit(EXIT_FAILURE);
 }
-
-} // namespace
 
 bool RunGuarded(const std::function<void()> &handler)
 {

@@ -9,6 +9,10 @@
 // The report's text for a failure message.
 QString ErrorReportText(const QString &message);
 
+// The report of a failure: OK (or Escape, or the close button) goes on,
+// Abort ends the program at once with a non-zero status.
+void ShowErrorReport(const QString &message);
+
 // Runs a handler; an exception from it ends the handler there and reaches
 // the program's one report of a failure that its handlers do not catch: a
 // modal box titled with the program's file name, with OK (go on) and Abort

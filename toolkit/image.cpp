@@ -3,16 +3,22 @@
 
 #include "toolkit/errorreport.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
 #include <stdexcept>
 
+namespace {
+constexpr char kNoVerdict[] = "No verdict yet";
+}
+
 Image::Image(QWidget *parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setScaledContents(false);
+    setAccessibleName(kNoVerdict);
 }
 
 void Image::LoadFromFile(const QString &fileName)
@@ -26,6 +32,12 @@ void Image::LoadFromFile(const QString &fileName)
     setPixmap(QPixmap::fromImage(picture));
 }
 
+void Image::ClearVerdict()
+{
+    clear();
+    setAccessibleName(kNoVerdict);
+}
+
 bool Image::IsEmpty() const
 {
     return pixmap().isNull();
@@ -34,4 +46,12 @@ bool Image::IsEmpty() const
 void ShowPicture(Image *image, const QString &fileName)
 {
     RunGuarded([&] { image->LoadFromFile(fileName); });
+}
+
+void AnnounceVerdict(Image *image, bool correct)
+{
+    image->setAccessibleName(correct ? "Correct" : "Wrong");
+    QAccessibleEvent event(image, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    emit image->Announced(image->accessibleName());
 }

@@ -6,5 +6,7 @@ void ShowMessage(QMessageBox::Icon icon, const QString &title, const QString &te
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setObjectName(name);
+    // What the learner typed may look like markup; it is shown as typed.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

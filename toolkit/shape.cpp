@@ -3,10 +3,11 @@
 
 #include <QPainter>
 
+// Filled rather than stroked: a one-pixel pen at a fractional scale factor
+// can fall between device pixels and lose a side of the outline.
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
 }

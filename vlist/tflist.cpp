@@ -2,13 +2,17 @@
 #include "vlist/tflist.h"
 
 #include "toolkit/button.h"
+#include "toolkit/contentscroller.h"
 #include "toolkit/bytes.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/layout.h"
+#include "toolkit/marks.h"
+#include "toolkit/screenfit.h"
 #include "verbs/listtest.h"
 #include "verbs/random.h"
+#include "vlist/listkeyboard.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -74,6 +78,10 @@ TfList::TfList()
     ConnectGuarded(btClose, &QPushButton::clicked, this, &TfList::btCloseClick);
     ConnectGuarded(rbReg, &QRadioButton::toggled, this, &TfList::rbRegChange);
     ConnectGuarded(rbIrreg, &QRadioButton::toggled, this, &TfList::rbIrregChange);
+    NameControls();
+    pScroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
+    new ListKeyboard(lbVerbs, btVerbAdd);
+    new ListKeyboard(lbAnswers, btVerbRemove);
 }
 
 TfList::~TfList()
@@ -134,11 +142,36 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     lbAnswers->clear();
     btVerbAdd->setEnabled(false);
     btVerbRemove->setEnabled(false);
-    imEval->clear();
+    imEval->ClearVerdict();
     bEvalChanged = false;
     bClose = false;
     bTestDone = false;
     btQuestion->setText("Start");
+}
+
+// Screen readers read the arrows as punctuation, and a list has no label of
+// its own; the answer list is named after its caption, which follows the
+// kind of list.
+void TfList::NameControls()
+{
+    btVerbAdd->setAccessibleName("Move to the answer list");
+    btVerbRemove->setAccessibleName("Move back");
+    lbVerbs->setAccessibleName(Label1->text());
+    Label1->setBuddy(lbVerbs);
+    laAnswers->setBuddy(lbAnswers);
+    const auto nameAnswers = [this] { lbAnswers->setAccessibleName(laAnswers->text()); };
+    nameAnswers();
+    // Both: the button unchecked signals before the caption changes.
+    connect(rbReg, &QRadioButton::toggled, this, nameAnswers);
+    connect(rbIrreg, &QRadioButton::toggled, this, nameAnswers);
+}
+
+void TfList::PlaceOnScreen(const QRect &avoid)
+{
+    const QRect placed =
+        FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, pScroller->BarWidth());
+    move(placed.topLeft());
+    setFixedSize(placed.size());
 }
 
 void TfList::CloseShowing()
@@ -197,7 +230,7 @@ void TfList::Draw()
     aAnswers.clear();
     lbVerbs->clear();
     lbAnswers->clear();
-    imEval->clear();
+    imEval->ClearVerdict();
     for (const std::int32_t r : drawn) {
         const TVerb &verb = (*aVerbs)[static_cast<std::size_t>(r)];
         lbVerbs->addItem(FromBytes(verb.Tenses[1].Inf));
@@ -227,6 +260,7 @@ void TfList::Judge()
         ShowPicture(imEval, "false.jpg");
         MarkMistakes();
     }
+    AnnounceVerdict(imEval, correct);
     btVerbAdd->setEnabled(false);
     btVerbRemove->setEnabled(false);
     bEvalChanged = true;
@@ -244,12 +278,14 @@ void TfList::MarkMistakes()
     for (int i = 0; i < lbVerbs->count(); ++i) {
         if (IsAnswer(aAnswers, ToBytes(lbVerbs->item(i)->text()))) {
             feedback.Explain(lbVerbs->item(i), false);
+            DescribeListMark(lbVerbs->item(i), true);
             UpperCaseEntry(lbVerbs->item(i));
         }
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
         if (!IsAnswer(aAnswers, ToBytes(lbAnswers->item(i)->text()))) {
             feedback.Explain(lbAnswers->item(i), true);
+            DescribeListMark(lbAnswers->item(i), false);
             UpperCaseEntry(lbAnswers->item(i));
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Button;
+class ContentScroller;
 class Image;
 class QCheckBox;
 class QLabel;
@@ -69,6 +70,10 @@ public:
     // other close (Escape, the window system) just asks for it via bClose.
     void CloseShowing();
 
+    // Opens where all of it is on the screen, beside the rectangle given in
+    // screen coordinates; on a screen too low its controls scroll.
+    void PlaceOnScreen(const QRect &avoid);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -78,6 +83,7 @@ public slots:
 private:
     void CreateControls();
     void chainTabOrder();
+    void NameControls();
     void Draw();
     void Judge();
     void MarkMistakes();
@@ -91,6 +97,7 @@ private:
 
     Random *m_random = nullptr;
     bool m_closing = false;
+    ContentScroller *pScroller;
 };
 
 // The one list window; valid from its creation until the program ends.

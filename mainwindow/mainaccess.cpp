@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/mainaccess.h"
+
+#include "mainwindow/tfvokaro.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShortcut>
+
+#include <utility>
+
+void NameControls(TfVokaro *w)
+{
+    const std::pair<QLabel *, QWidget *> buddies[] = {
+        {w->laInf, w->edInf},           {w->laPast, w->edPast},     {w->laParticiple, w->edParticiple},
+        {w->Label2, w->edQuestions},    {w->Label3, w->edCorrect}, {w->Label4, w->edFalse},
+        {w->Label5, w->edSuccess},
+    };
+    for (const auto &[label, control] : buddies)
+        label->setBuddy(control);
+    w->edPast2->setAccessibleName("Second simple past");
+    w->edParticiple2->setAccessibleName("Second past participle");
+    w->memoDetails->setAccessibleName("Test description");
+
+    // The frame is white in every colour scheme, so its text must stay dark.
+    for (QLabel *label : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5}) {
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+}
+
+void AddWindowKeys(TfVokaro *w)
+{
+    auto *irregularOnly = new QShortcut(kIrregularOnlyKey, w);
+    irregularOnly->setObjectName("scIrregularOnly");
+    // A hidden or fixed box is not the learner's to change.
+    QObject::connect(irregularOnly, &QShortcut::activated, w, [w] {
+        if (w->cbIrreg->isVisible() && w->cbIrreg->isEnabled())
+            w->cbIrreg->click();
+    });
+    w->cbIrreg->setToolTip("Irregular verbs only: " + kIrregularOnlyKey.toString(QKeySequence::NativeText));
+
+    auto *help = new QShortcut(kHelpKey, w);
+    help->setObjectName("scHelp");
+    QObject::connect(help, &QShortcut::activated, w->mHelpHelp, &QAction::trigger);
+
+    auto *menu = new QShortcut(kMenuKey, w);
+    menu->setObjectName("scMenu");
+    QObject::connect(menu, &QShortcut::activated, w, [w] { w->menuBar()->setActiveAction(w->mTest->menuAction()); });
+}

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main and help windows worked from the keyboard alone.
+#include "guitest.h"
+
+#include "app/startup.h"
+#include "help/tfhelp.h"
+#include "mainwindow/tfvokaro.h"
+#include "toolkit/button.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace guitest;
+
+namespace {
+
+QWidget *Focused()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    TfVokaro *w = nullptr;
+
+    void choose(QAction *test);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void helpScrolls_data();
+    void helpScrolls();
+    void helpCloses_data();
+    void helpCloses();
+    void f1TogglesHelp();
+    void f10OpensMenu();
+    void menuItemsKeepNoShortcut();
+    void irregularOnlyKey_data();
+    void irregularOnlyKey();
+    void alternatesEnterOrder();
+};
+
+void TestKeyboard::initTestCase()
+{
+    const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
+    for (const char *name : {"correct.jpg", "false.jpg"})
+        QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
+    WriteFile(dir.filePath("regular.txt"), VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}));
+    WriteFile(dir.filePath("irregular.txt"), VerbLine({"get", "got", "got,gotten"}) +
+                                                 VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
+                                                 VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
+                                                 VerbLine({"burn*", "burned,burnt", "burned,burnt"}) +
+                                                 VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}) +
+                                                 VerbLine({"go", "went", "gone"}));
+    WriteFile(dir.filePath("regular.dat"), "N\nN\n");
+    WriteFile(dir.filePath("irregular.dat"), "N\nN\nN\nN\nN\nN\n");
+    QByteArray help;
+    for (int i = 1; i <= 300; ++i)
+        help += "help line " + QByteArray::number(i) + '\n';
+    WriteFile(dir.filePath("help.txt"), help);
+}
+
+void TestKeyboard::init()
+{
+    QVERIFY(QDir::setCurrent(dir.path()));
+    windows = CreateWindows();
+    w = windows->main.get();
+    QVERIFY(w->mTestConj->isEnabled());
+    w->iSetQuestions = 5;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestKeyboard::cleanup()
+{
+    windows.reset();
+    w = nullptr;
+}
+
+void TestKeyboard::choose(QAction *test)
+{
+    test->trigger();
+    QCOMPARE(Focused(), w->btQuestion);
+}
+
+void TestKeyboard::helpScrolls_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("where");
+
+    for (const bool onButton : {true, false}) {
+        const char *focus = onButton ? "Close focused: " : "text focused: ";
+        QTest::addRow("%sDown", focus) << onButton << QList<int>{Qt::Key_Down} << "one step";
+        QTest::addRow("%sPageDown", focus) << onButton << QList<int>{Qt::Key_PageDown} << "one page";
+        QTest::addRow("%sEnd", focus) << onButton << QList<int>{Qt::Key_End} << "end";
+        QTest::addRow("%sEnd Home", focus) << onButton << QList<int>{Qt::Key_End, Qt::Key_Home} << "top";
+        QTest::addRow("%sEnd Up", focus) << onButton << QList<int>{Qt::Key_End, Qt::Key_Up} << "end less a step";
+        QTest::addRow("%sEnd PageUp", focus)
+            << onButton << QList<int>{Qt::Key_End, Qt::Key_PageUp} << "end less a page";
+    }
+}
+
+// The scroll keys scroll the help text whatever has the focus.
+void TestKeyboard::helpScrolls()
+{
+    QFETCH(bool, onButton);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, where);
+
+    QTest::keyClick(w, Qt::Key_F1);
+    TfHelp *help = windows->help.get();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    if (onButton) {
+        QTest::keyClick(help, Qt::Key_Tab);
+        QCOMPARE(Focused(), help->btClose);
+    } else {
+        QTest::mouseClick(help->memoHelp->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Focused(), help->memoHelp);
+    }
+    QScrollBar *bar = help->memoHelp->verticalScrollBar();
+    QVERIFY(bar->maximum() > bar->pageStep());
+    QCOMPARE(bar->value(), 0);
+    for (const int key : keys)
+        QTest::keyClick(Focused(), Qt::Key(key));
+
+    const QMap<QString, int> expected{{"one step", bar->singleStep()},
+                                      {"one page", bar->pageStep()},
+                                      {"end", bar->maximum()},
+                                      {"top", 0},
+                                      {"end less a step", bar->maximum() - bar->singleStep()},
+                                      {"end less a page", bar->maximum() - bar->pageStep()}};
+    QCOMPARE(bar->value(), expected[where]);
+    QCOMPARE(Focused(), onButton ? static_cast<QWidget *>(help->btClose) : help->memoHelp);
+}
+
+void TestKeyboard::helpCloses_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Escape, Close focused") << true << int(Qt::Key_Escape);
+    QTest::newRow("Escape, text focused") << false << int(Qt::Key_Escape);
+    QTest::newRow("F1, Close focused") << true << int(Qt::Key_F1);
+    QTest::newRow("F1, text focused") << false << int(Qt::Key_F1);
+}
+
+// Escape closes the help window as Close does; F1, which opened it, too.
+void TestKeyboard::helpCloses()
+{
+    QFETCH(bool, onButton);
+    QFETCH(int, key);
+
+    QTest::keyClick(w, Qt::Key_F1);
+    TfHelp *help = windows->help.get();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    if (onButton)
+        QTest::keyClick(help, Qt::Key_Tab);
+    else
+        QTest::mouseClick(help->memoHelp->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(Focused(), Qt::Key(key));
+    QVERIFY(!help->isVisible());
+    QVERIFY(w->isVisible());
+}
+
+// F1 on the main window toggles the help window, as the Help menu item
+// does, and reads the file anew each time it opens.
+void TestKeyboard::f1TogglesHelp()
+{
+    TfHelp *help = windows->help.get();
+    QTest::keyClick(Focused(), Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->memoHelp->document()->firstBlock().text(), "help line 1");
+
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(Focused(), Qt::Key_F1);
+    QVERIFY(!help->isVisible());
+
+    WriteFile(dir.filePath("help.txt"), "changed\n");
+    QTest::keyClick(Focused(), Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->memoHelp->toPlainText(), "changed");
+}
+
+// F10 opens the first menu of the menu bar, which the keys then work.
+void TestKeyboard::f10OpensMenu()
+{
+    QTest::keyClick(Focused(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->mTest));
+    QCOMPARE(w->menuBar()->activeAction(), w->mTest->menuAction());
+
+    QTest::keyClick(w->mTest, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->mSettings));
+    QTest::keyClick(w->mSettings, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->mHelp));
+    // Help, Help: the first item, active as the menu opens; Enter chooses it.
+    QTRY_COMPARE(w->mHelp->activeAction(), w->mHelpHelp);
+    QTest::keyClick(w->mHelp, Qt::Key_Return);
+    QTRY_VERIFY(windows->help->isVisible());
+}
+
+// The keys belong to the window; the menu items show no shortcut and no
+// accelerator of their own.
+void TestKeyboard::menuItemsKeepNoShortcut()
+{
+    for (QAction *item : w->findChildren<QAction *>()) {
+        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+        QVERIFY2(!item->text().contains('&'), qPrintable(item->objectName()));
+    }
+}
+
+void TestKeyboard::irregularOnlyKey_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<bool>("toggles");
+
+    QTest::newRow("conjugation") << "mTestConj" << true;
+    QTest::newRow("yes/no: fixed") << "mTestYesNo" << false;
+    QTest::newRow("alternate forms: fixed") << "mTestAlt" << false;
+}
+
+// Ctrl+I toggles "Irregular verbs only" from wherever the focus is, where
+// the learner may change it; its tooltip says so.
+void TestKeyboard::irregularOnlyKey()
+{
+    QFETCH(QString, test);
+    QFETCH(bool, toggles);
+    choose(w->findChild<QAction *>(test));
+    QVERIFY2(w->cbIrreg->toolTip().contains("Ctrl+I"), qPrintable(w->cbIrreg->toolTip()));
+
+    const bool before = w->cbIrreg->isChecked();
+    QTest::keyClick(Focused(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(w->cbIrreg->isChecked(), toggles ? !before : before);
+    QCOMPARE(Focused(), w->btQuestion);
+    if (!toggles)
+        return;
+    // Also while an answer is being typed.
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    QCOMPARE(Focused(), w->edPast);
+    QTest::keyClick(Focused(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(w->cbIrreg->isChecked(), before);
+    QCOMPARE(Focused(), w->edPast);
+    QVERIFY(w->edPast->text().isEmpty());
+}
+
+// In the alternate-forms test Enter goes through the boxes in reading order,
+// both simple pasts before the participles; Tab keeps the laid-out order.
+void TestKeyboard::alternatesEnterOrder()
+{
+    choose(w->mTestAlt);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    QCOMPARE(Focused(), w->edPast);
+    const QList<QLineEdit *> reading{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2};
+    for (int i = 1; i < reading.size(); ++i) {
+        QTest::keyClicks(Focused(), "x");
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(Focused(), reading[i]);
+    }
+    QCOMPARE(w->btQuestion->text(), "Answer");
+
+    for (QLineEdit *box : {w->edPast2, w->edParticiple, w->edPast}) {
+        QTest::keyClick(Focused(), Qt::Key_Backtab);
+        QCOMPARE(Focused(), box);
+    }
+    for (QLineEdit *box : {w->edParticiple, w->edPast2, w->edParticiple2}) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(Focused(), box);
+    }
+    // Enter in the last box answers.
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    QCOMPARE(w->btQuestion->text(), "Question");
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

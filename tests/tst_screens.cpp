@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows on the screen they find: run on a desktop screen, on a small
+// one (1024 x 600) and on a large one scaled by 150 %.
+#include "guitest.h"
+
+#include "app/startup.h"
+#include "help/tfhelp.h"
+#include "mainwindow/tfvokaro.h"
+#include "toolkit/button.h"
+#include "toolkit/shape.h"
+#include "vlist/tflist.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace guitest;
+
+namespace {
+
+QRect Available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QString Describe(const QRect &r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect OnScreen(QWidget *control)
+{
+    return {control->mapToGlobal(QPoint(0, 0)), control->size()};
+}
+
+// Whether the window's rectangle shows all of a control.
+bool Shown(QWidget *window, QWidget *control)
+{
+    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+}
+
+// How many of the picture's pixels along a line are black.
+double BlackShare(const QImage &picture, QPoint from, QPoint step, int count)
+{
+    int black = 0;
+    for (int i = 0; i < count; ++i, from += step)
+        black += picture.rect().contains(from) && qGray(picture.pixel(from)) < 64;
+    return double(black) / count;
+}
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    TfVokaro *w = nullptr;
+
+    void duringListTest(const std::function<void()> &step);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void mainWindowOnScreen();
+    void listWindow();
+    void listControlsReachable();
+    void helpWindow();
+    void helpResizes_data();
+    void helpResizes();
+    void frameOutlineWhole();
+};
+
+void TestScreens::initTestCase()
+{
+    const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
+    for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
+        QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
+    WriteFile(dir.filePath("regular.txt"),
+              VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}) + VerbLine({"talk", "talked"}));
+    WriteFile(dir.filePath("irregular.txt"), VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}));
+    WriteFile(dir.filePath("regular.dat"), "N\nN\nN\n");
+    WriteFile(dir.filePath("irregular.dat"), "N\nN\n");
+    qInfo("available area %s at scale %g", qPrintable(Describe(Available())),
+          QGuiApplication::primaryScreen()->devicePixelRatio());
+}
+
+void TestScreens::init()
+{
+    QVERIFY(QDir::setCurrent(dir.path()));
+    windows = CreateWindows();
+    w = windows->main.get();
+    w->findChild<QAction *>("mSettingsLItems5")->trigger();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestScreens::cleanup()
+{
+    windows.reset();
+    w = nullptr;
+}
+
+void TestScreens::duringListTest(const std::function<void()> &step)
+{
+    bool ran = false;
+    OnNextModal([&](QWidget *modal) {
+        QCOMPARE(modal, static_cast<QWidget *>(fList));
+        QVERIFY(QTest::qWaitForWindowExposed(fList));
+        ran = true;
+        step();
+        fList->btClose->click();
+    });
+    w->findChild<QAction *>("mTestRegIrreg")->trigger();
+    QVERIFY(ran);
+}
+
+void TestScreens::mainWindowOnScreen()
+{
+    QVERIFY2(Available().contains(w->frameGeometry()), qPrintable(Describe(w->frameGeometry())));
+}
+
+// The list window opens on the screen, beside the evaluation frame; at its
+// laid-out size where the screen holds it, else as high as the screen, with
+// a scroll bar.
+void TestScreens::listWindow()
+{
+    QRect frame, evaluation;
+    QSize size;
+    bool scrolls = false;
+    duringListTest([&] {
+        frame = fList->frameGeometry();
+        evaluation = OnScreen(w->Shape1);
+        size = fList->size();
+        scrolls = fList->findChild<QScrollBar *>("sbContent")->isVisible();
+    });
+    QVERIFY2(Available().contains(frame), qPrintable(Describe(frame)));
+    QVERIFY2(!frame.intersects(evaluation), qPrintable(Describe(frame) + " over " + Describe(evaluation)));
+    const bool roomy = Available().height() >= 670 + (frame.height() - size.height());
+    QCOMPARE(scrolls, !roomy);
+    if (roomy)
+        QCOMPARE(size, QSize(524, 670));
+    else
+        QVERIFY(size.width() > 524);
+}
+
+// Every control of the list window can be reached: Tab brings each one into
+// view, and the scroll bar shows the lowest.
+void TestScreens::listControlsReachable()
+{
+    QStringList hidden;
+    duringListTest([&] {
+        QTest::keyClick(fList->btQuestion, Qt::Key_Return);
+        fList->btQuestion->setFocus();
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            if (!Shown(fList, focused))
+                hidden << focused->objectName();
+        }
+        auto *bar = fList->findChild<QScrollBar *>("sbContent");
+        if (bar->isVisible()) {
+            bar->setValue(bar->maximum());
+            if (!Shown(fList, fList->btClose))
+                hidden << "btClose at the end";
+            bar->setValue(0);
+            if (!Shown(fList, fList->stTitle))
+                hidden << "stTitle at the top";
+        }
+    });
+    QCOMPARE(hidden, QStringList());
+}
+
+// The help window opens on the screen, at its laid-out size where it fits.
+void TestScreens::helpWindow()
+{
+    QTest::keyClick(w, Qt::Key_F1);
+    TfHelp *help = windows->help.get();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect frame = help->frameGeometry();
+    QVERIFY2(Available().contains(frame), qPrintable(Describe(frame)));
+    const QSize outer = QSize(1044, 595) + (frame.size() - help->size());
+    if (Available().width() >= outer.width() && Available().height() >= outer.height())
+        QCOMPARE(help->size(), QSize(1044, 595));
+    QVERIFY(Shown(help, help->btClose));
+}
+
+void TestScreens::helpResizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("laid out") << QSize(1044, 595);
+    QTest::newRow("smaller") << QSize(700, 400);
+    QTest::newRow("larger") << QSize(1200, 700);
+}
+
+// The learner may resize the help window: the text fills it and Close keeps
+// its corner, with the laid-out margins.
+void TestScreens::helpResizes()
+{
+    QFETCH(QSize, size);
+    TfHelp *help = windows->help.get();
+    QVERIFY(help->minimumSize() != help->maximumSize());
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->resize(size);
+    QTRY_COMPARE(help->size(), size);
+    QCOMPARE(help->memoHelp->geometry(), QRect(11, 10, size.width() - 22, size.height() - 53));
+    QCOMPARE(help->btClose->geometry(), QRect(size.width() - 105, size.height() - 35, 94, 31));
+}
+
+// The white frame of the evaluation keeps all four sides of its outline
+// whatever the scale factor.
+void TestScreens::frameOutlineWhole()
+{
+    const QImage picture = w->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    const QRect logical(w->Shape1->mapTo(w, QPoint(0, 0)), w->Shape1->size());
+    const QRectF device(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale);
+    const int left = qRound(device.left()), top = qRound(device.top());
+    const int right = qRound(device.right()) - 1, bottom = qRound(device.bottom()) - 1;
+    const int width = right - left - 3, height = bottom - top - 3;
+    const auto side = [&](QPoint from, QPoint step, QPoint across, int count) {
+        double best = 0;
+        for (int d = -1; d <= 1; ++d)
+            best = std::max(best, BlackShare(picture, from + d * across, step, count));
+        return best;
+    };
+    QVERIFY2(side({left + 2, top}, {1, 0}, {0, 1}, width) > 0.9, "top");
+    QVERIFY2(side({left + 2, bottom}, {1, 0}, {0, 1}, width) > 0.9, "bottom");
+    QVERIFY2(side({left, top + 2}, {0, 1}, {1, 0}, height) > 0.9, "left");
+    QVERIFY2(side({right, top + 2}, {0, 1}, {1, 0}, height) > 0.9, "right");
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+// Hands the given keys, pressed while a source has the focus, to a target
+// widget instead, so one control can steer another from the keyboard.
+class KeyForwarder : public QObject {
+public:
+    KeyForwarder(QWidget *source, QWidget *target, QList<int> keys);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *target;
+    QList<int> keys;
+};
+
+// The keys that scroll a text: arrows, Home, End, PageUp and PageDown.
+QList<int> ScrollKeys();

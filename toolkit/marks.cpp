@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/marks.h"
+
+#include <QListWidgetItem>
+#include <QWidget>
+
+QString MarkDescription(TColor color)
+{
+    switch (color) {
+    case clRed: return "Marked red: wrong";
+    case clYellow: return "Marked yellow: this form is wrong";
+    case clFuchsia: return "Marked fuchsia: the same form given twice";
+    default: return {};
+    }
+}
+
+QString ListMarkDescription(bool leftBehind)
+{
+    return leftBehind ? "Upper-cased: should have been moved" : "Upper-cased: moved by mistake";
+}
+
+void SetMark(QWidget *box, TColor color)
+{
+    SetColor(box, color);
+    box->setAccessibleDescription(MarkDescription(color));
+}
+
+QString WithReason(const QString &markDescription, const QString &reason)
+{
+    if (markDescription.isEmpty() || reason.isEmpty())
+        return markDescription + reason;
+    return markDescription + ". " + reason;
+}
+
+void DescribeListMark(QListWidgetItem *entry, bool leftBehind)
+{
+    const QString reason = entry->toolTip();
+    entry->setData(Qt::AccessibleDescriptionRole, WithReason(ListMarkDescription(leftBehind), reason));
+}
