@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2)
+packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2 libbenchmark-dev)
+# scripts/fuzz.sh needs clang and its libFuzzer as well.
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
