@@ -102,10 +102,15 @@ void ReadVerbsBenchmark(benchmark::State &state)
     const std::size_t peak = gPeak - before;
     const std::size_t file = LargestFile(folder);
 
+    // A fresh table each time, as at start-up, pays for the first touch of
+    // its pages; a reused one measures the reading and parsing alone.
+    const bool fresh = state.range(1) != 0;
+    TVerbs reused;
     for (auto _ : state) {
         TVerbs verbs;
-        ReadVerbs(verbs, folder);
-        benchmark::DoNotOptimize(verbs.data());
+        TVerbs &table = fresh ? verbs : reused;
+        ReadVerbs(table, folder);
+        benchmark::DoNotOptimize(table.data());
     }
     state.counters["table_MB"] = double(table) / 1e6;
     state.counters["file_MB"] = double(file) / 1e6;
@@ -141,5 +146,8 @@ void operator delete[](void *p, std::size_t) noexcept
     Release(p);
 }
 
-BENCHMARK(ReadVerbsBenchmark)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadVerbsBenchmark)
+    ->ArgNames({"verbs", "fresh"})
+    ->ArgsProduct({{10'000, 100'000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -4,11 +4,13 @@
 #include "toolkit/button.h"
 #include "toolkit/fonts.h"
 #include "verbs/helptext.h"
+#include "verbs/readlimits.h"
+#include "verbs/safefile.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
+#include <new>
 #include <stdexcept>
 
 TfHelp *fHelp = nullptr;
@@ -16,6 +18,11 @@ TfHelp *fHelp = nullptr;
 namespace {
 
 constexpr int kMemoFontHeight = 15;
+// Far wider than the box. A longer word is laid out again for every line
+// it fills when lines break at words, which grows with the square of its
+// length (a 1 MB word froze the window for minutes); such a text is broken
+// anywhere instead.
+constexpr std::size_t kLongestWrappedWord = 1000;
 
 // Consolas where it is installed, else the system's own monospace face:
 // the help text lines up tables with blanks.
@@ -28,9 +35,24 @@ QFont HelpFont()
     return font;
 }
 
-std::runtime_error UnableToOpen(const QString &fileName)
+std::runtime_error UnableToOpen(const QString &fileName, const QString &cause = {})
 {
-    return std::runtime_error(QString("Unable to open file \"%1\"").arg(fileName).toStdString());
+    QString message = QString("Unable to open file \"%1\"").arg(fileName);
+    if (!cause.isEmpty())
+        message += ": " + cause;
+    return std::runtime_error(message.toStdString());
+}
+
+// A missing file or a folder says no more than before; a FIFO, device,
+// link loop or oversized file says what it is.
+std::string ReadHelpFile(const QString &fileName)
+{
+    try {
+        return ReadRegularFile(fileName.toStdString(), kMaxHelpFileBytes);
+    } catch (const FileReadError &e) {
+        const bool plain = e.kind() == FileReadError::Kind::Missing || e.kind() == FileReadError::Kind::Folder;
+        throw UnableToOpen(fileName, plain ? QString() : QString::fromStdString(e.cause()));
+    }
 }
 
 } // namespace
@@ -74,19 +96,21 @@ void TfHelp::LoadHelp(const QString &fileName)
 {
     memoHelp->clear();
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw UnableToOpen(fileName);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw UnableToOpen(fileName);
-
-    const auto lines = HelpTextLines(HelpTextToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
-    QStringList text;
-    text.reserve(qsizetype(lines.size()));
-    for (const auto &line : lines)
-        text << QString::fromStdString(line);
-    memoHelp->setPlainText(text.join('\n'));
+    const std::string bytes = ReadHelpFile(fileName);
+    try {
+        const std::string text8 = HelpTextToUtf8(bytes);
+        memoHelp->setWordWrapMode(LongestWord(text8) > kLongestWrappedWord ? QTextOption::WrapAnywhere
+                                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const auto lines = HelpTextLines(text8);
+        QStringList text;
+        text.reserve(qsizetype(lines.size()));
+        for (const auto &line : lines)
+            text << QString::fromStdString(line);
+        memoHelp->setPlainText(text.join('\n'));
+    } catch (const std::bad_alloc &) {
+        memoHelp->clear();
+        throw std::runtime_error(QString("Not enough memory to show \"%1\"").arg(fileName).toStdString());
+    }
 }
 
 // Only hides: the window lives until the program ends.

@@ -10,7 +10,9 @@
 #include "verbs/listtest.h"
 #include "toolkit/message.h"
 #include "verbs/questiondraw.h"
+#include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
+#include "verbs/safefile.h"
 #include "toolkit/shape.h"
 #include "verbs/strtoint.h"
 #include "help/tfhelp.h"
@@ -67,18 +69,31 @@ QMenu *SubMenu(QWidget *parent, const char *name, const QString &caption)
     return menu;
 }
 
+// What is wrong with one verb file, or nothing.
+QString VerbFileProblem(const std::string &name)
+{
+    try {
+        CheckRegularFile(name, kMaxVerbFileBytes);
+    } catch (const FileReadError &e) {
+        if (e.kind() == FileReadError::Kind::Missing)
+            return "missing";
+        if (e.kind() == FileReadError::Kind::Folder)
+            return "a folder, not a file";
+        QString cause = QString::fromStdString(e.cause());
+        cause[0] = cause[0].toLower();
+        return cause;
+    }
+    return QFileInfo(QString::fromStdString(name)).isReadable() ? QString() : "cannot be read";
+}
+
 // What is wrong with each verb file in the current folder, for the learner.
 QStringList VerbFileProblems()
 {
     QStringList problems;
     for (const auto name : kVerbFiles) {
-        const QFileInfo file(QString::fromLatin1(name.data(), qsizetype(name.size())));
-        if (!file.exists())
-            problems << file.fileName() + ": missing";
-        else if (file.isDir())
-            problems << file.fileName() + ": a folder, not a file";
-        else if (!file.isReadable())
-            problems << file.fileName() + ": cannot be read";
+        const QString problem = VerbFileProblem(std::string(name));
+        if (!problem.isEmpty())
+            problems << QString::fromLatin1(name.data(), qsizetype(name.size())) + ": " + problem;
     }
     return problems;
 }
@@ -473,6 +488,9 @@ void TfVokaro::AskQuestion(bool first)
 
 void TfVokaro::AnswerQuestion()
 {
+    // Off while the answer is judged: a click queued behind a picture error
+    // or the end-of-test box must not judge it again.
+    btQuestion->setEnabled(false);
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
     const bool right = iTest == kConjugationTest
                            ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
@@ -499,10 +517,11 @@ void TfVokaro::btFalseClick()
 // The learner's yes/no verdict, judged once per question.
 void TfVokaro::GiveVerdict(bool claim)
 {
-    const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
-    ShowResult(right, iQuestion, iCorrect);
+    // Off before a picture error can open a box that queues clicks.
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
+    const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
+    ShowResult(right, iQuestion, iCorrect);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions) {
         EndOfTest();

@@ -198,6 +198,9 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
 
 void EndOfTest()
 {
+    // Disabled before the box: a click queued while it is open would ask a
+    // question past the last one.
+    fVokaro->btQuestion->setEnabled(false);
     ShowMessage(QMessageBox::Information, "End of test",
                 "All questions of the test have been done\r\nPlease, use the \"New\" menu items to start a new one...",
                 "endOfTest", fVokaro);

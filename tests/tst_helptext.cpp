@@ -11,6 +11,8 @@ private slots:
     void toUtf8();
     void lines_data();
     void lines();
+    void longestWord_data();
+    void longestWord();
 };
 
 void TestHelpText::toUtf8_data()
@@ -99,6 +101,25 @@ void TestHelpText::lines()
     for (const auto &line : HelpTextLines(std::string_view(text.constData(), std::size_t(text.size()))))
         result << QByteArray::fromStdString(line);
     QCOMPARE(result, lines);
+}
+
+void TestHelpText::longestWord_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("longest");
+
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("blanks and tabs part words") << QByteArray("ab cde\tf") << 3;
+    QTest::newRow("line ends part words") << QByteArray("abcd\r\nab\rabc\n") << 4;
+    QTest::newRow("punctuation does not") << QByteArray("a-b,c.d") << 7;
+    QTest::newRow("last word") << QByteArray("a bcdef") << 5;
+}
+
+void TestHelpText::longestWord()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, longest);
+    QCOMPARE(int(LongestWord(text.toStdString())), longest);
 }
 
 QTEST_APPLESS_MAIN(TestHelpText)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
+#include "specialfiles.h"
 
 #include "toolkit/button.h"
 #include "help/tfhelp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -77,6 +79,10 @@ private slots:
     void loadReplacesText();
     void loadFailure_data();
     void loadFailure();
+    void notAFile_data();
+    void notAFile();
+    void longLine_data();
+    void longLine();
     void scrollBars_data();
     void scrollBars();
     void bundledHelpFitsTheWidth();
@@ -258,6 +264,61 @@ void TestHelpWindow::loadFailure()
     QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\"");
     QCOMPARE(window->memoHelp->toPlainText(), "");
     QVERIFY(!window->isVisible());
+}
+
+void TestHelpWindow::notAFile_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("cause");
+
+    // A FIFO froze the window, /dev/zero ate memory until killed.
+    QTest::newRow("FIFO") << "fifo" << "Is a FIFO (named pipe), not a file";
+    QTest::newRow("link to /dev/zero") << "device" << "Is a device, not a file";
+    QTest::newRow("link loop") << "loop" << "Is a loop of symbolic links";
+    QTest::newRow("over the size limit") << "sparse:" + QString::number(16 * 1024 * 1024 + 1)
+                                         << "Is larger than 16 MiB, the most this program reads";
+}
+
+void TestHelpWindow::notAFile()
+{
+    QFETCH(QString, make);
+    QFETCH(QString, cause);
+
+    WriteFile("old.txt", "old text\n");
+    window->LoadHelp("old.txt");
+    QVERIFY(specialfiles::Make("help.txt", make));
+    QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\": " + cause);
+    QCOMPARE(window->memoHelp->toPlainText(), "");
+}
+
+void TestHelpWindow::longLine_data()
+{
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("1 MB") << 1'000'000;
+    QTest::newRow("2 MB") << 2'000'000;
+}
+
+// A huge word breaks where the box ends, in time that grows with its
+// length: broken at words it froze the window for minutes. The bound leaves
+// room for a slow, sanitized build.
+void TestHelpWindow::longLine()
+{
+    QFETCH(int, length);
+
+    WriteFile("help.txt", QByteArray(length, 'x') + "\nend\n");
+    QElapsedTimer timer;
+    timer.start();
+    window->LoadHelp("help.txt");
+    showWindow();
+    QPlainTextEdit *memo = window->memoHelp;
+    const QTextBlock block = memo->document()->begin();
+    memo->document()->documentLayout()->blockBoundingRect(block);
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(block.length() - 1, length);
+    QCOMPARE(block.layout()->lineCount(), length / block.layout()->lineAt(0).textLength() +
+                                              (length % block.layout()->lineAt(0).textLength() != 0));
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestHelpWindow::scrollBars_data()

@@ -316,6 +316,9 @@ void TestMenu::questionsEntry_data()
     QTest::newRow("$100000005 is not 5") << "$100000005" << "ok" << 20 << "\"$100000005\" is an invalid integer.";
     QTest::newRow("below 64 bits") << "-99999999999999999999" << "ok" << 20
                                    << "\"-99999999999999999999\" is an invalid integer.";
+    // 30,000 characters made a box thousands of pixels high.
+    QTest::newRow("long entry quoted by its head") << QString(200, '9') + 'x' << "ok" << 20
+                                                   << "\"" + QString(40, '9') + QChar(0x2026) + "\" is an invalid integer.";
 
     QTest::newRow("OK, empty") << "" << "ok" << 20 << "";
     QTest::newRow("Cancel") << "7" << "cancel" << 20 << "";

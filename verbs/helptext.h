@@ -14,3 +14,7 @@ std::string HelpTextToUtf8(std::string_view bytes);
 // The lines of a text: LF, CR LF and CR each end a line, and a line end at
 // the very end does not start another line ("" has no lines).
 std::vector<std::string> HelpTextLines(std::string_view text);
+
+// The length of the longest run of bytes without a blank, tab or line end:
+// a word that long may not fit a line of the box.
+std::size_t LongestWord(std::string_view text);

@@ -37,8 +37,11 @@ void ForEachLine(std::string_view bytes, LineFunction line)
         bytes = bytes.substr(0, ctrlZ);
     std::size_t number = 0;
     while (!bytes.empty()) {
-        const auto end = bytes.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
+        // A plain scan: find_first_of looks each byte up in the set.
+        std::size_t end = 0;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        if (end == bytes.size()) {
             line(bytes, ++number);
             return;
         }

@@ -168,9 +168,12 @@ void TfList::Draw()
         throw std::logic_error("The list test's verb count does not match its verb table");
     if (iListItems > kMaxListItems)
         throw std::runtime_error("A list holds at most " + std::to_string(kMaxListItems) + " verbs");
+    const std::span<const TVerb> table = std::span(*aVerbs).first(static_cast<std::size_t>(iVerbs));
+    // Counted once per test: the table does not change while a test runs.
+    if (btQuestion->text() == "Start")
+        iDistinct = CountDistinctInfinitives(table);
     // Drawn first: a table too small for a list then leaves the test as it was.
-    const std::vector<std::int32_t> drawn =
-        DrawList(std::span(*aVerbs).first(static_cast<std::size_t>(iVerbs)), iListItems, *pRandom);
+    const std::vector<std::int32_t> drawn = DrawList(table, iListItems, iDistinct, *pRandom);
 
     if (btQuestion->text() == "Start") {
         iQuestion = 0;
@@ -200,6 +203,9 @@ void TfList::Draw()
 
 void TfList::Judge()
 {
+    // Off while judging: a click queued behind a picture error box must not
+    // judge the same list again.
+    btQuestion->setEnabled(false);
     iUserAnswers = lbAnswers->count();
     for (std::int32_t k = 1; k <= iUserAnswers; ++k)
         aUserAnswers.at(static_cast<std::size_t>(k)) = ToBytes(lbAnswers->item(k - 1)->text());
@@ -224,6 +230,7 @@ void TfList::Judge()
     } else {
         btQuestion->setText("Question");
     }
+    btQuestion->setEnabled(true);
 }
 
 // Upper-cases the expected verbs left behind and the verbs moved wrongly.

@@ -84,6 +84,8 @@ private:
     void rbIrregChange();
 
     bool bClosing = false;
+    // Different infinitives of the table, counted at each test's start.
+    std::int32_t iDistinct = 0;
 };
 
 // The one list window; valid from its creation until the program ends.
