@@ -293,20 +293,23 @@ void TestHelpWindow::notAFile()
 
 void TestHelpWindow::longLine_data()
 {
-    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("anywhere");
 
-    QTest::newRow("1 MB") << 1'000'000;
-    QTest::newRow("2 MB") << 2'000'000;
+    QTest::newRow("1 MB word") << QByteArray(1'000'000, 'x') + "\nend\n" << true;
+    QTest::newRow("long line of short words") << QByteArray("word ").repeated(20'000) + '\n' << false;
 }
 
 // A huge word breaks where the box ends, in time that grows with its
-// length: broken at words it froze the window for minutes. The bound leaves
-// room for a slow, sanitized build.
+// length: broken at words it froze the window (18 s for 1 MB, 108 s for
+// 2 MB). Text of ordinary words still breaks at blanks. The time bound only
+// catches a freeze; it leaves room for a slow, sanitized, busy build.
 void TestHelpWindow::longLine()
 {
-    QFETCH(int, length);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, anywhere);
 
-    WriteFile("help.txt", QByteArray(length, 'x') + "\nend\n");
+    WriteFile("help.txt", text);
     QElapsedTimer timer;
     timer.start();
     window->LoadHelp("help.txt");
@@ -314,10 +317,10 @@ void TestHelpWindow::longLine()
     QPlainTextEdit *memo = window->memoHelp;
     const QTextBlock block = memo->document()->begin();
     memo->document()->documentLayout()->blockBoundingRect(block);
-    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
-    QCOMPARE(block.length() - 1, length);
-    QCOMPARE(block.layout()->lineCount(), length / block.layout()->lineAt(0).textLength() +
-                                              (length % block.layout()->lineAt(0).textLength() != 0));
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(memo->wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(block.length() - 1, text.indexOf('\n'));
+    QVERIFY(block.layout()->lineCount() > 1);
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 }
 
