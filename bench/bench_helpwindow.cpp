@@ -38,7 +38,7 @@ void LongHelpLine(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(LongHelpLine)->Arg(1'000'000)->Arg(16 * 1024 * 1024 - 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LongHelpLine)->Arg(1'000'000)->Arg(1024 * 1024 - 8)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

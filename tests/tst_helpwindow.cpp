@@ -275,8 +275,8 @@ void TestHelpWindow::notAFile_data()
     QTest::newRow("FIFO") << "fifo" << "Is a FIFO (named pipe), not a file";
     QTest::newRow("link to /dev/zero") << "device" << "Is a device, not a file";
     QTest::newRow("link loop") << "loop" << "Is a loop of symbolic links";
-    QTest::newRow("over the size limit") << "sparse:" + QString::number(16 * 1024 * 1024 + 1)
-                                         << "Is larger than 16 MiB, the most this program reads";
+    QTest::newRow("over the size limit") << "sparse:" + QString::number(1024 * 1024 + 1)
+                                         << "Is larger than 1 MiB, the most this program reads";
 }
 
 void TestHelpWindow::notAFile()

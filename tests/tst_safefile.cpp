@@ -115,7 +115,7 @@ void TestSafeFile::sizeText_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("verb files") << qulonglong(kMaxVerbFileBytes) << "64 MiB";
-    QTest::newRow("help text") << qulonglong(kMaxHelpFileBytes) << "16 MiB";
+    QTest::newRow("help text") << qulonglong(kMaxHelpFileBytes) << "1 MiB";
     QTest::newRow("not whole MiB") << qulonglong(kMiB + 1) << "1048577 bytes";
     QTest::newRow("one") << qulonglong(1) << "1 byte";
 }
