@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help text's decoding always yields UTF-8 that Qt will not mangle,
-// keeps valid UTF-8 as it is, and its lines hold no line ends.
-#include "verbs/helptext.h"
+// The help text's decoding keeps valid UTF-8 as it is, reads anything else
+// as Latin-1 (one character per byte), and the memo text holds only LF.
+#include "help/helptext.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -44,17 +44,17 @@ bool IsUtf8(std::string_view s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::string text = HelpTextToUtf8(bytes);
-    Require(IsUtf8(text));
+    const QString text = DecodeHelpText(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    Require(IsUtf8(bytes) == (text == bytes));
+    if (IsUtf8(bytes))
+        Require(text.toUtf8() == QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    else
+        Require(text.size() == qsizetype(bytes.size()));
 
-    std::size_t total = 0;
-    for (const std::string &line : HelpTextLines(text)) {
-        Require(line.find_first_of("\r\n") == std::string::npos);
-        total += line.size();
-    }
-    Require(total <= text.size());
+    const QString memo = WithLineFeeds(text);
+    Require(!memo.contains(u'\r') && !memo.endsWith(u'\n'));
+    Require(memo.size() <= text.size());
+    Require(LongestWord(memo) <= memo.size());
     return 0;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/tfhelp.h"
 
+#include "help/helptext.h"
 #include "toolkit/button.h"
 #include "toolkit/fonts.h"
-#include "verbs/helptext.h"
 #include "verbs/readlimits.h"
 #include "verbs/safefile.h"
 
@@ -22,7 +22,7 @@ constexpr int kMemoFontHeight = 15;
 // it fills when lines break at words, which grows with the square of its
 // length (a 1 MB word froze the window for minutes); such a text is broken
 // anywhere instead.
-constexpr std::size_t kLongestWrappedWord = 1000;
+constexpr qsizetype kLongestWrappedWord = 1000;
 
 // Consolas where it is installed, else the system's own monospace face:
 // the help text lines up tables with blanks.
@@ -98,15 +98,10 @@ void TfHelp::LoadHelp(const QString &fileName)
 
     const std::string bytes = ReadHelpFile(fileName);
     try {
-        const std::string text8 = HelpTextToUtf8(bytes);
-        memoHelp->setWordWrapMode(LongestWord(text8) > kLongestWrappedWord ? QTextOption::WrapAnywhere
-                                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        const auto lines = HelpTextLines(text8);
-        QStringList text;
-        text.reserve(qsizetype(lines.size()));
-        for (const auto &line : lines)
-            text << QString::fromStdString(line);
-        memoHelp->setPlainText(text.join('\n'));
+        const QString text = WithLineFeeds(DecodeHelpText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+        memoHelp->setWordWrapMode(LongestWord(text) > kLongestWrappedWord ? QTextOption::WrapAnywhere
+                                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        memoHelp->setPlainText(text);
     } catch (const std::bad_alloc &) {
         memoHelp->clear();
         throw std::runtime_error(QString("Not enough memory to show \"%1\"").arg(fileName).toStdString());

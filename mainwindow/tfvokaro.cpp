@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tfvokaro.h"
 
+#include "mainwindow/answerfeedback.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
@@ -15,6 +16,7 @@
 #include "verbs/safefile.h"
 #include "toolkit/shape.h"
 #include "verbs/strtoint.h"
+#include "feedback/toofewverbs.h"
 #include "help/tfhelp.h"
 #include "vlist/tflist.h"
 #include "mainwindow/vokaro.h"
@@ -27,10 +29,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,7 +54,7 @@ QLineEdit *DisplayEdit(QLineEdit *edit, Qt::Alignment alignment = Qt::AlignLeft)
     return edit;
 }
 
-QAction *Item(QMenu *menu, const char *name, const QString &caption)
+QAction *MenuItem(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
@@ -126,8 +126,9 @@ TfVokaro::TfVokaro()
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     CreateControls(client);
+    feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
     CreateMenu();
-    SetTabOrder();
+    chainTabOrder();
 
     tiList = new QTimer(this);
     tiList->setObjectName("tiList");
@@ -202,28 +203,28 @@ void TfVokaro::CreateMenu()
     bar->setObjectName("mMenu");
 
     mTest = SubMenu(this, "mTest", "Test");
-    mTestRegIrreg = Item(mTest, "mTestRegIrreg", "Regular/Irregular test");
-    mTestYesNo = Item(mTest, "mTestYesNo", "Tenses yes/no test");
-    mTestConj = Item(mTest, "mTestConj", "Tenses conjugation test");
-    mTestAlt = Item(mTest, "mTestAlt", "Tenses alternate forms test");
-    mTestExit = Item(mTest, "mTestExit", "Exit");
+    mTestRegIrreg = MenuItem(mTest, "mTestRegIrreg", "Regular/Irregular test");
+    mTestYesNo = MenuItem(mTest, "mTestYesNo", "Tenses yes/no test");
+    mTestConj = MenuItem(mTest, "mTestConj", "Tenses conjugation test");
+    mTestAlt = MenuItem(mTest, "mTestAlt", "Tenses alternate forms test");
+    mTestExit = MenuItem(mTest, "mTestExit", "Exit");
     bar->addMenu(mTest);
 
     mSettings = SubMenu(this, "mSettings", "Settings");
-    mSettingsQuestions = Item(mSettings, "mSettingsQuestions", "Number of questions ...");
+    mSettingsQuestions = MenuItem(mSettings, "mSettingsQuestions", "Number of questions ...");
     mSettingsLItems = SubMenu(mSettings, "mSettingsLItems", "Number of list items");
     mSettings->addMenu(mSettingsLItems);
-    mSettingsLItems5 = Item(mSettingsLItems, "mSettingsLItems5", "5");
-    mSettingsLItems10 = Item(mSettingsLItems, "mSettingsLItems10", "10");
-    mSettingsLItems15 = Item(mSettingsLItems, "mSettingsLItems15", "15");
+    mSettingsLItems5 = MenuItem(mSettingsLItems, "mSettingsLItems5", "5");
+    mSettingsLItems10 = MenuItem(mSettingsLItems, "mSettingsLItems10", "10");
+    mSettingsLItems15 = MenuItem(mSettingsLItems, "mSettingsLItems15", "15");
     for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
         item->setCheckable(true);
     mSettingsLItems10->setChecked(true);
     bar->addMenu(mSettings);
 
     mHelp = SubMenu(this, "mHelp", "Help");
-    mHelpHelp = Item(mHelp, "mHelpHelp", "Help");
-    mHelpAbout = Item(mHelp, "mHelpAbout", "About");
+    mHelpHelp = MenuItem(mHelp, "mHelpHelp", "Help");
+    mHelpAbout = MenuItem(mHelp, "mHelpAbout", "About");
     bar->addMenu(mHelp);
 
     ConnectGuarded(mTestRegIrreg, &QAction::triggered, this, &TfVokaro::mTestRegIrregClick);
@@ -240,11 +241,11 @@ void TfVokaro::CreateMenu()
 }
 
 // Tab reaches the buttons and the answer boxes only.
-void TfVokaro::SetTabOrder()
+void TfVokaro::chainTabOrder()
 {
-    const QWidget *order[] = {btQuestion, btCorrect, btFalse, edPast, edParticiple, edPast2, edParticiple2};
+    QWidget *const order[] = {btQuestion, btCorrect, btFalse, edPast, edParticiple, edPast2, edParticiple2};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TfVokaro::FormCreate()
@@ -252,7 +253,6 @@ void TfVokaro::FormCreate()
     bCreating = true;
     aVerbs.clear();
     ReadVerbs(aVerbs);
-    bVerbsRead = true;
     iVerbs = static_cast<std::int32_t>(aVerbs.size());
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
@@ -287,6 +287,7 @@ void TfVokaro::StartTest(std::int32_t test)
 {
     iTest = test;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
+    feedback->TestChosen();
 }
 
 // The list test starts at once: its "Start" is the main button's click.
@@ -418,11 +419,7 @@ bool TfVokaro::CanStart()
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
         if (verbs >= iListItems)
             return true;
-        TellTooFewVerbs(this, QString("Each list of the list test holds %1 different verbs, but the verb table has "
-                                      "only %2.\n\nChoose fewer list items (Settings, \"Number of list items\"), "
-                                      "or add verbs to the data files.")
-                                  .arg(iListItems)
-                                  .arg(verbs));
+        TellTooFewVerbs(this, TooFewListVerbsText(iListItems, verbs));
         return false;
     }
 
@@ -430,18 +427,8 @@ bool TfVokaro::CanStart()
     const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly);
     if (fitting >= iQuestions)
         return true;
-    QString text = QString("Only %1 verbs of the table fit the %2, but it has %3 questions.\n\n")
-                       .arg(fitting)
-                       .arg(TestTitle(iTest).toLower())
-                       .arg(iQuestions);
-    if (fitting >= 5)
-        text += QString("Set the number of questions to %1 or less (Settings, \"Number of questions ...\")").arg(fitting);
-    else
-        text += "Add verbs to the data files";
-    if (iTest == kConjugationTest && irregularOnly)
-        text += ", or clear \"Irregular verbs only\"";
-    text += ", then choose the test again.";
-    TellTooFewVerbs(this, text);
+    TellTooFewVerbs(this, TooFewVerbsText(fitting, TestTitle(iTest), iQuestions,
+                                          iTest == kConjugationTest && irregularOnly));
     return false;
 }
 
@@ -449,9 +436,6 @@ void TfVokaro::AskQuestion(bool first)
 {
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
-    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
-    AutoSize(laQuestion);
-
     const auto drawn = DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
@@ -460,6 +444,10 @@ void TfVokaro::AskQuestion(bool first)
         EndOfTest();
         return;
     }
+    // Numbered only once drawn, so an early end never shows a question it did not ask.
+    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+    AutoSize(laQuestion);
+    feedback->QuestionAsked();
     iVerb = *drawn;
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
@@ -470,7 +458,7 @@ void TfVokaro::AskQuestion(bool first)
         edit->clear();
         SetColor(edit, yesNo ? clForm : clDefault);
     }
-    imEval->Clear();
+    imEval->clear();
 
     if (yesNo) {
         const YesNoForms shown = ChooseYesNoForms(verb, rRandom);
@@ -496,6 +484,7 @@ void TfVokaro::AnswerQuestion()
                            ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
                            : CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(),
                                              edParticiple2->text());
+    feedback->AnswerJudged(verb, iTest, right);
     ShowResult(right, iQuestion, iCorrect);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions)
@@ -521,6 +510,7 @@ void TfVokaro::GiveVerdict(bool claim)
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
+    feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
     ShowResult(right, iQuestion, iCorrect);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions) {
@@ -535,26 +525,9 @@ void TfVokaro::GiveVerdict(bool claim)
 // Runs a whole list test in the list window; returns when it has closed.
 void TfVokaro::HandOver()
 {
-    TfList *list = fList;
-    list->iVerbs = iVerbs;
-    list->iQuestions = iQuestions;
-    list->iListItems = iListItems;
-    list->aVerbs = &aVerbs;
-    list->pRandom = &rRandom;
-    for (QWidget *choice : {static_cast<QWidget *>(list->rbReg), static_cast<QWidget *>(list->rbIrreg),
-                            static_cast<QWidget *>(list->cbInclude)})
-        choice->setEnabled(true);
-    list->lbVerbs->clear();
-    list->lbAnswers->clear();
-    list->btVerbAdd->setEnabled(false);
-    list->btVerbRemove->setEnabled(false);
-    list->imEval->Clear();
-    list->bEvalChanged = false;
-    list->bClose = false;
-    list->bTestDone = false;
-    list->btQuestion->setText("Start");
+    fList->Prepare(aVerbs, rRandom, iQuestions, iListItems);
     tiList->start();
-    list->exec();
+    fList->exec();
 }
 
 // Carries the list window's verdicts to the evaluation boxes and closes it

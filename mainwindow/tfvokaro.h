@@ -7,7 +7,9 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 
+class AnswerFeedback;
 class Button;
 class Image;
 class QAction;
@@ -86,15 +88,15 @@ public:
     bool bCreating = false;
     TVerbs aVerbs;
     TVerbsDone aVerbsDone;
-    // False when start-up could not read the verb table: no test may run.
-    bool bVerbsRead = false;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
+    // The accepted forms and reasons shown after an answer, and the misses.
+    std::unique_ptr<AnswerFeedback> feedback;
 
 private:
     void CreateControls(QWidget *client);
     void CreateMenu();
-    void SetTabOrder();
+    void chainTabOrder();
     void FormCreate();
     void RefuseTests();
 

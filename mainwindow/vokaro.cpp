@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/vokaro.h"
 
+#include "mainwindow/answerfeedback.h"
 #include "verbs/answercheck.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -8,6 +9,8 @@
 #include "toolkit/image.h"
 #include "toolkit/message.h"
 #include "mainwindow/tfvokaro.h"
+#include "feedback/testsummary.h"
+#include "vlist/tflist.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,7 +40,7 @@ constexpr TestText kTests[] = {
      "these tenses."},
 };
 
-const TestText &Text(std::int32_t test)
+const TestText &TextsOf(std::int32_t test)
 {
     Q_ASSERT(test >= kListTest && test <= kAlternatesTest);
     return kTests[test - 1];
@@ -62,27 +65,11 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
     }
 }
 
-void ApplyMark(QLineEdit *edit, Mark mark, TColor color)
+// wrongColor tells a wrong typed form (clRed) from a wrong shown one (clYellow).
+void ApplyMark(QLineEdit *edit, Mark mark, TColor wrongColor = clRed)
 {
     if (mark != Mark::None)
-        SetColor(edit, color);
-}
-
-TColor MarkColor(Mark mark)
-{
-    switch (mark) {
-    case Mark::Yellow:
-        return clYellow;
-    case Mark::Fuchsia:
-        return clFuchsia;
-    default:
-        return clRed;
-    }
-}
-
-void ApplyMark(QLineEdit *edit, Mark mark)
-{
-    ApplyMark(edit, mark, MarkColor(mark));
+        SetColor(edit, mark == Mark::Repeated ? clFuchsia : wrongColor);
 }
 
 TColor GradeColor(Grade grade)
@@ -101,12 +88,12 @@ TColor GradeColor(Grade grade)
 
 QString TestTitle(std::int32_t test)
 {
-    return Text(test).title;
+    return TextsOf(test).title;
 }
 
 QString TestDescription(std::int32_t test)
 {
-    return Text(test).description;
+    return TextsOf(test).description;
 }
 
 void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListItems, bool creating,
@@ -164,7 +151,7 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
     for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
         box->clear();
     SetColor(w->edSuccess, clForm);
-    w->imEval->Clear();
+    w->imEval->clear();
 
     w->btQuestion->setText("Start");
     w->btQuestion->setEnabled(true);
@@ -201,16 +188,20 @@ void EndOfTest()
     // Disabled before the box: a click queued while it is open would ask a
     // question past the last one.
     fVokaro->btQuestion->setEnabled(false);
-    ShowMessage(QMessageBox::Information, "End of test",
-                "All questions of the test have been done\r\nPlease, use the \"New\" menu items to start a new one...",
-                "endOfTest", fVokaro);
+    const TfVokaro *w = fVokaro;
+    if (w->iTest == kListTest)
+        ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
+                      MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fVokaro);
+    else
+        ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
+                      MissesDetails("Missed questions:", w->feedback->Misses()), fVokaro);
     fVokaro->btQuestion->setText("Start");
     fVokaro->btQuestion->setEnabled(false);
 }
 
 bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)
 {
-    const Verdict verdict = CheckConjugation(verb, ToBytes(past), ToBytes(participle), Mark::Red);
+    const Verdict verdict = JudgeConjugation(verb, ToBytes(past), ToBytes(participle));
     ApplyMark(fVokaro->edPast, verdict.past, mark);
     ApplyMark(fVokaro->edParticiple, verdict.participle, mark);
     return verdict.correct;
@@ -218,9 +209,9 @@ bool CheckConjugation(const TVerb &verb, const QString &past, const QString &par
 
 bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim)
 {
-    const Verdict verdict = CheckYesNo(verb, ToBytes(past), ToBytes(participle), claim);
-    ApplyMark(fVokaro->edPast, verdict.past);
-    ApplyMark(fVokaro->edParticiple, verdict.participle);
+    const Verdict verdict = JudgeYesNo(verb, ToBytes(past), ToBytes(participle), claim);
+    ApplyMark(fVokaro->edPast, verdict.past, clYellow);
+    ApplyMark(fVokaro->edParticiple, verdict.participle, clYellow);
     return verdict.correct;
 }
 
@@ -228,7 +219,7 @@ bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &par
                      const QString &participle2)
 {
     const AlternatesVerdict verdict =
-        CheckAlternates(verb, ToBytes(past1), ToBytes(participle1), ToBytes(past2), ToBytes(participle2));
+        JudgeAlternates(verb, ToBytes(past1), ToBytes(participle1), ToBytes(past2), ToBytes(participle2));
     TfVokaro *w = fVokaro;
     ApplyMark(w->edPast, verdict.past);
     ApplyMark(w->edParticiple, verdict.participle);

@@ -11,12 +11,10 @@ char *toString(Mark mark)
     switch (mark) {
     case Mark::None:
         return qstrdup("None");
-    case Mark::Red:
-        return qstrdup("Red");
-    case Mark::Yellow:
-        return qstrdup("Yellow");
-    case Mark::Fuchsia:
-        return qstrdup("Fuchsia");
+    case Mark::Wrong:
+        return qstrdup("Wrong");
+    case Mark::Repeated:
+        return qstrdup("Repeated");
     }
     return qstrdup("?");
 }
@@ -84,51 +82,49 @@ void TestAnswerCheck::conjugation_data()
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QString>("past");
     QTest::addColumn<QString>("participle");
-    QTest::addColumn<Mark>("wrongMark");
     QTest::addColumn<bool>("correct");
     QTest::addColumn<Mark>("pastMark");
     QTest::addColumn<Mark>("participleMark");
 
-    const Mark none = Mark::None, red = Mark::Red, yellow = Mark::Yellow;
+    const Mark none = Mark::None, wrong = Mark::Wrong;
 
-    QTest::newRow("be: was") << "be" << "was" << "been" << red << true << none << none;
-    QTest::newRow("be: were counts as was") << "be" << "were" << "been" << red << true << none << none;
-    QTest::newRow("be: Were is not were") << "be" << "Were" << "been" << red << false << red << none;
-    QTest::newRow("be: were with a blank") << "be" << "were " << "been" << red << false << red << none;
-    QTest::newRow("be: were only as past") << "be" << "was" << "were" << red << false << none << red;
-    QTest::newRow("be: swapped") << "be" << "been" << "was" << red << false << red << red;
-    QTest::newRow("be: empty participle is -") << "be" << "was" << "" << red << false << none << red;
-    QTest::newRow("be: proposal forms") << "be" << "wased" << "beened" << red << false << red << red;
+    QTest::newRow("be: was") << "be" << "was" << "been" << true << none << none;
+    QTest::newRow("be: were counts as was") << "be" << "were" << "been" << true << none << none;
+    QTest::newRow("be: Were is not were") << "be" << "Were" << "been" << false << wrong << none;
+    QTest::newRow("be: were with a blank") << "be" << "were " << "been" << false << wrong << none;
+    QTest::newRow("be: were only as past") << "be" << "was" << "were" << false << none << wrong;
+    QTest::newRow("be: swapped") << "be" << "been" << "was" << false << wrong << wrong;
+    QTest::newRow("be: empty participle is -") << "be" << "was" << "" << false << none << wrong;
+    QTest::newRow("be: proposal forms") << "be" << "wased" << "beened" << false << wrong << wrong;
 
-    QTest::newRow("can: empty participle") << "can" << "could" << "" << red << true << none << none;
-    QTest::newRow("can: dash") << "can" << "could" << "-" << red << true << none << none;
-    QTest::newRow("can: empty past") << "can" << "" << "" << red << false << red << none;
-    QTest::newRow("can: empty past, dash") << "can" << "" << "-" << red << false << red << none;
-    QTest::newRow("can: past as participle") << "can" << "could" << "could" << red << false << none << red;
-    QTest::newRow("can: blank participle") << "can" << "could" << " " << red << false << none << red;
-    QTest::newRow("no past: empty past") << "no past" << "" << "" << red << true << none << none;
-    QTest::newRow("no past: dash past") << "no past" << "-" << "-" << red << false << red << none;
+    QTest::newRow("can: empty participle") << "can" << "could" << "" << true << none << none;
+    QTest::newRow("can: dash") << "can" << "could" << "-" << true << none << none;
+    QTest::newRow("can: empty past") << "can" << "" << "" << false << wrong << none;
+    QTest::newRow("can: empty past, dash") << "can" << "" << "-" << false << wrong << none;
+    QTest::newRow("can: past as participle") << "can" << "could" << "could" << false << none << wrong;
+    QTest::newRow("can: blank participle") << "can" << "could" << " " << false << none << wrong;
+    QTest::newRow("no past: empty past") << "no past" << "" << "" << true << none << none;
+    QTest::newRow("no past: dash past") << "no past" << "-" << "-" << false << wrong << none;
 
-    QTest::newRow("learn: learned learnt") << "learn" << "learned" << "learnt" << red << true << none << none;
-    QTest::newRow("learn: learnt learned") << "learn" << "learnt" << "learned" << red << true << none << none;
-    QTest::newRow("learn: learned learned") << "learn" << "learned" << "learned" << red << true << none << none;
-    QTest::newRow("learn: learnt learnt") << "learn" << "learnt" << "learnt" << red << true << none << none;
-    QTest::newRow("learn: trailing blank") << "learn" << "learned " << "learned" << red << false << red << none;
-    QTest::newRow("learn: leading blank") << "learn" << "learned" << " learnt" << red << false << none << red;
-    QTest::newRow("learn: capital") << "learn" << "Learned" << "learnt" << red << false << red << none;
-    QTest::newRow("learn: slot past NTenses") << "learn" << "larnt" << "larnt" << red << false << red << red;
+    QTest::newRow("learn: learned learnt") << "learn" << "learned" << "learnt" << true << none << none;
+    QTest::newRow("learn: learnt learned") << "learn" << "learnt" << "learned" << true << none << none;
+    QTest::newRow("learn: learned learned") << "learn" << "learned" << "learned" << true << none << none;
+    QTest::newRow("learn: learnt learnt") << "learn" << "learnt" << "learnt" << true << none << none;
+    QTest::newRow("learn: trailing blank") << "learn" << "learned " << "learned" << false << wrong << none;
+    QTest::newRow("learn: leading blank") << "learn" << "learned" << " learnt" << false << none << wrong;
+    QTest::newRow("learn: capital") << "learn" << "Learned" << "learnt" << false << wrong << none;
+    QTest::newRow("learn: slot past NTenses") << "learn" << "larnt" << "larnt" << false << wrong << wrong;
 
-    QTest::newRow("go: right") << "go" << "went" << "gone" << red << true << none << none;
-    QTest::newRow("go: Went") << "go" << "Went" << "gone" << red << false << red << none;
-    QTest::newRow("go: went with a blank") << "go" << "went " << "gone" << red << false << red << none;
-    QTest::newRow("go: proposal forms") << "go" << "goed" << "wented" << red << false << red << red;
-    QTest::newRow("go: slot past NTenses") << "go" << "yode" << "goed" << red << false << red << red;
-    QTest::newRow("go: yellow, right") << "go" << "went" << "gone" << yellow << true << none << none;
-    QTest::newRow("go: yellow, wrong") << "go" << "goed" << "goed" << yellow << false << yellow << yellow;
-    QTest::newRow("go: were is no past of go") << "go" << "were" << "gone" << red << false << red << none;
+    QTest::newRow("go: right") << "go" << "went" << "gone" << true << none << none;
+    QTest::newRow("go: Went") << "go" << "Went" << "gone" << false << wrong << none;
+    QTest::newRow("go: went with a blank") << "go" << "went " << "gone" << false << wrong << none;
+    QTest::newRow("go: proposal forms") << "go" << "goed" << "wented" << false << wrong << wrong;
+    QTest::newRow("go: slot past NTenses") << "go" << "yode" << "goed" << false << wrong << wrong;
+    QTest::newRow("go: regular-looking forms") << "go" << "goed" << "goed" << false << wrong << wrong;
+    QTest::newRow("go: were is no past of go") << "go" << "were" << "gone" << false << wrong << none;
 
-    QTest::newRow("get: got gotten") << "get" << "got" << "gotten" << red << true << none << none;
-    QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << red << false << red << none;
+    QTest::newRow("get: got gotten") << "get" << "got" << "gotten" << true << none << none;
+    QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << false << wrong << none;
 }
 
 void TestAnswerCheck::conjugation()
@@ -136,12 +132,11 @@ void TestAnswerCheck::conjugation()
     QFETCH(QString, verb);
     QFETCH(QString, past);
     QFETCH(QString, participle);
-    QFETCH(Mark, wrongMark);
     QFETCH(bool, correct);
     QFETCH(Mark, pastMark);
     QFETCH(Mark, participleMark);
 
-    const Verdict verdict = CheckConjugation(Fixture(verb), Std(past), Std(participle), wrongMark);
+    const Verdict verdict = JudgeConjugation(Fixture(verb), Std(past), Std(participle));
     QCOMPARE(verdict.correct, correct);
     QCOMPARE(verdict.past, pastMark);
     QCOMPARE(verdict.participle, participleMark);
@@ -157,19 +152,19 @@ void TestAnswerCheck::yesNo_data()
     QTest::addColumn<Mark>("pastMark");
     QTest::addColumn<Mark>("participleMark");
 
-    const Mark none = Mark::None, yellow = Mark::Yellow;
+    const Mark none = Mark::None, wrong = Mark::Wrong;
 
     QTest::newRow("right forms, claimed right") << "go" << "went" << "gone" << true << true << none << none;
     QTest::newRow("right forms, claimed wrong") << "go" << "went" << "gone" << false << false << none << none;
-    QTest::newRow("wrong participle, claimed wrong") << "go" << "went" << "goed" << false << true << none << yellow;
-    QTest::newRow("wrong participle, claimed right") << "go" << "went" << "goed" << true << false << none << yellow;
-    QTest::newRow("wrong past, claimed wrong") << "go" << "goed" << "gone" << false << true << yellow << none;
-    QTest::newRow("wrong past, claimed right") << "go" << "goed" << "gone" << true << false << yellow << none;
-    QTest::newRow("both wrong, claimed wrong") << "go" << "goed" << "wented" << false << true << yellow << yellow;
-    QTest::newRow("both wrong, claimed right") << "go" << "goed" << "wented" << true << false << yellow << yellow;
+    QTest::newRow("wrong participle, claimed wrong") << "go" << "went" << "goed" << false << true << none << wrong;
+    QTest::newRow("wrong participle, claimed right") << "go" << "went" << "goed" << true << false << none << wrong;
+    QTest::newRow("wrong past, claimed wrong") << "go" << "goed" << "gone" << false << true << wrong << none;
+    QTest::newRow("wrong past, claimed right") << "go" << "goed" << "gone" << true << false << wrong << none;
+    QTest::newRow("both wrong, claimed wrong") << "go" << "goed" << "wented" << false << true << wrong << wrong;
+    QTest::newRow("both wrong, claimed right") << "go" << "goed" << "wented" << true << false << wrong << wrong;
     QTest::newRow("be: were, claimed right") << "be" << "were" << "been" << true << true << none << none;
     QTest::newRow("be: were, claimed wrong") << "be" << "were" << "been" << false << false << none << none;
-    QTest::newRow("be: Were, claimed wrong") << "be" << "Were" << "been" << false << true << yellow << none;
+    QTest::newRow("be: Were, claimed wrong") << "be" << "Were" << "been" << false << true << wrong << none;
     QTest::newRow("can: dash, claimed right") << "can" << "could" << "-" << true << true << none << none;
     QTest::newRow("learn: mixed, claimed right") << "learn" << "learnt" << "learned" << true << true << none << none;
 }
@@ -184,7 +179,7 @@ void TestAnswerCheck::yesNo()
     QFETCH(Mark, pastMark);
     QFETCH(Mark, participleMark);
 
-    const Verdict verdict = CheckYesNo(Fixture(verb), Std(past), Std(participle), claim);
+    const Verdict verdict = JudgeYesNo(Fixture(verb), Std(past), Std(participle), claim);
     QCOMPARE(verdict.correct, correct);
     QCOMPARE(verdict.past, pastMark);
     QCOMPARE(verdict.participle, participleMark);
@@ -203,7 +198,7 @@ void TestAnswerCheck::alternates_data()
     QTest::addColumn<Mark>("past2Mark");
     QTest::addColumn<Mark>("participle2Mark");
 
-    const Mark none = Mark::None, red = Mark::Red, fuchsia = Mark::Fuchsia;
+    const Mark none = Mark::None, wrong = Mark::Wrong, repeated = Mark::Repeated;
 
     // Either order, pasts and participles each on their own.
     QTest::newRow("in order") << "learn" << "learned" << "learned" << "learnt" << "learnt" << true << none << none
@@ -217,34 +212,34 @@ void TestAnswerCheck::alternates_data()
 
     // The same known form twice.
     QTest::newRow("learned + empty") << "learn" << "learned" << "learned" << "" << "learnt" << false << none << none
-                                     << fuchsia << none;
+                                     << repeated << none;
     QTest::newRow("learnt + learnt") << "learn" << "learnt" << "learned" << "learnt" << "learnt" << false << none
-                                     << none << fuchsia << none;
+                                     << none << repeated << none;
     QTest::newRow("participle twice") << "learn" << "learned" << "learnt" << "learnt" << "learnt" << false << none
-                                      << none << none << fuchsia;
+                                      << none << none << repeated;
     QTest::newRow("empty participle repeats") << "learn" << "learned" << "learned" << "learnt" << "" << false
-                                              << none << none << none << fuchsia;
+                                              << none << none << none << repeated;
     QTest::newRow("both second entries empty") << "learn" << "learned" << "learnt" << "" << "" << false << none
-                                               << none << fuchsia << fuchsia;
+                                               << none << repeated << repeated;
 
     // Unknown forms.
-    QTest::newRow("lerned + learnt") << "learn" << "lerned" << "learned" << "learnt" << "learnt" << false << red
+    QTest::newRow("lerned + learnt") << "learn" << "lerned" << "learned" << "learnt" << "learnt" << false << wrong
                                      << none << none << none;
-    QTest::newRow("lerned + empty") << "learn" << "lerned" << "learned" << "" << "learnt" << false << red << none
-                                    << red << none;
-    QTest::newRow("empty + learnt") << "learn" << "" << "learned" << "learnt" << "learnt" << false << red << none
+    QTest::newRow("lerned + empty") << "learn" << "lerned" << "learned" << "" << "learnt" << false << wrong << none
+                                    << wrong << none;
+    QTest::newRow("empty + learnt") << "learn" << "" << "learned" << "learnt" << "learnt" << false << wrong << none
                                     << none << none;
-    QTest::newRow("all empty") << "learn" << "" << "" << "" << "" << false << red << red << red << red;
+    QTest::newRow("all empty") << "learn" << "" << "" << "" << "" << false << wrong << wrong << wrong << wrong;
     QTest::newRow("empty first participle") << "learn" << "learned" << "" << "learnt" << "learnt" << false << none
-                                            << red << none << none;
+                                            << wrong << none << none;
     QTest::newRow("wrong participle only") << "learn" << "learned" << "lernt" << "learnt" << "learned" << false
-                                           << none << red << none << none;
-    QTest::newRow("capital") << "learn" << "Learned" << "learned" << "learnt" << "learnt" << false << red << none
+                                           << none << wrong << none << none;
+    QTest::newRow("capital") << "learn" << "Learned" << "learned" << "learnt" << "learnt" << false << wrong << none
                              << none << none;
     QTest::newRow("trailing blank") << "learn" << "learned" << "learned" << "learnt " << "learnt" << false << none
-                                    << none << red << none;
+                                    << none << wrong << none;
     QTest::newRow("slot past the two") << "learn" << "learned" << "learned" << "larnt" << "learnt" << false << none
-                                       << none << red << none;
+                                       << none << wrong << none;
 
     // Two triples sharing one simple past.
     QTest::newRow("get: got + empty") << "get" << "got" << "got" << "" << "gotten" << true << none << none << none
@@ -252,14 +247,14 @@ void TestAnswerCheck::alternates_data()
     QTest::newRow("get: got + got") << "get" << "got" << "gotten" << "got" << "got" << true << none << none << none
                                     << none;
     QTest::newRow("get: got participle twice") << "get" << "got" << "got" << "got" << "" << false << none << none
-                                               << none << fuchsia;
-    QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << "got" << "gotten" << false << red << none
+                                               << none << repeated;
+    QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << "got" << "gotten" << false << wrong << none
                                          << none << none;
 
     // No empty-means-dash here.
     QTest::newRow("dashes typed") << "two dashes" << "a" << "-" << "b" << "-" << true << none << none << none << none;
-    QTest::newRow("dashes left empty") << "two dashes" << "a" << "" << "b" << "" << false << none << red << none
-                                       << red;
+    QTest::newRow("dashes left empty") << "two dashes" << "a" << "" << "b" << "" << false << none << wrong << none
+                                       << wrong;
 }
 
 void TestAnswerCheck::alternates()
@@ -276,7 +271,7 @@ void TestAnswerCheck::alternates()
     QFETCH(Mark, participle2Mark);
 
     const AlternatesVerdict verdict =
-        CheckAlternates(Fixture(verb), Std(past1), Std(participle1), Std(past2), Std(participle2));
+        JudgeAlternates(Fixture(verb), Std(past1), Std(participle1), Std(past2), Std(participle2));
     QCOMPARE(verdict.correct, correct);
     QCOMPARE(verdict.past, past1Mark);
     QCOMPARE(verdict.participle, participle1Mark);

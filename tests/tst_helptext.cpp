@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbs/helptext.h"
+#include "help/helptext.h"
 
 #include <QTest>
 
@@ -7,15 +7,15 @@ class TestHelpText : public QObject {
     Q_OBJECT
 
 private slots:
-    void toUtf8_data();
-    void toUtf8();
-    void lines_data();
-    void lines();
+    void decode_data();
+    void decode();
+    void lineFeeds_data();
+    void lineFeeds();
     void longestWord_data();
     void longestWord();
 };
 
-void TestHelpText::toUtf8_data()
+void TestHelpText::decode_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("utf8");
@@ -62,64 +62,59 @@ void TestHelpText::toUtf8_data()
                                      << QByteArray("\xC3\xB0\xC2\x9F\xC2\x98" "A");
 }
 
-void TestHelpText::toUtf8()
+void TestHelpText::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, utf8);
-    const std::string result = HelpTextToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    QCOMPARE(QByteArray::fromStdString(result), utf8);
+    QCOMPARE(DecodeHelpText(bytes).toUtf8(), utf8);
 }
 
-void TestHelpText::lines_data()
+void TestHelpText::lineFeeds_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("memo");
 
-    using L = QList<QByteArray>;
-    QTest::newRow("empty") << QByteArray("") << L{};
-    QTest::newRow("one line, no end") << QByteArray("help") << L{"help"};
-    QTest::newRow("one line, LF") << QByteArray("help\n") << L{"help"};
-    QTest::newRow("LF") << QByteArray("a\nb\n") << L{"a", "b"};
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
-    QTest::newRow("CR") << QByteArray("a\rb\r") << L{"a", "b"};
-    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << L{"a", "b", "c", "d"};
-    QTest::newRow("empty lines kept") << QByteArray("a\n\n\nb") << L{"a", "", "", "b"};
-    QTest::newRow("empty lines, CR LF") << QByteArray("a\r\n\r\nb\r\n") << L{"a", "", "b"};
-    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << L{"a", "", "b"};
-    QTest::newRow("CR CR LF is two ends") << QByteArray("a\r\r\nb") << L{"a", "", "b"};
-    QTest::newRow("empty last line kept") << QByteArray("a\n\n") << L{"a", ""};
-    QTest::newRow("only a line end") << QByteArray("\n") << L{""};
-    QTest::newRow("only CR LF") << QByteArray("\r\n") << L{""};
-    QTest::newRow("blanks kept") << QByteArray("  a  \n\tb ") << L{"  a  ", "\tb "};
+    QTest::newRow("empty") << QString("") << QString("");
+    QTest::newRow("one line, no end") << QString("help") << QString("help");
+    QTest::newRow("one line, LF") << QString("help\n") << QString("help");
+    QTest::newRow("LF") << QString("a\nb\n") << QString("a\nb");
+    QTest::newRow("CR LF") << QString("a\r\nb\r\n") << QString("a\nb");
+    QTest::newRow("CR") << QString("a\rb\r") << QString("a\nb");
+    QTest::newRow("mixed") << QString("a\r\nb\nc\rd") << QString("a\nb\nc\nd");
+    QTest::newRow("empty lines kept") << QString("a\n\n\nb") << QString("a\n\n\nb");
+    QTest::newRow("empty lines, CR LF") << QString("a\r\n\r\nb\r\n") << QString("a\n\nb");
+    QTest::newRow("LF CR is two ends") << QString("a\n\rb") << QString("a\n\nb");
+    QTest::newRow("CR CR LF is two ends") << QString("a\r\r\nb") << QString("a\n\nb");
+    QTest::newRow("empty last line kept") << QString("a\n\n") << QString("a\n");
+    QTest::newRow("only a line end") << QString("\n") << QString("");
+    QTest::newRow("only CR LF") << QString("\r\n") << QString("");
+    QTest::newRow("blanks kept") << QString("  a  \n\tb ") << QString("  a  \n\tb ");
 }
 
-void TestHelpText::lines()
+void TestHelpText::lineFeeds()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(QList<QByteArray>, lines);
-    QList<QByteArray> result;
-    for (const auto &line : HelpTextLines(std::string_view(text.constData(), std::size_t(text.size()))))
-        result << QByteArray::fromStdString(line);
-    QCOMPARE(result, lines);
+    QFETCH(QString, text);
+    QFETCH(QString, memo);
+    QCOMPARE(WithLineFeeds(text), memo);
 }
 
 void TestHelpText::longestWord_data()
 {
-    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("longest");
 
-    QTest::newRow("empty") << QByteArray("") << 0;
-    QTest::newRow("blanks and tabs part words") << QByteArray("ab cde\tf") << 3;
-    QTest::newRow("line ends part words") << QByteArray("abcd\r\nab\rabc\n") << 4;
-    QTest::newRow("punctuation does not") << QByteArray("a-b,c.d") << 7;
-    QTest::newRow("last word") << QByteArray("a bcdef") << 5;
+    QTest::newRow("empty") << QString("") << 0;
+    QTest::newRow("blanks and tabs part words") << QString("ab cde\tf") << 3;
+    QTest::newRow("line ends part words") << QString("abcd\r\nab\rabc\n") << 4;
+    QTest::newRow("punctuation does not") << QString("a-b,c.d") << 7;
+    QTest::newRow("last word") << QString("a bcdef") << 5;
 }
 
 void TestHelpText::longestWord()
 {
-    QFETCH(QByteArray, text);
+    QFETCH(QString, text);
     QFETCH(int, longest);
-    QCOMPARE(int(LongestWord(text.toStdString())), longest);
+    QCOMPARE(int(LongestWord(text)), longest);
 }
 
 QTEST_APPLESS_MAIN(TestHelpText)

@@ -220,7 +220,7 @@ void TestListFlow::startWindows(const QString &fixture)
     QVERIFY(QDir::setCurrent(root.filePath(fixture)));
     windows = CreateWindows();
     w = windows->main.get();
-    QVERIFY(w->bVerbsRead);
+    QVERIFY(w->mTestRegIrreg->isEnabled());
     w->rRandom.Seed(20260301);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));

@@ -147,20 +147,7 @@ void TestListWindow::showWindow()
 void TestListWindow::handOver(TVerbs table, std::int32_t questions, std::int32_t listItems)
 {
     verbs = std::move(table);
-    w->iVerbs = std::int32_t(verbs.size());
-    w->iQuestions = questions;
-    w->iListItems = listItems;
-    w->aVerbs = &verbs;
-    w->pRandom = &random;
-    for (QWidget *c : std::initializer_list<QWidget *>{w->rbReg, w->rbIrreg, w->cbInclude})
-        c->setEnabled(true);
-    w->lbVerbs->clear();
-    w->lbAnswers->clear();
-    w->btVerbAdd->setEnabled(false);
-    w->btVerbRemove->setEnabled(false);
-    w->imEval->Clear();
-    w->bEvalChanged = w->bClose = w->bTestDone = false;
-    w->btQuestion->setText("Start");
+    w->Prepare(verbs, random, questions, listItems);
     showWindow();
 }
 
@@ -387,9 +374,8 @@ void TestListWindow::startDrawsQuestionOne()
             inDrawnOrder << entry;
     }
     QCOMPARE(w->iAnswers, 2);
-    QCOMPARE(QStringList({Latin1(w->aAnswers[1].c_str()), Latin1(w->aAnswers[2].c_str())}), inDrawnOrder);
-    for (std::size_t i = 3; i < w->aAnswers.size(); ++i)
-        QVERIFY(w->aAnswers[i].empty());
+    QCOMPARE(w->aAnswers.size(), 2u);
+    QCOMPARE(QStringList({Latin1(w->aAnswers[0].c_str()), Latin1(w->aAnswers[1].c_str())}), inDrawnOrder);
 }
 
 // Many lists from a table with repeated infinitives: each list holds five
@@ -542,9 +528,7 @@ void TestListWindow::falseAnswerMarks()
 
     QCOMPARE(w->iCorrect, 0);
     QCOMPARE(w->iUserAnswers, 3);
-    QCOMPARE(w->aUserAnswers[1], "go");
-    QCOMPARE(w->aUserAnswers[2], "walk");
-    QCOMPARE(w->aUserAnswers[3], "dream");
+    QCOMPARE(w->aUserAnswers, std::vector<std::string>({"go", "walk", "dream"}));
     QCOMPARE(Entries(w->lbAnswers), QStringList({"go", "WALK", "DREAM"}));
     left.replace(left.indexOf(Latin1("s\xe9" "e")), Latin1("S\xe9" "E"));
     QCOMPARE(Entries(w->lbVerbs), left);

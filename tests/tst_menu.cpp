@@ -487,7 +487,7 @@ void TestMenu::testChosenMidTest()
         click(w->btQuestion);
         if (yesNoRunning) {
             const bool truth =
-                CheckConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()), Mark::Yellow)
+                JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()))
                     .correct;
             click(truth ? w->btCorrect : w->btFalse);
         } else {

@@ -223,8 +223,8 @@ void TestQuestionCycle::conjugationTest()
             QVERIFY(w->btQuestion->isEnabled());
         } else {
             QCOMPARE(answerAndEnd(w->btQuestion),
-                     "End of test|All questions of the test have been done\r\nPlease, use the \"New\" menu items to "
-                     "start a new one...|Question|verdict closed");
+                     "End of test|All questions of the test have been done\r\nPlease, use the \"Test\" menu items to "
+                     "start a new one...\r\n\r\n3 of 5 right, 60 %|Question|verdict closed");
         }
         QCOMPARE(GetColor(w->edPast), pastRight ? clDefault : clRed);
         QCOMPARE(GetColor(w->edParticiple), participleRight ? clDefault : clRed);
@@ -253,7 +253,7 @@ void TestQuestionCycle::yesNoTest()
         QVERIFY(w->edPast->isReadOnly());
 
         const Verdict truth =
-            CheckConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()), Mark::Yellow);
+            JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()));
         // Right verdicts on odd questions, wrong ones on even questions.
         const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
         correct += q % 2;

@@ -171,7 +171,7 @@ void TestToolkit::image()
     QCOMPARE(im.pixmap().size(), QSize(7, 5));
     QVERIFY(im.alignment() & Qt::AlignCenter);
     QVERIFY(!im.hasScaledContents());
-    im.Clear();
+    im.clear();
     QVERIFY(im.IsEmpty());
 
     // A picture that cannot be shown is an error that names the file and why.

@@ -8,8 +8,8 @@
 
 namespace {
 constexpr char kColorProperty[] = "vokaroColor";
-}
 
+// The colour that a name stands for on this control.
 QColor ColorValue(const QWidget *control, TColor color)
 {
     const QPalette system = QApplication::palette(control);
@@ -24,6 +24,8 @@ QColor ColorValue(const QWidget *control, TColor color)
     }
     return {};
 }
+
+} // namespace
 
 void SetColor(QWidget *control, TColor color)
 {

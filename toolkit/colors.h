@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QColor;
 class QWidget;
 
 // The named colours a control's background can take. clDefault is the
@@ -12,6 +11,3 @@ enum TColor { clDefault, clForm, clCream, clRed, clYellow, clLime, clFuchsia };
 // the name last set (clDefault for a control never set).
 void SetColor(QWidget *control, TColor color);
 TColor GetColor(const QWidget *control);
-
-// The colour that a name stands for on this control.
-QColor ColorValue(const QWidget *control, TColor color);

@@ -16,6 +16,8 @@ QString ErrorReportText(const QString &message)
     return text + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
 }
 
+namespace {
+
 void ShowErrorReport(const QString &message)
 {
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -25,6 +27,8 @@ void ShowErrorReport(const QString &message)
     if (box.exec() == QMessageBox::Abort)
         std::_Exit(EXIT_FAILURE);
 }
+
+} // namespace
 
 bool RunGuarded(const std::function<void()> &handler)
 {

@@ -6,16 +6,14 @@
 
 #include <functional>
 
-// The program's one report of a failure that its handlers do not catch:
-// a modal box titled with the program's file name, with OK (go on) and
-// Abort (end the program at once with a non-zero status).
-void ShowErrorReport(const QString &message);
-
 // The report's text for a failure message.
 QString ErrorReportText(const QString &message);
 
 // Runs a handler; an exception from it ends the handler there and reaches
-// the report. Returns whether the handler ran to its end.
+// the program's one report of a failure that its handlers do not catch: a
+// modal box titled with the program's file name, with OK (go on) and Abort
+// (end the program at once with a non-zero status). Returns whether the
+// handler ran to its end.
 bool RunGuarded(const std::function<void()> &handler);
 
 // Connects a signal to a handler that runs through RunGuarded.

@@ -53,11 +53,6 @@ void Image::LoadFromFile(const QString &fileName)
     setPixmap(QPixmap::fromImage(picture));
 }
 
-void Image::Clear()
-{
-    clear();
-}
-
 bool Image::IsEmpty() const
 {
     return pixmap().isNull();

@@ -11,7 +11,6 @@ public:
 
     // Reads the picture anew from the file; throws when it cannot be read.
     void LoadFromFile(const QString &fileName);
-    void Clear();
     bool IsEmpty() const;
 };
 

@@ -36,19 +36,18 @@ PairMarks JudgePair(const TVerb &verb, Field field, std::string_view first, std:
     if (marks.right)
         return marks;
     if (first != a && first != b)
-        marks.first = Mark::Red;
+        marks.first = Mark::Wrong;
     if (second != a && second != b)
-        marks.second = Mark::Red;
+        marks.second = Mark::Wrong;
     // Both entries are known forms, so the same one was typed twice.
     if (marks.first == Mark::None && marks.second == Mark::None && first == second)
-        marks.second = Mark::Fuchsia;
+        marks.second = Mark::Repeated;
     return marks;
 }
 
 } // namespace
 
-Verdict CheckConjugation(const TVerb &verb, std::string_view past, std::string_view participle,
-                         Mark wrongMark)
+Verdict JudgeConjugation(const TVerb &verb, std::string_view past, std::string_view participle)
 {
     if (participle.empty())
         participle = "-";
@@ -57,19 +56,19 @@ Verdict CheckConjugation(const TVerb &verb, std::string_view past, std::string_v
 
     const bool pastRight = Accepted(verb, &TTenses::Past, past);
     const bool participleRight = Accepted(verb, &TTenses::Participle, participle);
-    return {pastRight && participleRight, pastRight ? Mark::None : wrongMark,
-            participleRight ? Mark::None : wrongMark};
+    return {pastRight && participleRight, pastRight ? Mark::None : Mark::Wrong,
+            participleRight ? Mark::None : Mark::Wrong};
 }
 
-Verdict CheckYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
+Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
                    bool claimRight)
 {
-    Verdict verdict = CheckConjugation(verb, shownPast, shownParticiple, Mark::Yellow);
+    Verdict verdict = JudgeConjugation(verb, shownPast, shownParticiple);
     verdict.correct = verdict.correct == claimRight;
     return verdict;
 }
 
-AlternatesVerdict CheckAlternates(const TVerb &verb, std::string_view past1, std::string_view participle1,
+AlternatesVerdict JudgeAlternates(const TVerb &verb, std::string_view past1, std::string_view participle1,
                                   std::string_view past2, std::string_view participle2)
 {
     if (participle2.empty())

@@ -5,8 +5,9 @@
 
 #include <string_view>
 
-// How the window colours an answer box; None leaves it as it is.
-enum class Mark { None, Red, Yellow, Fuchsia };
+// What is wrong with one answer box; the window picks its colour.
+// Repeated: a known form given again in the second box of a pair.
+enum class Mark { None, Wrong, Repeated };
 
 struct Verdict {
     bool correct = false;
@@ -29,19 +30,18 @@ struct AlternatesVerdict {
 // Judges a typed simple past and participle against the correct triples
 // Tenses[1] .. Tenses[NTenses]; each form may come from any triple. An empty
 // participle stands for "-", and "were" counts as "was" for the verb "be".
-// A form that is not accepted gets wrongMark.
-Verdict CheckConjugation(const TVerb &verb, std::string_view past, std::string_view participle,
-                         Mark wrongMark);
+// A form that is not accepted is marked Wrong.
+Verdict JudgeConjugation(const TVerb &verb, std::string_view past, std::string_view participle);
 
 // Judges the learner's claim that the shown forms are right (claimRight) or
-// wrong. Every shown form that is not accepted is marked Yellow, whatever
+// wrong. Every shown form that is not accepted is marked Wrong, whatever
 // the claim.
-Verdict CheckYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
+Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
                    bool claimRight);
 
 // Judges both alternatives of a verb with exactly two triples, in either
 // order; pasts and participles are judged apart. An empty second entry
-// repeats the first. Unknown forms are marked Red; a known form typed twice
-// has its second copy marked Fuchsia.
-AlternatesVerdict CheckAlternates(const TVerb &verb, std::string_view past1, std::string_view participle1,
+// repeats the first. Unknown forms are marked Wrong; a known form typed
+// twice has its second copy marked Repeated.
+AlternatesVerdict JudgeAlternates(const TVerb &verb, std::string_view past1, std::string_view participle1,
                                   std::string_view past2, std::string_view participle2);

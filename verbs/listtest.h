@@ -10,9 +10,6 @@
 #include <string_view>
 #include <vector>
 
-// The most verbs one list of the list test can hold.
-constexpr std::int32_t kMaxListItems = 15;
-
 // Whether the learner is to move a drawn verb into the answer list: when
 // finding regular verbs, every verb that is not irregular, and with include
 // also the irregular ones that have a regular conjugation too; when finding

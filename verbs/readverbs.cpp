@@ -13,8 +13,6 @@ namespace verbfile {
 
 namespace {
 
-constexpr std::size_t kColumn = 25;
-
 std::string_view TrimView(std::string_view s)
 {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -25,7 +23,7 @@ std::string_view TrimView(std::string_view s)
     return s;
 }
 
-std::string_view CopyView(std::string_view s, std::size_t start, std::size_t count)
+std::string_view CharsViewFrom(std::string_view s, std::size_t start, std::size_t count)
 {
     if (start < 1 || start > s.size())
         return {};
@@ -53,9 +51,9 @@ std::string Trim(std::string_view s)
     return std::string(TrimView(s));
 }
 
-std::string Copy(std::string_view s, std::size_t start, std::size_t count)
+std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count)
 {
-    return std::string(CopyView(s, start, count));
+    return std::string(CharsViewFrom(s, start, count));
 }
 
 std::vector<std::string> SplitAlternatives(std::string_view column)
@@ -69,9 +67,9 @@ std::vector<std::string> SplitAlternatives(std::string_view column)
     return alternatives;
 }
 
-std::optional<Alternatives> SplitAtMostThree(std::string_view column)
+std::optional<AtMostThree> SplitAtMostThree(std::string_view column)
 {
-    Alternatives split;
+    AtMostThree split;
     for (;;) {
         const auto comma = column.find(',');
         if (comma == std::string_view::npos) {
@@ -95,8 +93,8 @@ void AddRegular(TVerbs &verbs, std::string_view bytes)
         verb.Irregular = false;
         verb.NTenses = 1;
         // The simple past is the last 25 characters of the line.
-        const std::string_view past = TrimView(line.size() > kColumn ? line.substr(line.size() - kColumn) : line);
-        verb.Tenses[1].Inf = TrimView(CopyView(line, 1, kColumn));
+        const std::string_view past = TrimView(line.size() > kColumnWidth ? line.substr(line.size() - kColumnWidth) : line);
+        verb.Tenses[1].Inf = TrimView(CharsViewFrom(line, 1, kColumnWidth));
         verb.Tenses[1].Past = past;
         verb.Tenses[1].Participle = past;
         verb.Regular = true;
@@ -108,9 +106,9 @@ void AddIrregular(TVerbs &verbs, std::string_view bytes, std::string_view file)
     ForEachLine(bytes, [&](std::string_view line, std::size_t lineNo) {
         if (line.empty())
             return;
-        std::string_view inf = TrimView(CopyView(line, 1, kColumn));
-        const auto past = SplitAtMostThree(TrimView(CopyView(line, kColumn + 1, kColumn)));
-        const auto participle = SplitAtMostThree(TrimView(CopyView(line, 2 * kColumn + 1, std::string_view::npos)));
+        std::string_view inf = TrimView(CharsViewFrom(line, 1, kColumnWidth));
+        const auto past = SplitAtMostThree(TrimView(CharsViewFrom(line, kColumnWidth + 1, kColumnWidth)));
+        const auto participle = SplitAtMostThree(TrimView(CharsViewFrom(line, 2 * kColumnWidth + 1, std::string_view::npos)));
         if (!past || !participle)
             throw VerbFileError(std::string(file), std::string(file) + ", line " + std::to_string(lineNo) +
                                                        ": more than three alternatives");
@@ -141,8 +139,8 @@ void ApplyDat(TVerbs &verbs, std::string_view bytes, std::size_t &n)
         verb.Double = line[0] == 'Y';
         if (line.size() > 3) {
             verb.Tenses[0].Inf = verb.Tenses[1].Inf;
-            verb.Tenses[0].Past = TrimView(CopyView(line, 3, kColumn));
-            verb.Tenses[0].Participle = TrimView(CopyView(line, kColumn + 3, kColumn));
+            verb.Tenses[0].Past = TrimView(CharsViewFrom(line, 3, kColumnWidth));
+            verb.Tenses[0].Participle = TrimView(CharsViewFrom(line, kColumnWidth + 3, kColumnWidth));
         }
     });
 }

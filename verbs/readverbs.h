@@ -23,8 +23,11 @@ inline constexpr std::string_view kVerbFiles[] = {"regular.txt", "irregular.txt"
 // alternatives; the verbs read before the failure stay in the table.
 void ReadVerbs(TVerbs &verbs, const std::filesystem::path &folder = ".");
 
-// The pieces of the file format, exposed for the tests.
+// The pieces of the file format, shared with the tests and the teachers' tool.
 namespace verbfile {
+
+// Width of a column of the fixed-column files.
+inline constexpr std::size_t kColumnWidth = 25;
 
 // Calls line(text, number) for every line of raw file bytes, empty ones
 // included, numbered from 1: LF, CR LF or CR end a line, code 26 ends the
@@ -60,18 +63,18 @@ std::string Trim(std::string_view s);
 
 // Up to count characters from the 1-based position start; fewer or none
 // past the end of s.
-std::string Copy(std::string_view s, std::size_t start, std::size_t count);
+std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count);
 
 // Splits a column at every ",": "a,,b" gives three alternatives, "" gives one.
 std::vector<std::string> SplitAlternatives(std::string_view column);
 
 // The alternatives of a column as SplitAlternatives gives them, or nothing
 // when there are more than three; the split stops at the third comma.
-struct Alternatives {
+struct AtMostThree {
     std::array<std::string_view, 3> items{};
     std::size_t count = 0;
 };
-std::optional<Alternatives> SplitAtMostThree(std::string_view column);
+std::optional<AtMostThree> SplitAtMostThree(std::string_view column);
 
 // The loader's steps on bytes already read: regular.txt and irregular.txt
 // append verbs, each .dat file sets flags and proposal forms through the

@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <span>
-#include <stdexcept>
 
 TfList *fList = nullptr;
 
@@ -68,7 +66,7 @@ TfList::TfList()
     move(952, 96);
 
     CreateControls();
-    SetTabOrder();
+    chainTabOrder();
 
     ConnectGuarded(btQuestion, &QPushButton::clicked, this, &TfList::btQuestionClick);
     ConnectGuarded(btVerbAdd, &QPushButton::clicked, this, &TfList::btVerbAddClick);
@@ -115,7 +113,7 @@ void TfList::CreateControls()
 // Tab reaches the checked radio button (Qt leaves the other one out, as an
 // exclusive group does), the check box and the buttons; the lists are in the
 // chain at their places but take focus only from a click.
-void TfList::SetTabOrder()
+void TfList::chainTabOrder()
 {
     QWidget *const order[] = {rbIrreg, rbReg, cbInclude, lbAnswers, lbVerbs, btVerbAdd, btVerbRemove, btClose,
                               btQuestion};
@@ -123,19 +121,41 @@ void TfList::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions, std::int32_t listItems)
+{
+    aVerbs = &verbs;
+    m_random = &random;
+    iQuestions = questions;
+    iListItems = listItems;
+    // Counted once per test: the table does not change while a test runs.
+    iDistinct = CountDistinctInfinitives(verbs);
+    for (QWidget *choice : {static_cast<QWidget *>(rbReg), static_cast<QWidget *>(rbIrreg),
+                            static_cast<QWidget *>(cbInclude)})
+        choice->setEnabled(true);
+    lbVerbs->clear();
+    lbAnswers->clear();
+    btVerbAdd->setEnabled(false);
+    btVerbRemove->setEnabled(false);
+    imEval->clear();
+    bEvalChanged = false;
+    bClose = false;
+    bTestDone = false;
+    btQuestion->setText("Start");
+}
+
 void TfList::CloseShowing()
 {
-    bClosing = true;
+    m_closing = true;
     done(0);
     hide();
-    bClosing = false;
+    m_closing = false;
 }
 
 // Only the main window's timer ends a showing, so it can refresh the
 // evaluation and disable itself; any other close is a request like btClose.
 void TfList::closeEvent(QCloseEvent *event)
 {
-    if (bClosing) {
+    if (m_closing) {
         QDialog::closeEvent(event);
         return;
     }
@@ -145,7 +165,7 @@ void TfList::closeEvent(QCloseEvent *event)
 
 void TfList::reject()
 {
-    if (bClosing)
+    if (m_closing)
         QDialog::reject();
     else
         bClose = true;
@@ -162,18 +182,8 @@ void TfList::btQuestionClick()
 
 void TfList::Draw()
 {
-    if (!aVerbs || !pRandom)
-        throw std::logic_error("The list test was started without a verb table");
-    if (iVerbs < 0 || static_cast<std::size_t>(iVerbs) > aVerbs->size())
-        throw std::logic_error("The list test's verb count does not match its verb table");
-    if (iListItems > kMaxListItems)
-        throw std::runtime_error("A list holds at most " + std::to_string(kMaxListItems) + " verbs");
-    const std::span<const TVerb> table = std::span(*aVerbs).first(static_cast<std::size_t>(iVerbs));
-    // Counted once per test: the table does not change while a test runs.
-    if (btQuestion->text() == "Start")
-        iDistinct = CountDistinctInfinitives(table);
     // Drawn first: a table too small for a list then leaves the test as it was.
-    const std::vector<std::int32_t> drawn = DrawList(table, iListItems, iDistinct, *pRandom);
+    const std::vector<std::int32_t> drawn = DrawList(*aVerbs, iListItems, iDistinct, *m_random);
 
     if (btQuestion->text() == "Start") {
         iQuestion = 0;
@@ -181,21 +191,23 @@ void TfList::Draw()
         rbReg->setEnabled(false);
         rbIrreg->setEnabled(false);
         cbInclude->setEnabled(false);
+        feedback.TestStarted();
     }
     ++iQuestion;
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
-    aAnswers.fill({});
+    aAnswers.clear();
     lbVerbs->clear();
     lbAnswers->clear();
-    imEval->Clear();
-    iAnswers = 0;
+    imEval->clear();
     for (const std::int32_t r : drawn) {
         const TVerb &verb = (*aVerbs)[static_cast<std::size_t>(r)];
         lbVerbs->addItem(FromBytes(verb.Tenses[1].Inf));
         if (IsExpected(verb, rbReg->isChecked(), cbInclude->isChecked()))
-            aAnswers[static_cast<std::size_t>(++iAnswers)] = verb.Tenses[1].Inf;
+            aAnswers.push_back(verb.Tenses[1].Inf);
     }
+    iAnswers = static_cast<std::int32_t>(aAnswers.size());
+    feedback.ListDrawn(*aVerbs, drawn, iQuestion, rbReg->isChecked(), cbInclude->isChecked());
     btVerbAdd->setEnabled(true);
     btVerbRemove->setEnabled(true);
     btQuestion->setText("Answer");
@@ -206,12 +218,11 @@ void TfList::Judge()
     // Off while judging: a click queued behind a picture error box must not
     // judge the same list again.
     btQuestion->setEnabled(false);
-    iUserAnswers = lbAnswers->count();
-    for (std::int32_t k = 1; k <= iUserAnswers; ++k)
-        aUserAnswers.at(static_cast<std::size_t>(k)) = ToBytes(lbAnswers->item(k - 1)->text());
-    const bool correct =
-        ListAnswerCorrect(std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers)),
-                          std::span(aUserAnswers).subspan(1, static_cast<std::size_t>(iUserAnswers)));
+    aUserAnswers.clear();
+    for (int k = 0; k < lbAnswers->count(); ++k)
+        aUserAnswers.push_back(ToBytes(lbAnswers->item(k)->text()));
+    iUserAnswers = static_cast<std::int32_t>(aUserAnswers.size());
+    const bool correct = ListAnswerCorrect(aAnswers, aUserAnswers);
 
     // A picture that cannot be read is reported; the verdict goes on.
     if (correct) {
@@ -236,15 +247,17 @@ void TfList::Judge()
 // Upper-cases the expected verbs left behind and the verbs moved wrongly.
 void TfList::MarkMistakes()
 {
-    const std::span<const std::string> expected =
-        std::span(aAnswers).subspan(1, static_cast<std::size_t>(iAnswers));
     for (int i = 0; i < lbVerbs->count(); ++i) {
-        if (IsAnswer(expected, ToBytes(lbVerbs->item(i)->text())))
+        if (IsAnswer(aAnswers, ToBytes(lbVerbs->item(i)->text()))) {
+            feedback.Explain(lbVerbs->item(i), false);
             UpperCaseEntry(lbVerbs->item(i));
+        }
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
-        if (!IsAnswer(expected, ToBytes(lbAnswers->item(i)->text())))
+        if (!IsAnswer(aAnswers, ToBytes(lbAnswers->item(i)->text()))) {
+            feedback.Explain(lbAnswers->item(i), true);
             UpperCaseEntry(lbAnswers->item(i));
+        }
     }
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "vlist/listfeedback.h"
 #include "verbs/verb.h"
 
 #include <QDialog>
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Button;
 class Image;
@@ -42,12 +43,10 @@ public:
     Button *btQuestion;
     Button *btClose;
 
-    // Entries 1 .. 15 are used; entry 0 stays empty.
     std::int32_t iAnswers = 0;
     std::int32_t iUserAnswers = 0;
-    std::array<std::string, 16> aAnswers;
-    std::array<std::string, 16> aUserAnswers;
-    std::int32_t iVerbs = 0;
+    std::vector<std::string> aAnswers;
+    std::vector<std::string> aUserAnswers;
     std::int32_t iQuestions = 0;
     std::int32_t iListItems = 0;
     std::int32_t iQuestion = 0;
@@ -55,9 +54,16 @@ public:
     bool bEvalChanged = false;
     bool bClose = false;
     bool bTestDone = false;
-    // The main window's table and random generator, shared, set at the hand-over.
+    // The main window's table, shared, not copied.
     const TVerbs *aVerbs = nullptr;
-    Random *pRandom = nullptr;
+    // Why each entry was marked, and the marks of the test for its end.
+    ListFeedback feedback;
+
+    // The hand-over: makes the window ready for a new list test of questions
+    // lists of listItems verbs drawn from verbs with random, both of which
+    // must outlive the test. The choices of list kind and the last question's
+    // caption stay as the previous test left them.
+    void Prepare(const TVerbs &verbs, Random &random, std::int32_t questions, std::int32_t listItems);
 
     // Ends the modal showing; only the main window's timer calls it. Any
     // other close (Escape, the window system) just asks for it via bClose.
@@ -71,7 +77,7 @@ public slots:
 
 private:
     void CreateControls();
-    void SetTabOrder();
+    void chainTabOrder();
     void Draw();
     void Judge();
     void MarkMistakes();
@@ -83,8 +89,9 @@ private:
     void rbRegChange();
     void rbIrregChange();
 
-    bool bClosing = false;
-    // Different infinitives of the table, counted at each test's start.
+    Random *m_random = nullptr;
+    bool m_closing = false;
+    // Different infinitives of the table, counted when a test is prepared.
     std::int32_t iDistinct = 0;
 };
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verbs/verb.h"
+
+#include <QStringList>
+
+// The simple pasts a typed answer may give, each once, in table order; for
+// "be", "were" counts too.
+QStringList AcceptedPasts(const TVerb &verb);
+// The past participles, each once, in table order ("-" stands for none).
+QStringList AcceptedParticiples(const TVerb &verb);
+
+// Every accepted simple past, then every accepted participle: "went – gone",
+// "got – got, gotten". Pasts and participles are judged apart, so this is
+// all there is to know.
+QString AcceptedPairs(const TVerb &verb);
+// The verb's first two triples as pairs: "learned – learned; learnt – learnt".
+QString AcceptedTriples(const TVerb &verb);
+
+// What the box beside the infinitive shows after a wrong answer in a test:
+// both triples in the alternate-forms test, the pairs elsewhere.
+QString AcceptedFormsText(const TVerb &verb, bool bothTriples);

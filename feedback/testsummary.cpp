@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "feedback/testsummary.h"
+
+#include "feedback/acceptedforms.h"
+#include "toolkit/bytes.h"
+#include "verbs/evaluation.h"
+
+namespace {
+
+const QString kDash = QStringLiteral(" \u2013 ");
+
+// An empty box would vanish between the quotes.
+QString Entry(const QString &typed)
+{
+    return typed.isEmpty() ? "(empty)" : typed;
+}
+
+QString Line(const TVerb &verb, const QString &what, const QString &accepted)
+{
+    return FromBytes(verb.Tenses[1].Inf) + ": " + what + "; accepted: " + accepted;
+}
+
+} // namespace
+
+QString ConjugationMissLine(const TVerb &verb, const QString &past, const QString &participle)
+{
+    return Line(verb, "you answered \"" + Entry(past) + kDash + Entry(participle) + '"', AcceptedPairs(verb));
+}
+
+QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1,
+                           const QString &past2, const QString &participle2)
+{
+    return Line(verb,
+                "you answered \"" + Entry(past1) + kDash + Entry(participle1) + "; " + Entry(past2) + kDash +
+                    Entry(participle2) + '"',
+                AcceptedTriples(verb));
+}
+
+QString YesNoMissLine(const TVerb &verb, const QString &shownPast, const QString &shownParticiple, bool claim)
+{
+    return Line(verb,
+                "you judged \"" + Entry(shownPast) + kDash + Entry(shownParticiple) + "\" " +
+                    (claim ? "correct" : "false"),
+                AcceptedPairs(verb));
+}
+
+QString EndOfTestText(std::int32_t answered, std::int32_t questions, std::int32_t correct)
+{
+    QString text = answered < questions
+                       ? QString("The test ended after %1 of %2 questions: no verb left that fits")
+                             .arg(answered)
+                             .arg(questions)
+                       : QString("All questions of the test have been done");
+    text += "\r\nPlease, use the \"Test\" menu items to start a new one...";
+    if (answered > 0)
+        text += QString("\r\n\r\n%1 of %2 right, %3 %").arg(correct).arg(answered).arg(SuccessPercent(answered, correct));
+    return text;
+}
+
+QString MissesDetails(const QString &heading, const QStringList &lines)
+{
+    return lines.isEmpty() ? QString() : heading + '\n' + lines.join('\n');
+}

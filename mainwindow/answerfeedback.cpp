@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/answerfeedback.h"
+
+#include "feedback/acceptedforms.h"
+#include "feedback/boxreason.h"
+#include "feedback/testsummary.h"
+#include "toolkit/bytes.h"
+#include "toolkit/colors.h"
+#include "toolkit/layout.h"
+#include "verbs/testkind.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+// The smallest face the box shrinks to for a long list of forms.
+constexpr int kSmallestFont = 10;
+
+void SetReason(QLineEdit *box, const QString &reason)
+{
+    box->setToolTip(reason);
+    box->setAccessibleDescription(reason);
+}
+
+// The box keeps its laid-out width, so a long text gets a smaller face.
+void FitText(QLineEdit *box, const QString &text)
+{
+    QFont font = box->parentWidget()->font();
+    const int room = box->width() - 16; // frame and the edit's own margins
+    while (font.pixelSize() > kSmallestFont && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    box->setFont(font);
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The other form of a pair, when the first box holds one of them.
+QString OtherForm(const QString &a, const QString &b, const QString &first)
+{
+    return first == a ? b : a;
+}
+
+} // namespace
+
+AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
+                               QLineEdit *edParticiple2)
+    : client(client), edPast(edPast), edParticiple(edParticiple), edPast2(edPast2), edParticiple2(edParticiple2)
+{
+}
+
+void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
+{
+    // Made at first use: a window whose verb table could not be read never
+    // has a box it could not fill.
+    if (!edAccepted) {
+        edAccepted = Place(new QLineEdit(client), "edAccepted", 378, 240, 230, 31);
+        edAccepted->setReadOnly(true);
+        edAccepted->setFocusPolicy(Qt::ClickFocus);
+        edAccepted->setAccessibleName("Accepted forms");
+        SetColor(edAccepted, clForm);
+    }
+    const QString text = AcceptedFormsText(verb, bothTriples);
+    FitText(edAccepted, text);
+    edAccepted->setToolTip(text);
+    edAccepted->show();
+}
+
+void AnswerFeedback::HideAccepted()
+{
+    if (edAccepted)
+        edAccepted->hide();
+}
+
+void AnswerFeedback::AnswerJudged(const TVerb &verb, std::int32_t test, bool right)
+{
+    const bool alternates = test == kAlternatesTest;
+    ExplainMarks(verb, alternates);
+    if (right)
+        return;
+    ShowAccepted(verb, alternates);
+    misses << (alternates ? AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(),
+                                               edParticiple2->text())
+                          : ConjugationMissLine(verb, edPast->text(), edParticiple->text()));
+}
+
+void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, bool right)
+{
+    ExplainMarks(verb, false);
+    if (right)
+        return;
+    ShowAccepted(verb, false);
+    misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
+}
+
+void AnswerFeedback::QuestionAsked()
+{
+    HideAccepted();
+    ClearReasons();
+}
+
+void AnswerFeedback::TestChosen()
+{
+    QuestionAsked();
+    misses.clear();
+}
+
+// The checks only colour the boxes; a box with a mark colour was marked by
+// the check just made, as every question starts with plain boxes.
+void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
+{
+    const auto marked = [](QLineEdit *box) {
+        const TColor color = GetColor(box);
+        return color == clRed || color == clYellow || color == clFuchsia;
+    };
+    const QStringList pasts = AcceptedPasts(verb);
+    const QStringList participles = AcceptedParticiples(verb);
+    if (!alternates) {
+        if (marked(edPast))
+            SetReason(edPast, BoxReason(pasts, edPast->text()));
+        if (marked(edParticiple))
+            SetReason(edParticiple, BoxReason(participles, edParticiple->text()));
+        return;
+    }
+    struct Column {
+        QLineEdit *first, *second;
+        QString a, b;
+    };
+    const Column columns[] = {
+        {edPast, edPast2, FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
+        {edParticiple, edParticiple2, FromBytes(verb.Tenses[1].Participle), FromBytes(verb.Tenses[2].Participle)}};
+    for (const Column &c : columns) {
+        const QStringList pair = c.a == c.b ? QStringList{c.a} : QStringList{c.a, c.b};
+        if (marked(c.first))
+            SetReason(c.first, BoxReason(pair, c.first->text()));
+        if (GetColor(c.second) == clFuchsia)
+            SetReason(c.second, RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
+        else if (marked(c.second))
+            SetReason(c.second, BoxReason(pair, c.second->text()));
+    }
+}
+
+void AnswerFeedback::ClearReasons()
+{
+    for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
+        SetReason(box, QString());
+}
+
+void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
+                   QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
+                    QMessageBox::Ok, parent);
+    box.setObjectName("endOfTest");
+    box.setDetailedText(details);
+    box.exec();
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verbs/verb.h"
+
+#include <QStringList>
+
+#include <cstdint>
+
+class QLineEdit;
+class QWidget;
+
+// What the main window tells the learner beyond the marks: the accepted
+// forms in a display box beside the infinitive after a wrong answer, the
+// reason on every marked box, and the misses of the test for its end.
+class AnswerFeedback {
+public:
+    // The box is made on client, beside the infinitive, when first needed.
+    AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
+                   QLineEdit *edParticiple2);
+
+    // Shows the accepted forms of verb in the box edAccepted (both triples
+    // for the alternate-forms test); HideAccepted hides it again.
+    void ShowAccepted(const TVerb &verb, bool bothTriples);
+    void HideAccepted();
+    // The box, or null before it was first shown.
+    QLineEdit *AcceptedBox() const { return edAccepted; }
+
+    // A typed answer (conjugation or alternate-forms test) was judged.
+    void AnswerJudged(const TVerb &verb, std::int32_t test, bool right);
+    // A yes/no verdict (claim: "Correct") was judged.
+    void VerdictJudged(const TVerb &verb, bool claim, bool right);
+
+    // A new question is on show: the box and the reasons go.
+    void QuestionAsked();
+    // A test was chosen: the misses go too.
+    void TestChosen();
+
+    // One line per missed question of the test in progress.
+    const QStringList &Misses() const { return misses; }
+
+private:
+    void ExplainMarks(const TVerb &verb, bool alternates);
+    void ClearReasons();
+
+    QWidget *client;
+    QLineEdit *edPast;
+    QLineEdit *edParticiple;
+    QLineEdit *edPast2;
+    QLineEdit *edParticiple2;
+    QLineEdit *edAccepted = nullptr;
+    QStringList misses;
+};
+
+// The end-of-test box: the text and score, the misses behind "Show Details".
+void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
+                   QWidget *parent);

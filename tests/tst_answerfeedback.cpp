@@ -1,0 +1,589 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// After a judged answer: the accepted forms beside the infinitive, the
+// reasons on the marked boxes and list entries, and the end-of-test box,
+// played through the real windows.
+#include "guitest.h"
+
+#include "app/startup.h"
+#include "mainwindow/answerfeedback.h"
+#include "mainwindow/tfvokaro.h"
+#include "toolkit/button.h"
+#include "toolkit/bytes.h"
+#include "toolkit/colors.h"
+#include "vlist/tflist.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+
+using namespace guitest;
+
+namespace {
+
+struct Shown {
+    QString pairs, triples;
+};
+
+// What the box must show for each verb of the fixture.
+const std::map<QString, Shown> kShown = {
+    {"walk", {"walked \u2013 walked", ""}},
+    {"play", {"played \u2013 played", ""}},
+    {"want", {"wanted \u2013 wanted", ""}},
+    {"look", {"looked \u2013 looked", ""}},
+    {"open", {"opened \u2013 opened", ""}},
+    {"stay", {"stayed \u2013 stayed", ""}},
+    {"go", {"went \u2013 gone", ""}},
+    {"see", {"saw \u2013 seen", ""}},
+    {"take", {"took \u2013 taken", ""}},
+    {"get", {"got \u2013 got, gotten", "got \u2013 got; got \u2013 gotten"}},
+    {"learn", {"learned, learnt \u2013 learned, learnt", "learned \u2013 learned; learnt \u2013 learnt"}},
+    {"dream", {"dreamed, dreamt \u2013 dreamed, dreamt", "dreamed \u2013 dreamed; dreamt \u2013 dreamt"}},
+    {"burn", {"burned, burnt \u2013 burned, burnt", "burned \u2013 burned; burnt \u2013 burnt"}},
+    {"spell", {"spelled, spelt \u2013 spelled, spelt", "spelled \u2013 spelled; spelt \u2013 spelt"}},
+};
+
+// Six regular verbs; eight irregular ones, five of them with two triples.
+void WriteVerbFiles(const QString &folder)
+{
+    QByteArray regular;
+    for (const char *verb : {"walk", "play", "want", "look", "open", "stay"})
+        regular += VerbLine({verb, QByteArray(verb) + "ed"});
+    WriteFile(folder + "/regular.txt", regular);
+    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(6));
+    WriteFile(folder + "/irregular.txt",
+              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
+                  VerbLine({"take", "took", "taken"}) + VerbLine({"get", "got", "got,gotten"}) +
+                  VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
+                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
+                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) +
+                  VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}));
+    WriteFile(folder + "/irregular.dat", "N goed                     goed\n" + QByteArray("N\n").repeated(7));
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    for (const char *name : {"correct.jpg", "false.jpg"})
+        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
+}
+
+QString Capitalised(QString form)
+{
+    form[0] = form[0].toUpper();
+    return form;
+}
+
+// Every laid-out control of a window by name, with its place and size.
+std::map<QString, QRect> Geometries(QWidget *parent)
+{
+    std::map<QString, QRect> geometries;
+    for (QWidget *c : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (c->objectName() != "edAccepted")
+            geometries[c->objectName()] = c->geometry();
+    }
+    return geometries;
+}
+
+} // namespace
+
+class TestAnswerFeedback : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    TfVokaro *w = nullptr;
+
+    void chooseTest(QAction *test, int questions);
+    const TVerb &asked() const;
+    QString askedInf() const { return w->edInf->text(); }
+    QLineEdit *box() const { return w->findChild<QLineEdit *>("edAccepted"); }
+    bool boxShown() const { return box() && box()->isVisible(); }
+    void type(QLineEdit *edit, const QString &text);
+    QString form(const QString &mode, bool past, int triple = 1) const;
+    void checkReason(QLineEdit *edit, const QString &says);
+    void checkNextQuestionClears();
+    void checkShownBox(const QString &text);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void conjugationBox_data();
+    void conjugationBox();
+    void alternatesBox_data();
+    void alternatesBox();
+    void yesNoBox_data();
+    void yesNoBox();
+    void hiddenWhenTestChosen();
+    void shownForAnyVerb_data();
+    void shownForAnyVerb();
+    void endOfTestListsMisses();
+    void endsEarlyWhenNoVerbFits();
+    void listEndOfTestListsMarks();
+    void layoutUnchanged();
+};
+
+void TestAnswerFeedback::initTestCase()
+{
+    WriteVerbFiles(dir.path());
+}
+
+void TestAnswerFeedback::init()
+{
+    QVERIFY(QDir::setCurrent(dir.path()));
+    windows = CreateWindows();
+    w = windows->main.get();
+    w->rRandom.Seed(20261216);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestAnswerFeedback::cleanup()
+{
+    windows.reset();
+    w = nullptr;
+}
+
+void TestAnswerFeedback::chooseTest(QAction *test, int questions)
+{
+    w->iSetQuestions = questions;
+    test->trigger();
+}
+
+const TVerb &TestAnswerFeedback::asked() const
+{
+    return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
+}
+
+void TestAnswerFeedback::type(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+// A typed form of the asked verb: "right", "blank" (right with a blank at
+// the end), "capital", "wrong" or "empty".
+QString TestAnswerFeedback::form(const QString &mode, bool past, int triple) const
+{
+    const TTenses &t = asked().Tenses[static_cast<std::size_t>(triple)];
+    const QString right = FromBytes(past ? t.Past : t.Participle);
+    if (mode == "blank")
+        return right + ' ';
+    if (mode == "capital")
+        return Capitalised(right);
+    if (mode == "wrong")
+        return "xx";
+    if (mode == "empty")
+        return {};
+    return right;
+}
+
+// A marked box says why in its tooltip and to assistive tools; a box
+// without a mark says nothing.
+void TestAnswerFeedback::checkReason(QLineEdit *edit, const QString &says)
+{
+    QCOMPARE(edit->toolTip(), edit->accessibleDescription());
+    if (says.isEmpty()) {
+        QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->objectName() + ": " + edit->toolTip()));
+        return;
+    }
+    QVERIFY2(edit->toolTip().startsWith("Accepted: "), qPrintable(edit->toolTip()));
+    QVERIFY2(edit->toolTip().contains(says), qPrintable(edit->toolTip()));
+}
+
+void TestAnswerFeedback::checkShownBox(const QString &text)
+{
+    QVERIFY(boxShown());
+    QCOMPARE(box()->text(), text);
+    QCOMPARE(box()->geometry(), QRect(378, 240, 230, 31));
+    QVERIFY(box()->isReadOnly());
+    QCOMPARE(box()->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(GetColor(box()), clForm);
+    // The whole text fits, however long the list of forms.
+    QVERIFY2(box()->fontMetrics().horizontalAdvance(text) < box()->width(), qPrintable(text));
+}
+
+// A question on show has neither the box nor any reason of the last answer.
+void TestAnswerFeedback::checkNextQuestionClears()
+{
+    QVERIFY(!boxShown());
+    for (QLineEdit *edit : {w->edPast, w->edParticiple, w->edPast2, w->edParticiple2})
+        checkReason(edit, {});
+}
+
+void TestAnswerFeedback::conjugationBox_data()
+{
+    QTest::addColumn<QString>("past");
+    QTest::addColumn<QString>("participle");
+    QTest::addColumn<QString>("pastReason");
+    QTest::addColumn<QString>("participleReason");
+
+    QTest::newRow("right") << "right" << "right" << "" << "";
+    QTest::newRow("wrong past") << "wrong" << "right" << "Accepted" << "";
+    QTest::newRow("wrong participle") << "right" << "wrong" << "" << "Accepted";
+    QTest::newRow("both empty") << "empty" << "empty" << "Accepted" << "Accepted";
+    QTest::newRow("blank at the end") << "blank" << "right" << "differs only by a blank at the end" << "";
+    QTest::newRow("capital letters") << "capital" << "capital" << "differs only by capital letters"
+                                     << "differs only by capital letters";
+}
+
+// Over three questions the box shows the accepted forms exactly when the
+// answer was wrong, and goes with the next question.
+void TestAnswerFeedback::conjugationBox()
+{
+    QFETCH(QString, past);
+    QFETCH(QString, participle);
+    QFETCH(QString, pastReason);
+    QFETCH(QString, participleReason);
+    const bool wrong = past != "right" || participle != "right";
+
+    chooseTest(w->mTestConj, 5);
+    for (int q = 1; q <= 3; ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        checkNextQuestionClears();
+        type(w->edPast, form(past, true));
+        type(w->edParticiple, form(participle, false));
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QCOMPARE(w->edFalse->text(), QString::number(wrong ? q : 0));
+        if (wrong)
+            checkShownBox(kShown.at(askedInf()).pairs);
+        else
+            QVERIFY(!boxShown());
+        checkReason(w->edPast, pastReason);
+        checkReason(w->edParticiple, participleReason);
+    }
+}
+
+void TestAnswerFeedback::alternatesBox_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("pastReason");
+    QTest::addColumn<QString>("past2Reason");
+
+    QTest::newRow("in order") << "12" << "" << "";
+    QTest::newRow("reversed") << "21" << "" << "";
+    QTest::newRow("second left empty") << "1-" << "" << "left empty, this box counts as the first form again";
+    QTest::newRow("same twice") << "11" << "" << "this box repeats the first form";
+    QTest::newRow("unknown second") << "1x" << "" << "Accepted";
+    QTest::newRow("capital first") << "C2" << "differs only by capital letters" << "";
+}
+
+// Both triples are shown after a wrong answer; a repeat says which form is
+// missing.
+void TestAnswerFeedback::alternatesBox()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, pastReason);
+    QFETCH(QString, past2Reason);
+
+    chooseTest(w->mTestAlt, 5);
+    for (int q = 1; q <= 5; ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        checkNextQuestionClears();
+        const auto typed = [&](QChar which) {
+            return which == '-' ? QString() : which == 'x' ? QString("xx")
+                 : which == 'C' ? Capitalised(form("right", true, 1))
+                                : form("right", true, which == '1' ? 1 : 2);
+        };
+        QTest::keyClicks(w->edPast, typed(how[0]));
+        type(w->edPast2, typed(how[1]));
+        type(w->edParticiple, form("right", false, 1));
+        type(w->edParticiple2, form("right", false, 2));
+        // "get" has one simple past: once or twice is right.
+        const bool onePast = asked().Tenses[1].Past == asked().Tenses[2].Past;
+        const bool wrong = how == "1x" || how == "C2" || (!onePast && (how == "1-" || how == "11"));
+        if (q < 5) {
+            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        } else {
+            OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        }
+        if (wrong)
+            checkShownBox(kShown.at(askedInf()).triples);
+        else
+            QVERIFY(!boxShown());
+        checkReason(w->edPast, pastReason);
+        checkReason(w->edParticiple, {});
+        checkReason(w->edParticiple2, {});
+        if (!wrong) {
+            checkReason(w->edPast2, {});
+        } else if (how == "1x") {
+            checkReason(w->edPast2, past2Reason);
+        } else if (!past2Reason.isEmpty()) {
+            // The missing form is the second one.
+            QCOMPARE(w->edPast2->toolTip(), "Accepted: " + form("right", true, 2) + "; " + past2Reason);
+            QCOMPARE(w->edPast2->accessibleDescription(), w->edPast2->toolTip());
+        }
+    }
+}
+
+void TestAnswerFeedback::yesNoBox_data()
+{
+    QTest::addColumn<bool>("claimCorrect");
+
+    QTest::newRow("always Correct") << true;
+    QTest::newRow("always False") << false;
+}
+
+// The box follows the verdict, not the shown forms: "Correct" is wrong when a
+// shown form turned yellow, "False" when none did. A yellow form says what
+// is accepted.
+void TestAnswerFeedback::yesNoBox()
+{
+    QFETCH(bool, claimCorrect);
+    chooseTest(w->mTestYesNo, 8);
+    for (int q = 1; q <= 7; ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QVERIFY(!boxShown());
+        QTest::mouseClick(claimCorrect ? w->btCorrect : w->btFalse, Qt::LeftButton);
+        const bool yellow = GetColor(w->edPast) == clYellow || GetColor(w->edParticiple) == clYellow;
+        const bool wrong = claimCorrect == yellow;
+        QCOMPARE(w->edCorrect->text().toInt() + w->edFalse->text().toInt(), q);
+        if (wrong)
+            checkShownBox(kShown.at(askedInf()).pairs);
+        else
+            QVERIFY(!boxShown());
+        checkReason(w->edPast, GetColor(w->edPast) == clYellow ? "Accepted" : "");
+        checkReason(w->edParticiple, GetColor(w->edParticiple) == clYellow ? "Accepted" : "");
+    }
+}
+
+// Choosing a test, also the one on show, takes the box away.
+void TestAnswerFeedback::hiddenWhenTestChosen()
+{
+    for (QAction *test : {w->mTestConj, w->mTestYesNo, w->mTestAlt}) {
+        chooseTest(w->mTestConj, 5);
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QVERIFY(boxShown());
+        QVERIFY(!w->edPast->toolTip().isEmpty());
+        test->trigger();
+        QVERIFY(!boxShown());
+        QVERIFY(w->edPast->toolTip().isEmpty());
+    }
+}
+
+void TestAnswerFeedback::shownForAnyVerb_data()
+{
+    QTest::addColumn<QString>("inf");
+    QTest::addColumn<bool>("bothTriples");
+
+    QTest::newRow("one triple") << "go" << false;
+    QTest::newRow("pairs") << "learn" << false;
+    QTest::newRow("triples") << "spell" << true;
+}
+
+// Other windows' code shows the forms of any verb in the same box and hides
+// it again, without a test running.
+void TestAnswerFeedback::shownForAnyVerb()
+{
+    QFETCH(QString, inf);
+    QFETCH(bool, bothTriples);
+    const auto verb = std::find_if(w->aVerbs.begin(), w->aVerbs.end(),
+                                   [&](const TVerb &v) { return FromBytes(v.Tenses[1].Inf).remove('*') == inf; });
+    QVERIFY(verb != w->aVerbs.end());
+    w->feedback->ShowAccepted(*verb, bothTriples);
+    checkShownBox(bothTriples ? kShown.at(inf).triples : kShown.at(inf).pairs);
+    QCOMPARE(w->feedback->AcceptedBox(), box());
+    w->feedback->HideAccepted();
+    QVERIFY(!boxShown());
+}
+
+// A short test with two misses: the box names the Test menu and the score,
+// and its details list the two misses with the accepted forms.
+void TestAnswerFeedback::endOfTestListsMisses()
+{
+    chooseTest(w->mTestConj, 5);
+    QStringList expectedMisses;
+    for (int q = 1; q <= 5; ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        const bool wrong = q == 2 || q == 4;
+        const QString past = form(wrong && q == 2 ? "wrong" : "right", true);
+        const QString participle = form(wrong && q == 4 ? "blank" : "right", false);
+        type(w->edPast, past);
+        type(w->edParticiple, participle);
+        if (wrong)
+            expectedMisses << askedInf() + ": you answered \"" + past + " \u2013 " + participle +
+                                  "\"; accepted: " + kShown.at(askedInf()).pairs;
+        if (q < 5)
+            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    }
+    QString text, details, name;
+    OnNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        name = box->objectName() + '|' + box->windowTitle();
+        text = box->text();
+        details = box->detailedText();
+        Press(modal, QMessageBox::Ok);
+    });
+    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QCOMPARE(name, "endOfTest|End of test");
+    QCOMPARE(text, "All questions of the test have been done\r\nPlease, use the \"Test\" menu items to start a new "
+                   "one...\r\n\r\n3 of 5 right, 60 %");
+    QCOMPARE(details, "Missed questions:\n" + expectedMisses.join('\n'));
+
+    // A test without a miss has no details; the misses of the last test are gone.
+    chooseTest(w->mTestConj, 5);
+    for (int q = 1; q <= 5; ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        type(w->edPast, form("right", true));
+        type(w->edParticiple, form("right", false));
+        if (q == 5)
+            OnNextModal([&](QWidget *modal) {
+                details = qobject_cast<QMessageBox *>(modal)->detailedText();
+                text = BoxText(modal);
+                Press(modal, QMessageBox::Ok);
+            });
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    }
+    QVERIFY(text.endsWith("5 of 5 right, 100 %"));
+    QCOMPARE(details, QString());
+}
+
+// "Irregular verbs only" ticked in mid-test leaves too few verbs: the box
+// says after how many questions the test ended, and the question label
+// never counts a question that was not asked.
+void TestAnswerFeedback::endsEarlyWhenNoVerbFits()
+{
+    chooseTest(w->mTestConj, 14);
+    int count = 0;
+    int irregularAsked = 0;
+    int missed = 0;
+    // Regular verbs first, so some irregular ones are left for later.
+    while (true) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        ++count;
+        irregularAsked += asked().Irregular ? 1 : 0;
+        type(w->edPast, form("right", true));
+        type(w->edParticiple, form("right", false));
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        if (!asked().Irregular)
+            break;
+    }
+    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    while (irregularAsked < 8) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        ++count;
+        ++irregularAsked;
+        QCOMPARE(w->laQuestion->text(), QString("Question %1/14").arg(count));
+        type(w->edPast, missed == 0 ? "xx" : form("right", true));
+        missed = 1;
+        type(w->edParticiple, form("right", false));
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    }
+    QVERIFY(count < 14);
+    QString text, label;
+    OnNextModal([&](QWidget *modal) {
+        text = BoxText(modal);
+        label = w->laQuestion->text();
+        Press(modal, QMessageBox::Ok);
+    });
+    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QVERIFY(missed == 1);
+    const int right = count - 1;
+    QCOMPARE(text, QString("The test ended after %1 of 14 questions: no verb left that fits\r\nPlease, use the "
+                           "\"Test\" menu items to start a new one...\r\n\r\n%2 of %1 right, %3 %")
+                       .arg(count)
+                       .arg(right)
+                       .arg(qRound(100.0 * right / count)));
+    QCOMPARE(label, QString("Question %1/14").arg(count));
+    QCOMPARE(w->laQuestion->text(), label);
+    QCOMPARE(w->edQuestions->text(), QString::number(count));
+}
+
+// A list test with nothing ever moved: the marked entries are red, say why,
+// and the end-of-test details list them.
+void TestAnswerFeedback::listEndOfTestListsMarks()
+{
+    w->mSettingsLItems5->trigger();
+    w->iSetQuestions = 5;
+    QStringList marked;
+    bool reasonsChecked = false;
+    const auto play = [&](QWidget *) {
+        for (int q = 1; q <= 5; ++q) {
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            for (int i = 0; i < fList->lbVerbs->count(); ++i) {
+                QListWidgetItem *entry = fList->lbVerbs->item(i);
+                const bool isMarked = entry->text() != entry->text().toLower();
+                QCOMPARE(entry->toolTip(), entry->data(Qt::AccessibleDescriptionRole).toString());
+                if (!isMarked) {
+                    QVERIFY(entry->toolTip().isEmpty());
+                    continue;
+                }
+                // Irregular verbs are looked for, so the marked ones are irregular.
+                QCOMPARE(entry->foreground().color(), QColor(Qt::red));
+                QVERIFY2(entry->toolTip().startsWith("Irregular verb: "), qPrintable(entry->toolTip()));
+                QVERIFY2(entry->toolTip().endsWith("It belongs in the irregular verb list; it was left out."),
+                         qPrintable(entry->toolTip()));
+                marked << QString("Question %1, %2: %3").arg(q).arg(entry->text().toLower(), entry->toolTip());
+                reasonsChecked = true;
+            }
+        }
+    };
+    QString text, details;
+    OnNextModal([&](QWidget *list) {
+        OnNextModal(
+            [&](QWidget *box) {
+                text = BoxText(box);
+                details = qobject_cast<QMessageBox *>(box)->detailedText();
+                Press(box, QMessageBox::Ok);
+            },
+            list);
+        play(list);
+    });
+    w->mTestRegIrreg->trigger();
+    QVERIFY(reasonsChecked);
+    const int right = w->edCorrect->text().toInt();
+    QVERIFY(text.endsWith(QString("\r\n\r\n%1 of 5 right, %2 %").arg(right).arg(right * 20)));
+    QCOMPARE(details, "Verbs marked in the lists:\n" + marked.join('\n'));
+}
+
+// The box takes free space only: no laid-out control of either window moves
+// or resizes when an answer is judged wrong, and the box covers none.
+void TestAnswerFeedback::layoutUnchanged()
+{
+    QWidget *client = w->centralWidget();
+    for (QAction *test : {w->mTestConj, w->mTestAlt, w->mTestYesNo}) {
+        chooseTest(test, 5);
+        // Empty answers are wrong; "Correct" is, sooner or later.
+        for (int q = 1; q <= 4 && !boxShown(); ++q) {
+            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            const auto before = Geometries(client);
+            QTest::mouseClick(test == w->mTestYesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
+            QCOMPARE(Geometries(client), before);
+        }
+        QVERIFY(boxShown());
+        for (QWidget *c : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c != box() && c->isVisible())
+                QVERIFY2(!c->geometry().intersects(box()->geometry()), qPrintable(c->objectName()));
+        }
+    }
+
+    std::map<QString, QRect> listBefore, listAfter;
+    OnNextModal([&](QWidget *) {
+        listBefore = Geometries(fList);
+        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(fList->lbVerbs->viewport(), Qt::LeftButton, {},
+                          fList->lbVerbs->visualItemRect(fList->lbVerbs->item(0)).center());
+        QTest::mouseClick(fList->btVerbAdd, Qt::LeftButton);
+        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+        listAfter = Geometries(fList);
+        fList->btClose->click();
+    });
+    w->mTestRegIrreg->trigger();
+    QCOMPARE(listAfter.size(), listBefore.size());
+    for (const auto &[name, geometry] : listBefore) {
+        if (name != "laQuestion") // widens to its new caption, as it always has
+            QCOMPARE(listAfter.at(name), geometry);
+    }
+}
+
+QTEST_MAIN(TestAnswerFeedback)
+#include "tst_answerfeedback.moc"

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the learner is told after a judged answer and at the end of a test,
+// checked without a window.
+#include "feedback/acceptedforms.h"
+#include "feedback/boxreason.h"
+#include "feedback/listreason.h"
+#include "feedback/testsummary.h"
+#include "feedback/toofewverbs.h"
+
+#include <QTest>
+
+#include <utility>
+#include <vector>
+
+Q_DECLARE_METATYPE(TVerb)
+
+namespace {
+
+const QString kDash = QStringLiteral(" \u2013 ");
+
+// A verb with its correct triples; the flags as the loader sets them.
+TVerb Verb(const std::string &inf, std::vector<std::pair<std::string, std::string>> pairs, bool irregular = true,
+           bool regular = false)
+{
+    TVerb verb;
+    verb.Irregular = irregular;
+    verb.Regular = regular;
+    verb.NTenses = static_cast<std::int32_t>(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        verb.Tenses[i + 1] = {inf, pairs[i].first, pairs[i].second};
+    return verb;
+}
+
+const TVerb kGo = Verb("go", {{"went", "gone"}});
+const TVerb kGet = Verb("get", {{"got", "got"}, {"got", "gotten"}});
+const TVerb kLearn = Verb("learn", {{"learned", "learned"}, {"learnt", "learnt"}}, true, true);
+const TVerb kWalk = Verb("walk", {{"walked", "walked"}}, false, true);
+const TVerb kBid = Verb("bid", {{"bid", "bid"}, {"bade", "bidden"}, {"bid", "bid"}});
+const TVerb kCan = Verb("can", {{"could", "-"}});
+
+QString Dashed(QString text)
+{
+    return text.replace(" - ", kDash);
+}
+
+} // namespace
+
+class TestFeedback : public QObject {
+    Q_OBJECT
+
+private slots:
+    void acceptedForms_data();
+    void acceptedForms();
+    void nearMissHint_data();
+    void nearMissHint();
+    void boxReason_data();
+    void boxReason();
+    void listReason_data();
+    void listReason();
+    void missLines_data();
+    void missLines();
+    void endOfTestText_data();
+    void endOfTestText();
+    void tooFewVerbs_data();
+    void tooFewVerbs();
+};
+
+void TestFeedback::acceptedForms_data()
+{
+    QTest::addColumn<TVerb>("verb");
+    QTest::addColumn<QString>("pairs");
+    QTest::addColumn<QString>("triples");
+
+    QTest::newRow("one triple") << kGo << "went - gone" << "went - gone";
+    QTest::newRow("one past, two participles") << kGet << "got - got, gotten" << "got - got; got - gotten";
+    QTest::newRow("two triples") << kLearn << "learned, learnt - learned, learnt" << "learned - learned; learnt - learnt";
+    QTest::newRow("three triples, repeats once") << kBid << "bid, bade - bid, bidden" << "bid - bid; bade - bidden";
+    QTest::newRow("be takes were") << Verb("be", {{"was", "been"}}) << "was, were - been" << "was, were - been";
+    QTest::newRow("be with were in the table") << Verb("be", {{"was", "been"}, {"were", "been"}})
+                                               << "was, were - been" << "was - been; were - been";
+    QTest::newRow("no participle") << kCan << "could - -" << "could - -";
+}
+
+void TestFeedback::acceptedForms()
+{
+    QFETCH(TVerb, verb);
+    QFETCH(QString, pairs);
+    QFETCH(QString, triples);
+    QCOMPARE(AcceptedPairs(verb), Dashed(pairs));
+    QCOMPARE(AcceptedFormsText(verb, false), Dashed(pairs));
+    QCOMPARE(AcceptedFormsText(verb, true), Dashed(triples));
+}
+
+void TestFeedback::nearMissHint_data()
+{
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+
+    const QStringList ruled{"ruled"};
+    QTest::newRow("blank at the end") << ruled << "ruled " << "a blank at the end";
+    QTest::newRow("two blanks at the end") << ruled << "ruled  " << "blanks at the end";
+    QTest::newRow("blank at the start") << ruled << " ruled" << "a blank at the start";
+    QTest::newRow("blank inside") << ruled << "ru led" << "a blank inside the word";
+    QTest::newRow("capital") << ruled << "Ruled" << "capital letters";
+    QTest::newRow("capitals and a blank") << ruled << "RULED " << "capital letters and a blank at the end";
+    QTest::newRow("small letters") << QStringList{"Ruled"} << "ruled" << "small letters";
+    QTest::newRow("misspelt") << ruled << "rulled" << "";
+    QTest::newRow("misspelt with a blank") << ruled << "rulled " << "";
+    QTest::newRow("empty") << ruled << "" << "";
+    QTest::newRow("blanks only") << ruled << "   " << "";
+    QTest::newRow("second accepted form") << QStringList{"learned", "learnt"} << "Learnt" << "capital letters";
+    // Only A to Z fold, as in every comparison of the program.
+    QTest::newRow("accented capital") << QStringList{QString::fromLatin1("r\xe9sum\xe9")}
+                                      << QString::fromLatin1("R\xc9SUM\xc9") << "";
+}
+
+void TestFeedback::nearMissHint()
+{
+    QFETCH(QStringList, accepted);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    QCOMPARE(NearMissHint(accepted, typed), hint);
+}
+
+void TestFeedback::boxReason_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("wrong") << BoxReason({"ruled"}, "rulled") << "Accepted: ruled";
+    QTest::newRow("empty") << BoxReason({"ruled"}, "") << "Accepted: ruled";
+    QTest::newRow("several") << BoxReason({"got", "gotten"}, "getted") << "Accepted: got, gotten";
+    QTest::newRow("trailing blank") << BoxReason({"ruled"}, "ruled ")
+                                    << "Accepted: ruled; your entry differs only by a blank at the end";
+    QTest::newRow("capital") << BoxReason({"went"}, "Went") << "Accepted: went; your entry differs only by capital letters";
+    QTest::newRow("no participle") << BoxReason({"-"}, "could")
+                                   << "Accepted: - (an empty box is taken as \"-\")";
+    QTest::newRow("repeated") << RepeatReason("learnt", false) << "Accepted: learnt; this box repeats the first form";
+    QTest::newRow("left empty") << RepeatReason("learnt", true)
+                                << "Accepted: learnt; left empty, this box counts as the first form again";
+}
+
+void TestFeedback::boxReason()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, expected);
+    QCOMPARE(reason, expected);
+}
+
+void TestFeedback::listReason_data()
+{
+    QTest::addColumn<TVerb>("verb");
+    QTest::addColumn<bool>("findRegular");
+    QTest::addColumn<bool>("include");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("regular verb moved into the irregular list")
+        << kWalk << false << false << true
+        << "Regular verb: walked - walked. It does not belong in the irregular verb list; it was moved there.";
+    QTest::newRow("regular verb left out of the regular list")
+        << kWalk << true << true << false
+        << "Regular verb: walked - walked. It belongs in the regular verb list; it was left out.";
+    QTest::newRow("irregular verb left out")
+        << kGo << false << true << false
+        << "Irregular verb: went - gone. It belongs in the irregular verb list; it was left out.";
+    QTest::newRow("irregular verb moved into the regular list")
+        << kGo << true << true << true
+        << "Irregular verb: went - gone. It does not belong in the regular verb list; it was moved there.";
+    QTest::newRow("both kinds, included, left out")
+        << kLearn << false << true << false
+        << "Regular and irregular verb: learned, learnt - learned, learnt. \"Include verbs with both\u2026\" is "
+           "ticked, so it belongs in the irregular verb list; it was left out.";
+    QTest::newRow("both kinds, not included, moved")
+        << kLearn << true << false << true
+        << "Regular and irregular verb: learned, learnt - learned, learnt. \"Include verbs with both\u2026\" is not "
+           "ticked, so it does not belong in the regular verb list; it was moved there.";
+}
+
+void TestFeedback::listReason()
+{
+    QFETCH(TVerb, verb);
+    QFETCH(bool, findRegular);
+    QFETCH(bool, include);
+    QFETCH(bool, moved);
+    QFETCH(QString, reason);
+    QCOMPARE(ListReason(verb, findRegular, include, moved), Dashed(reason));
+    QCOMPARE(ListMissLine(7, verb, findRegular, include, moved),
+             "Question 7, " + QString::fromStdString(verb.Tenses[1].Inf) + ": " + Dashed(reason));
+}
+
+void TestFeedback::missLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("conjugation") << ConjugationMissLine(kGo, "goed", "gone")
+                                 << "go: you answered \"goed - gone\"; accepted: went - gone";
+    QTest::newRow("conjugation, empty box") << ConjugationMissLine(kGet, "", "got ")
+                                            << "get: you answered \"(empty) - got \"; accepted: got - got, gotten";
+    QTest::newRow("alternates") << AlternatesMissLine(kLearn, "learned", "learned", "learned", "")
+                                << "learn: you answered \"learned - learned; learned - (empty)\"; accepted: learned - "
+                                   "learned; learnt - learnt";
+    QTest::newRow("yes/no, judged correct") << YesNoMissLine(kGo, "goed", "gone", true)
+                                            << "go: you judged \"goed - gone\" correct; accepted: went - gone";
+    QTest::newRow("yes/no, judged false") << YesNoMissLine(kGo, "went", "gone", false)
+                                          << "go: you judged \"went - gone\" false; accepted: went - gone";
+}
+
+void TestFeedback::missLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, Dashed(expected));
+}
+
+void TestFeedback::endOfTestText_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("text");
+
+    const QString newOne = "\r\nPlease, use the \"Test\" menu items to start a new one...";
+    QTest::newRow("all done") << 20 << 20 << 14
+                              << "All questions of the test have been done" + newOne + "\r\n\r\n14 of 20 right, 70 %";
+    // Rounded as the Success box rounds: half to even.
+    QTest::newRow("half to even") << 8 << 8 << 1
+                                  << "All questions of the test have been done" + newOne + "\r\n\r\n1 of 8 right, 12 %";
+    QTest::newRow("ended early") << 20 << 34 << 20
+                                 << "The test ended after 20 of 34 questions: no verb left that fits" + newOne +
+                                        "\r\n\r\n20 of 20 right, 100 %";
+    QTest::newRow("nothing answered") << 0 << 5 << 0
+                                      << "The test ended after 0 of 5 questions: no verb left that fits" + newOne;
+}
+
+void TestFeedback::endOfTestText()
+{
+    QFETCH(int, answered);
+    QFETCH(int, questions);
+    QFETCH(int, correct);
+    QFETCH(QString, text);
+    QCOMPARE(EndOfTestText(answered, questions, correct), text);
+    QCOMPARE(MissesDetails("Missed questions:", {}), QString());
+    QCOMPARE(MissesDetails("Missed questions:", {"a", "b"}), "Missed questions:\na\nb");
+}
+
+void TestFeedback::tooFewVerbs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString restart = "Verbs added to the data files count from the next start of Vokaro: the verb files are "
+                            "read when it starts.";
+    QTest::newRow("fewer questions help")
+        << TooFewVerbsText(18, "Tenses yes/no test", 20, false)
+        << "Only 18 verbs of the table fit the tenses yes/no test, but it has 20 questions.\n\nSet the number of "
+           "questions to 18 or less (Settings, \"Number of questions ...\"), then choose the test again.\n\n" +
+               restart;
+    QTest::newRow("fewer questions or all verbs")
+        << TooFewVerbsText(10, "Tenses Conjugation test", 11, true)
+        << "Only 10 verbs of the table fit the tenses conjugation test, but it has 11 questions.\n\nSet the number "
+           "of questions to 10 or less (Settings, \"Number of questions ...\"), or clear \"Irregular verbs only\", "
+           "then choose the test again.\n\n" +
+               restart;
+    QTest::newRow("only all verbs help")
+        << TooFewVerbsText(3, "Tenses Conjugation test", 5, true)
+        << "Only 3 verbs of the table fit the tenses conjugation test, but it has 5 questions.\n\nClear \"Irregular "
+           "verbs only\", then choose the test again.\n\n" +
+               restart;
+    QTest::newRow("only more verbs help")
+        << TooFewVerbsText(2, "Tenses alternate forms test", 5, false)
+        << "Only 2 verbs of the table fit the tenses alternate forms test, but it has 5 questions.\n\n" + restart;
+    QTest::newRow("shorter lists help")
+        << TooFewListVerbsText(10, 9)
+        << "Each list of the list test holds 10 different verbs, but the verb table has only 9.\n\nChoose fewer list "
+           "items (Settings, \"Number of list items\"), then choose the test again.\n\n" +
+               restart;
+    QTest::newRow("list, only more verbs help")
+        << TooFewListVerbsText(5, 0)
+        << "Each list of the list test holds 5 different verbs, but the verb table has only 0.\n\n" + restart;
+}
+
+void TestFeedback::tooFewVerbs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+QTEST_MAIN(TestFeedback)
+#include "tst_feedback.moc"

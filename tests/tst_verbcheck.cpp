@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verbfilelines.h"
+#include "verbfixture.h"
+#include "verbtool/verbcheck.h"
+#include "verbtool/verbfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+using verbfilelines::Cols;
+using verbfilelines::Dat;
+
+QByteArray Lines(std::initializer_list<std::string> lines)
+{
+    QByteArray bytes;
+    for (const auto &line : lines)
+        bytes += QByteArray::fromStdString(line) + '\n';
+    return bytes;
+}
+
+// The problems of a folder as the command prints them, with the folder left
+// out of the file names. Unless counts is set, the warnings about too few
+// verbs for the default tests are left out: every small fixture has them.
+QStringList Check(const QString &folder, bool counts)
+{
+    QStringList lines;
+    for (const Problem &problem : CheckVerbFolder(ReadVerbFolder(QFile::encodeName(folder).toStdString()))) {
+        const QString line = QString::fromStdString(FormatProblem(problem)).remove(folder + '/');
+        if (counts || !line.contains(": warning: only "))
+            lines << line;
+    }
+    return lines;
+}
+
+const std::string kWalk = Cols({"walk", "walked", ""}); // padded to 50
+const std::string kTalk = Cols({"talk", "talked", ""});
+const std::string kGo = Cols({"go", "went", "gone"});
+
+} // namespace
+
+class TestVerbCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void planted_data();
+    void planted();
+    void unreadable_data();
+    void unreadable();
+};
+
+void TestVerbCheck::planted_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<bool>("counts");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("clean") << Files{Lines({kWalk}), Lines({kGo}), "N\n", Lines({Dat("N", "goed", "gone")})} << false
+                           << QStringList{};
+
+    QTest::newRow("more than three alternatives")
+        << Files{"", Lines({Cols({"bid", "bid,bade,bid,bidden", "bid"})}), "", "N\n"} << false
+        << QStringList{"irregular.txt:1:39: error: more than three alternatives of the simple past (4)"};
+
+    const Files shifted{Lines({kWalk, kTalk, Cols({"stop", "stopped", ""}), Cols({"plan", "planned", ""})}), "",
+                        Lines({Dat("Y", "walkt", "walkt"), Dat("Y", "stoped", "stoped"), Dat("Y", "planed", "planed")}),
+                        ""};
+    // Flags before the shift are judged; those after it are not.
+    QTest::newRow("dat lines: one missing, shift named")
+        << shifted << false
+        << QStringList{"regular.dat:1:1: error: doubling flag Y builds \"walkked\" for \"walk\"; N builds \"walked\" "
+                       "as the verb has it",
+                       "regular.dat:2:1: error: 3 lines for the 4 verbs of regular.txt: a line is missing; flags and "
+                       "proposals are shifted from \"talk\" (regular.txt:2) on; later flags and proposals are checked "
+                       "once the count is right"};
+    QTest::newRow("dat lines: one too many, shift named")
+        << Files{Lines({kWalk, kTalk, Cols({"stop", "stopped", ""})}), "",
+                 Lines({Dat("N", "walkt", "walkt"), "N", Dat("N", "talkt", "talkt"), Dat("Y", "stoped", "stoped")}), ""}
+        << false
+        << QStringList{"regular.dat:2:1: error: 4 lines for the 3 verbs of regular.txt: a line too many; flags and "
+                       "proposals are shifted from \"talk\" (regular.txt:2) on; later flags and proposals are checked "
+                       "once the count is right"};
+    QTest::newRow("dat lines: one too few, empty lines not counted")
+        << Files{Lines({kWalk, kTalk}), Lines({kGo}), "N\n\n", "\nN\n"} << false
+        << QStringList{"regular.dat:2:1: error: 1 line for the 2 verbs of regular.txt; the count runs on into "
+                       "irregular.dat, so its verbs are shifted too; later flags and proposals are checked once the "
+                       "count is right"};
+    QTest::newRow("dat lines: one too many")
+        << Files{Lines({kWalk}), Lines({kGo}), "N\n", "N\n\nN\n"} << false
+        << QStringList{"irregular.dat:3:1: error: 2 lines for the 1 verb of irregular.txt; later flags and proposals "
+                       "are checked once the count is right"};
+
+    QTest::newRow("tab and NUL") << Files{Lines({"walk\t" + std::string(20, ' ') + "walked" + std::string(19, ' '),
+                                                 std::string("talk\0", 5) + std::string(20, ' ') + "talked" +
+                                                     std::string(19, ' ')}),
+                                          "", "N\nN\n", ""}
+                                 << false
+                                 << QStringList{"regular.txt:1:5: error: tab: columns are padded with blanks",
+                                                "regular.txt:2:5: error: NUL byte"};
+    QTest::newRow("byte-order mark")
+        << Files{"\xef\xbb\xbf" + Lines({kWalk}), "", "N\n", ""} << false
+        << QStringList{
+               "regular.txt:1:1: error: byte-order mark: it becomes part of the first line; save the file without it",
+               "regular.txt:1:1: warning: line is 53 characters long, not 50 (the simple past is read from the last 25 "
+               "characters; pad the line with blanks)",
+               "regular.txt:1:29: error: \"walked\" starts at column 29, off its column (columns start at 1 and 26)"};
+    QTest::newRow("UTF-16") << Files{Lines({kWalk}), QByteArray("\xff\xfeg\0o\0 \0w\0e\0n\0t\0\n\0", 18), "N\n", "N\n"}
+                            << false
+                            << QStringList{"irregular.txt:1:1: error: the file is UTF-16; save it as plain 8-bit text"};
+
+    QTest::newRow("columns: past runs into the participle")
+        << Files{"", Lines({Cols({"misspell*", ""}) + "misspelled,misspelt,spelled"}), "", "N\n"} << false
+        << QStringList{"irregular.txt:1:9: warning: \"misspell\" is marked \"*\" but none of its forms is regular",
+                       "irregular.txt:1:26: error: \"misspelled,misspelt,spelled\" runs past column 50"};
+    QTest::newRow("columns: proposal out of place")
+        << Files{Lines({kWalk}), Lines({Cols({"teach", "taught", "taught"})}), Lines({Dat("N", "walkt", "walkt")}),
+                 Lines({"N  teached" + std::string(17, ' ') + "teached"})}
+        << false
+        << QStringList{"irregular.dat:1:4: error: \"teached\" starts at column 4, off its column (columns start at 1, "
+                       "3 and 28)"};
+
+    QTest::newRow("regular.txt: lines not 50 long")
+        << Files{Lines({kWalk, Cols({"telephone", "phoned"}), kTalk + "      ", "open", Cols({"look", "looked"})}), "",
+                 "N\nN\nN\nN\nN\n", ""}
+        << false
+        << QStringList{"regular.txt:2:1: error: line is 31 characters long, not 50: the simple past is read from its "
+                       "last 25 characters as \"one                phoned\"",
+                       "regular.txt:3:1: error: line is 56 characters long, not 50: the simple past is read from its "
+                       "last 25 characters as \"\"",
+                       "regular.txt:4:1: error: line is 4 characters long, not 50: the simple past is read from its "
+                       "last 25 characters as \"open\"",
+                       "regular.txt:5:1: warning: line is 31 characters long, not 50 (the simple past is read from the "
+                       "last 25 characters; pad the line with blanks)"};
+
+    QTest::newRow("blanks beside commas")
+        << Files{"", Lines({Cols({"get", "got", "got, gotten"}), Cols({"forget", "forgot", "forgot ,forgotten"})}), "",
+                 "N\nN\n"}
+        << false
+        << QStringList{"irregular.txt:1:55: error: blank after a comma: it becomes part of the past participle",
+                       "irregular.txt:2:57: error: blank before a comma: it becomes part of the past participle"};
+
+    QTest::newRow("empty infinitive and forms")
+        << Files{Lines({kWalk, std::string(50, ' ')}),
+                 Lines({Cols({"burn*", ",burnt", "burned,burnt"}), Cols({"get", "got", "got,,gotten"})}), "N   \nN\n",
+                 "N\nN\n"}
+        << false
+        << QStringList{"regular.txt:2:1: error: empty infinitive",
+                       "regular.txt:2:26: error: empty simple past",
+                       "irregular.txt:1:5: warning: \"burn\" is marked \"*\" but none of its forms is regular",
+                       "irregular.txt:1:26: error: empty simple past",
+                       "irregular.txt:2:55: error: empty past participle",
+                       "regular.dat:1:3: error: empty proposal simple past",
+                       "regular.dat:1:28: error: empty proposal past participle"};
+
+    QTest::newRow("duplicates")
+        << Files{Lines({kWalk, kTalk, kWalk, Cols({"hang", "hanged", ""})}),
+                 Lines({Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"walk", "walked", "walked"}),
+                        Cols({"dream", "dreamt", "dreamt"}), Cols({"hang*", "hung", "hung"})}),
+                 "N\nN\nN\nN\n", "N\nN\nN\nN\n"}
+        << false
+        << QStringList{
+               "regular.txt:3:1: error: \"walk\" is also at line 1",
+               "irregular.txt:2:1: warning: \"walk\" has only the regular forms \"walked\"; it belongs in regular.txt",
+               "irregular.txt:2:1: error: \"walk\" is also in regular.txt:1; mark it \"*\" if it has both conjugations",
+               "irregular.txt:3:1: error: \"dream\" is also at line 1"};
+
+    QTest::newRow("doubling flag and \"*\"")
+        << Files{Lines({Cols({"stop", "stopped", ""}), Cols({"visit", "visited", ""}), Cols({"study", "studied", ""})}),
+                 Lines({Cols({"burn", "burned,burnt", "burned,burnt"}), Cols({"go*", "went", "gone"}),
+                        Cols({"fit*", "fitted,fit", "fitted,fit"})}),
+                 "N\nY\nN\n", "N\nN\nN\n"}
+        << false
+        << QStringList{"irregular.txt:1:1: warning: \"burn\" has regular forms but no \"*\" after the infinitive",
+                       "irregular.txt:2:3: warning: \"go\" is marked \"*\" but none of its forms is regular",
+                       "regular.dat:1:1: error: doubling flag N builds \"stoped\" for \"stop\"; Y builds \"stopped\" "
+                       "as the verb has it",
+                       "regular.dat:2:1: error: doubling flag Y builds \"visitted\" for \"visit\"; N builds "
+                       "\"visited\" as the verb has it",
+                       "irregular.dat:3:1: error: doubling flag N builds \"fited\" for \"fit\"; Y builds \"fitted\" as "
+                       "the verb has it"};
+
+    QTest::newRow("proposals right as a pair")
+        << Files{"",
+                 Lines({Cols({"learn*", "learned,learnt", "learned,learnt"}), Cols({"be", "was,were", "been"}), kGo}),
+                 "", Lines({Dat("N", "learnt", "learned"), Dat("N", "were", "been"), Dat("N", "goed", "gone")})}
+        << false
+        << QStringList{"irregular.dat:1:3: error: proposal \"learnt learned\" is right for \"learn\": the yes/no test "
+                       "then has no wrong pair for it",
+                       "irregular.dat:2:3: error: proposal \"were been\" is right for \"be\": the yes/no test then has "
+                       "no wrong pair for it"};
+
+    QTest::newRow("outside ASCII")
+        << Files{Lines({Cols({"\xe9lope", "\xe9loped", ""}),
+                        Cols({"d\xc3\xa9"
+                              "but",
+                              "d\xc3\xa9"
+                              "buted",
+                              ""})}),
+                 "", "N\nN\n", ""}
+        << false
+        << QStringList{"regular.txt:1:1: warning: \"é\" is outside ASCII; the program shows it as Latin-1",
+                       "regular.txt:1:26: warning: \"é\" is outside ASCII; the program shows it as Latin-1",
+                       "regular.txt:2:2: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\"",
+                       "regular.txt:2:27: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\""};
+
+    QTest::newRow("odd flag, Ctrl-Z, irregular in regular.txt")
+        << Files{Lines({kWalk, Cols({"go", "went", ""})}) + "\x1a" + Lines({kTalk}), "", "y\nN\n", ""} << false
+        << QStringList{"regular.txt:2:26: warning: \"went\" is not a regular simple past of \"go\"; irregular verbs "
+                       "belong in irregular.txt",
+                       "regular.txt:3:1: warning: nothing after the Ctrl-Z character (code 26) is read",
+                       "regular.dat:1:1: warning: flag \"y\" is read as N; write Y or N"};
+
+    QTest::newRow("too few verbs")
+        << Files{Lines({kWalk}), Lines({kGo}), "N\n", "N\n"} << true
+        << QStringList{"regular.txt:1:1: warning: only 2 verbs in all: a test of 20 questions asks 20 different verbs",
+                       "regular.txt:1:1: warning: only 2 different infinitives: a list of the list test holds 10",
+                       "irregular.txt:1:1: warning: only 1 irregular verb: the conjugation test on irregular verbs "
+                       "only asks 20 questions",
+                       "irregular.txt:1:1: warning: only 0 verbs with exactly two pairs of forms: the alternate-forms "
+                       "test asks 20 questions"};
+}
+
+// Each planted fault is reported once, at its file, line and column.
+void TestVerbCheck::planted()
+{
+    QFETCH(Files, files);
+    QFETCH(bool, counts);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteVerbFiles(dir.path(), files);
+    const QStringList found = Check(dir.path(), counts);
+    if (found != problems)
+        qInfo().noquote() << "found:\n" + found.join('\n');
+    QCOMPARE(found, problems);
+}
+
+void TestVerbCheck::unreadable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("missing") << "irregular.dat" << false << QStringList{"irregular.dat:1:1: error: file not found"};
+    QTest::newRow("a folder") << "regular.txt" << true
+                              << QStringList{"regular.txt:1:1: error: cannot read: Is a directory"};
+}
+
+// A file that cannot be read is one problem; the others are still checked.
+void TestVerbCheck::unreadable()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, directory);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({kGo, kGo}), "N\n", "N\nN\n"});
+    QVERIFY(QFile::remove(dir.filePath(file)));
+    if (directory)
+        QVERIFY(QDir(dir.path()).mkdir(file));
+    problems << "irregular.txt:2:1: error: \"go\" is also at line 1";
+    problems.sort();
+    QStringList found = Check(dir.path(), false);
+    found.sort();
+    QCOMPARE(found, problems);
+}
+
+QTEST_APPLESS_MAIN(TestVerbCheck)
+#include "tst_verbcheck.moc"

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The vokaro-verbs program as a teacher runs it.
+#include "verbfilelines.h"
+#include "verbfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using verbfilelines::Cols;
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+Run VokaroVerbs(const QStringList &arguments, const QString &folder = QDir::currentPath())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(qEnvironmentVariable("VOKARO_VERBS"), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+const char *const kFiles[] = {"regular.txt", "irregular.txt", "regular.dat", "irregular.dat"};
+
+// Twenty regular and twenty irregular verbs with two pairs each: enough
+// for every test at the default settings.
+Files EnoughVerbs()
+{
+    Files files;
+    for (int i = 0; i < 20; ++i) {
+        const std::string stem = std::string("walk") + char('a' + i);
+        files.regularTxt += QByteArray::fromStdString(Cols({stem, stem + "ed", ""}) + '\n');
+        files.irregularTxt += QByteArray::fromStdString(Cols({"g" + stem, "went", "gone,went"}) + '\n');
+        files.regularDat += "N\n";
+        files.irregularDat += "N\n";
+    }
+    return files;
+}
+
+} // namespace
+
+class TestVerbTool : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void checkStatus_data();
+    void checkStatus();
+    void roundTrip_data();
+    void roundTrip();
+    void britishTable();
+    void importRefusesToOverwrite();
+    void importRefusesBadTable();
+};
+
+void TestVerbTool::initTestCase()
+{
+    QVERIFY2(QFile::exists(qEnvironmentVariable("VOKARO_VERBS")), "VOKARO_VERBS names no program");
+}
+
+void TestVerbTool::checkStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("regularDat");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("clean") << QStringList{"check", "set"} << EnoughVerbs().regularDat << 0
+                           << "set: 40 verbs, 0 errors, 0 warnings\n";
+    QTest::newRow("a warning") << QStringList{"check", "set"} << "y\n" + EnoughVerbs().regularDat.mid(2) << 0
+                               << "set/regular.dat:1:1: warning: flag \"y\" is read as N; write Y or N\n"
+                                  "set: 40 verbs, 0 errors, 1 warning\n";
+    QTest::newRow("a warning with --werror")
+        << QStringList{"check", "--werror", "set"} << "y\n" + EnoughVerbs().regularDat.mid(2) << 1
+        << "set/regular.dat:1:1: error: flag \"y\" is read as N; write Y or N\n"
+           "set: 40 verbs, 1 error, 0 warnings\n";
+    QTest::newRow("an error") << QStringList{"check", "set"} << "Y\n" + EnoughVerbs().regularDat.mid(2) << 1
+                              << "set/regular.dat:1:1: error: doubling flag Y builds \"walkaaed\" for \"walka\"; N "
+                                 "builds \"walkaed\" as the verb has it\n"
+                                 "set: 40 verbs, 1 error, 0 warnings\n";
+    QTest::newRow("no such folder") << QStringList{"check", "nowhere"} << QByteArray() << 2 << "";
+    QTest::newRow("no such command") << QStringList{"verify", "set"} << QByteArray() << 2 << "";
+    QTest::newRow("unknown option") << QStringList{"check", "--strict", "set"} << QByteArray() << 2 << "";
+}
+
+// 0 when clean, 1 on an error, 2 when the command cannot run; the summary
+// comes last.
+void TestVerbTool::checkStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, regularDat);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("set"));
+    Files files = EnoughVerbs();
+    files.regularDat = regularDat;
+    WriteVerbFiles(dir.filePath("set"), files);
+    const Run run = VokaroVerbs(arguments, dir.path());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err.isEmpty(), status != 2);
+}
+
+void TestVerbTool::roundTrip_data()
+{
+    QTest::addColumn<QString>("folder");
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    QTest::newRow("American") << data;
+    QTest::newRow("British") << data + "/en-GB";
+}
+
+// Export, then import gives the same four files byte for byte, and they
+// check clean.
+void TestVerbTool::roundTrip()
+{
+    QFETCH(QString, folder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run exported = VokaroVerbs({"export", folder});
+    QCOMPARE(exported.err, QString());
+    QCOMPARE(exported.status, 0);
+    QFile table(dir.filePath("verbs.csv"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write(exported.out.toUtf8());
+    table.close();
+
+    const Run imported = VokaroVerbs({"import", table.fileName(), "--to", dir.filePath("copy")});
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.status, 0);
+    for (const char *name : kFiles)
+        QVERIFY2(Read(dir.filePath("copy/") + name) == Read(folder + '/' + name), name);
+    QCOMPARE(VokaroVerbs({"check", "--werror", dir.filePath("copy")}).status, 0);
+}
+
+// The British set is what its table makes.
+void TestVerbTool::britishTable()
+{
+    const QString folder = qEnvironmentVariable("VOKARO_DATA_DIR") + "/en-GB";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run imported = VokaroVerbs({"import", folder + "/verbs.csv", "--to", dir.path()});
+    QCOMPARE(imported.err, QString());
+    for (const char *name : kFiles)
+        QVERIFY2(Read(dir.filePath(name)) == Read(folder + '/' + name), name);
+}
+
+void TestVerbTool::importRefusesToOverwrite()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile table(dir.filePath("verbs.csv"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("go,went,gone\n");
+    table.close();
+    WriteVerbFiles(dir.path(), Files{"old\n", "old\n", "old\n", "old\n"});
+
+    const Run refused = VokaroVerbs({"import", "verbs.csv"}, dir.path());
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, "vokaro-verbs: regular.txt exists; --force replaces it; nothing written\n");
+    for (const char *name : kFiles)
+        QCOMPARE(Read(dir.filePath(name)), QByteArray("old\n"));
+
+    const Run forced = VokaroVerbs({"import", "verbs.csv", "--force"}, dir.path());
+    QCOMPARE(forced.status, 0);
+    QCOMPARE(forced.out, "wrote 1 verb to .\n");
+    QCOMPARE(Read(dir.filePath("irregular.txt")), QByteArray::fromStdString(Cols({"go", "went", "gone"}) + '\n'));
+}
+
+void TestVerbTool::importRefusesBadTable()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile table(dir.filePath("verbs.csv"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("go,went,gone\nbid,bid/bade/bid/bidden,bid\n");
+    table.close();
+
+    const Run refused = VokaroVerbs({"import", "verbs.csv", "--to", "set"}, dir.path());
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err,
+             "verbs.csv:2:5: error: more than three alternatives in the simple past (4)\n"
+             "verbs.csv: 1 problem; nothing written\n");
+    QVERIFY(!QDir(dir.filePath("set")).exists());
+}
+
+QTEST_APPLESS_MAIN(TestVerbTool)
+#include "tst_verbtool.moc"

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vokaro-verbs: checks, imports and exports the verb files of Vokaro.
+#include "verbtool/folderwriter.h"
+#include "verbtool/verbcheck.h"
+#include "verbtool/verbexport.h"
+#include "verbtool/verbimport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr int kClean = 0;
+constexpr int kProblems = 1;
+constexpr int kCannotRun = 2;
+
+std::filesystem::path Path(const QString &s)
+{
+    return QFile::encodeName(s).toStdString();
+}
+
+void Out(const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void Err(const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+std::string Count(std::size_t n, const std::string &word)
+{
+    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
+}
+
+int CannotRun(const QString &message)
+{
+    Err("vokaro-verbs: " + message.toStdString() + "\n");
+    return kCannotRun;
+}
+
+bool IsFolder(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+int Check(const QString &folderName, bool werror)
+{
+    const auto folder = Path(folderName);
+    if (!IsFolder(folder))
+        return CannotRun(QString("%1 is not a folder").arg(folderName));
+    const VerbFolder verbs = ReadVerbFolder(folder);
+    Problems problems = CheckVerbFolder(verbs);
+    if (werror)
+        WarningsAsErrors(problems);
+    for (const auto &problem : problems)
+        Out(FormatProblem(problem) + '\n');
+    Out(folderName.toStdString() + ": " + CheckSummary(verbs, problems) + '\n');
+    return CountErrors(problems) > 0 ? kProblems : kClean;
+}
+
+int Import(const QString &tableName, const QString &folderName, bool force)
+{
+    QFile file(tableName);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotRun(QString("cannot read %1: %2").arg(tableName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return CannotRun(QString("cannot read %1: %2").arg(tableName, file.errorString()));
+
+    const ImportResult imported = ImportTable(bytes.toStdString(), tableName.toStdString());
+    for (const auto &problem : imported.problems)
+        Err(FormatProblem(problem) + '\n');
+    if (!imported.problems.empty()) {
+        Err(tableName.toStdString() + ": " + Count(imported.problems.size(), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
+    if (!error.empty()) {
+        Err("vokaro-verbs: " + error + "; nothing written\n");
+        return kProblems;
+    }
+    Out("wrote " + Count(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
+    return kClean;
+}
+
+int Export(const QString &folderName)
+{
+    const auto folder = Path(folderName);
+    if (!IsFolder(folder))
+        return CannotRun(QString("%1 is not a folder").arg(folderName));
+    const VerbFolder verbs = ReadVerbFolder(folder);
+    const Problems problems = CheckVerbFolder(verbs);
+    bool unreadable = false;
+    for (const auto &file : verbs.files) {
+        if (!file.read) {
+            Err(file.shown + ": " + file.error + '\n');
+            unreadable = true;
+        }
+    }
+    if (unreadable)
+        return kProblems;
+    if (CountErrors(problems) > 0)
+        Err("vokaro-verbs: note: " + folderName.toStdString() + " has " +
+            Count(static_cast<std::size_t>(CountErrors(problems)), "error") + ", which \"vokaro-verbs check\" lists\n");
+    Out(ExportTable(verbs));
+    return std::fflush(stdout) == 0 ? kClean : kProblems;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("vokaro-verbs");
+    QCoreApplication::setApplicationVersion(VOKARO_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Checks, imports and exports the verb files of Vokaro.\n\n"
+        "  check [FOLDER]                      report every problem of the four verb files\n"
+        "  import TABLE [--to FOLDER] [--force]  make the four files from a CSV or tab-separated table\n"
+        "  export [FOLDER]                     write the verbs as a CSV table to standard output\n\n"
+        "FOLDER is the current folder when not given.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("command", "check, import or export");
+    const QCommandLineOption werror("werror", "check: treat warnings as errors");
+    const QCommandLineOption to("to", "import: the folder to write the files to", "FOLDER", ".");
+    const QCommandLineOption force("force", "import: replace existing files");
+    parser.addOptions({werror, to, force});
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return CannotRun(parser.errorText());
+    if (parser.isSet("help")) {
+        Out(parser.helpText().toStdString());
+        return kClean;
+    }
+    if (parser.isSet("version")) {
+        Out("vokaro-verbs " VOKARO_VERSION "\n");
+        return kClean;
+    }
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    if (command == "check" && args.size() <= 2)
+        return Check(args.value(1, "."), parser.isSet(werror));
+    if (command == "import" && args.size() == 2)
+        return Import(args[1], parser.value(to), parser.isSet(force));
+    if (command == "export" && args.size() <= 2)
+        return Export(args.value(1, "."));
+    return CannotRun("usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] | export [FOLDER]"
+                     " (--help tells more)");
+}

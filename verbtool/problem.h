@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Severity { Warning, Error };
+
+// One fault found in a verb file or a table, at a 1-based line and column.
+struct Problem {
+    std::string file;
+    int line = 1;
+    int column = 1;
+    Severity severity = Severity::Error;
+    std::string message;
+
+    bool operator==(const Problem &) const = default;
+};
+
+using Problems = std::vector<Problem>;
+
+// "file:line:column: error: message", the form editors jump to.
+std::string FormatProblem(const Problem &problem);
+
+int CountErrors(const Problems &problems);
+
+// Turns every warning into an error.
+void WarningsAsErrors(Problems &problems);
+
+// Orders problems by file order given, then line and column; stable otherwise.
+void SortProblems(Problems &problems, const std::vector<std::string> &fileOrder);

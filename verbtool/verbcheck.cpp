@@ -1,0 +1,515 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verbtool/verbcheck.h"
+
+#include "verbtool/regularity.h"
+
+#include "verbs/answercheck.h"
+#include "verbs/readverbs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using namespace verbfile;
+
+constexpr std::size_t kOpen = std::string::npos;
+constexpr int kQuestions = 20; // the default test length
+constexpr int kListItems = 10; // the default list length
+
+struct Column {
+    std::size_t start, end; // 1-based; end kOpen: to the end of the line
+};
+
+const std::array<std::vector<Column>, 4> kLayouts = {{
+    {{1, 25}, {26, 50}},
+    {{1, 25}, {26, 50}, {51, kOpen}},
+    {{1, 1}, {3, 27}, {28, 52}},
+    {{1, 1}, {3, 27}, {28, 52}},
+}};
+
+bool Blank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string Quoted(std::string_view bytes)
+{
+    return '"' + Latin1ToUtf8(bytes) + '"';
+}
+
+bool ValidUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c >= 0xf0 && c < 0xf5 ? 4 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        if (n == 0 || i + n > s.size())
+            return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
+// The spelling rules of regular forms know only ASCII letters.
+bool Ascii(std::string_view s)
+{
+    return std::ranges::all_of(s, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+enum class Fit { No, Yes, Unknown };
+
+// Whether word looks like a form of verb: a shared start of three letters.
+bool LooksLike(std::string_view word, const TVerb &verb)
+{
+    const auto similar = [&](std::string_view form) {
+        const auto n = std::min(word.size(), form.size());
+        std::size_t common = 0;
+        while (common < n && word[common] == form[common])
+            ++common;
+        return n > 0 && common >= std::min<std::size_t>(3, n);
+    };
+    for (std::int32_t k = 1; k <= verb.NTenses; ++k)
+        if (similar(verb.Tenses[k].Inf) || similar(verb.Tenses[k].Past) || similar(verb.Tenses[k].Participle))
+            return true;
+    return false;
+}
+
+// Whether a .dat line belongs to verb: its flag must build the verb's
+// regular forms where the flag matters, and its proposal must look like
+// the verb.
+Fit LineFits(std::string_view text, const TVerb &verb)
+{
+    Fit fit = Fit::Unknown;
+    const bool flag = text[0] == 'Y';
+    const bool asFlagged = RuleAccepted(verb, flag);
+    if (asFlagged != RuleAccepted(verb, !flag))
+        fit = asFlagged ? Fit::Yes : Fit::No;
+    const std::string past = text.size() > 3 ? Trim(CharsFrom(text, 3, kColumnWidth)) : "";
+    const std::string participle = text.size() > 3 ? Trim(CharsFrom(text, kColumnWidth + 3, kColumnWidth)) : "";
+    if (fit != Fit::No && (!past.empty() || !participle.empty()))
+        fit = LooksLike(past, verb) || LooksLike(participle, verb) ? Fit::Yes : Fit::No;
+    return fit;
+}
+
+std::string Plural(std::size_t n, const std::string &word)
+{
+    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
+}
+
+class Checker {
+public:
+    explicit Checker(const VerbFolder &folder)
+        : f(folder)
+    {
+    }
+
+    Problems Run()
+    {
+        for (const LoadedVerb &loaded : f.verbs)
+            if (loaded.txt == kRegularTxt)
+                regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
+        for (std::size_t file = 0; file < 4; ++file)
+            CheckFile(static_cast<VerbFileIndex>(file));
+        CheckDatCount(kRegularTxt, kRegularDat);
+        CheckDatCount(kIrregularTxt, kIrregularDat);
+        for (std::size_t i = 0; i < f.verbs.size(); ++i)
+            CheckVerb(f.verbs[i], i < datUnchecked);
+        CheckDuplicates();
+        CheckEnough();
+        std::vector<std::string> order;
+        for (const auto &file : f.files)
+            order.push_back(file.shown);
+        SortProblems(out, order);
+        return std::move(out);
+    }
+
+private:
+    const VerbFolder &f;
+    Problems out;
+    std::unordered_set<std::string> regularInfinitives;
+    std::size_t datUnchecked = SIZE_MAX; // index of the first verb whose .dat line is shifted
+
+    void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
+    {
+        out.push_back({f.files[file].shown, line, static_cast<int>(column), severity, std::move(message)});
+    }
+    void Error(VerbFileIndex file, int line, std::size_t column, std::string message)
+    {
+        Add(file, line, column, Severity::Error, std::move(message));
+    }
+    void Warning(VerbFileIndex file, int line, std::size_t column, std::string message)
+    {
+        Add(file, line, column, Severity::Warning, std::move(message));
+    }
+
+    bool Usable(VerbFileIndex file) const { return f.files[file].read && !LooksLikeUtf16(f.files[file].bytes); }
+
+    void CheckFile(VerbFileIndex file)
+    {
+        const VerbFile &vf = f.files[file];
+        if (!vf.read) {
+            Error(file, 1, 1, vf.error);
+            return;
+        }
+        if (LooksLikeUtf16(vf.bytes)) {
+            Error(file, 1, 1, "the file is UTF-16; save it as plain 8-bit text");
+            return;
+        }
+        if (vf.bytes.starts_with("\xef\xbb\xbf"))
+            Error(file, 1, 1, "byte-order mark: it becomes part of the first line; save the file without it");
+        CheckCtrlZ(file);
+        for (const NumberedLine &line : f.lines[file]) {
+            CheckBytes(file, line);
+            CheckColumns(file, line);
+        }
+    }
+
+    void CheckCtrlZ(VerbFileIndex file)
+    {
+        const std::string &bytes = f.files[file].bytes;
+        const auto at = bytes.find('\x1a');
+        if (at == std::string::npos || std::all_of(bytes.begin() + at + 1, bytes.end(), Blank))
+            return;
+        const auto before = SplitLines(std::string_view(bytes).substr(0, at));
+        const auto count = static_cast<int>(before.size());
+        const bool newLine = at > 0 && (bytes[at - 1] == '\n' || bytes[at - 1] == '\r');
+        const int line = newLine || count == 0 ? count + 1 : count;
+        const std::size_t column = newLine || count == 0 ? 1 : before.back().size() + 1;
+        Warning(file, line, column, "nothing after the Ctrl-Z character (code 26) is read");
+    }
+
+    void CheckBytes(VerbFileIndex file, const NumberedLine &line)
+    {
+        const std::string &s = line.text;
+        // A byte-order mark is reported once, as such.
+        const std::size_t first = line.number == 1 && s.starts_with("\xef\xbb\xbf") ? 3 : 0;
+        for (std::size_t i = first; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c == '\t') {
+                Error(file, line.number, i + 1, "tab: columns are padded with blanks");
+            } else if (c == 0) {
+                Error(file, line.number, i + 1, "NUL byte");
+            } else if (c >= 0x80) {
+                std::size_t end = i;
+                while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80)
+                    ++end;
+                const std::string_view run = std::string_view(s).substr(i, end - i);
+                if (ValidUtf8(run))
+                    Warning(file, line.number, i + 1,
+                            '"' + std::string(run) + "\" is UTF-8; the program shows its bytes as Latin-1 " +
+                                Quoted(run));
+                else
+                    Warning(file, line.number, i + 1,
+                            Quoted(run) + " is outside ASCII; the program shows it as Latin-1");
+                i = end - 1;
+            }
+        }
+    }
+
+    // A field starts at its column's first position and ends inside the
+    // column; a blank always ends a field.
+    void CheckColumns(VerbFileIndex file, const NumberedLine &line)
+    {
+        const std::string_view s = line.text;
+        const auto &columns = kLayouts[file];
+        std::size_t b = 0;
+        while (true) {
+            while (b < s.size() && Blank(s[b]))
+                ++b;
+            if (b >= s.size())
+                break;
+            std::size_t e = b;
+            while (e < s.size() && !Blank(s[e]))
+                ++e;
+            const std::string word(s.substr(b, e - b));
+            const auto column = std::ranges::find_if(columns, [&](const Column &c) { return c.start == b + 1; });
+            if (column != columns.end()) {
+                if (column->end != kOpen && e > column->end && !(file == kRegularTxt && column->end == 50))
+                    Error(file, line.number, b + 1, Quoted(word) + " runs past column " + std::to_string(column->end));
+            } else if (!NextToComma(file, s, b)) {
+                std::string starts;
+                for (const auto &c : columns)
+                    starts += (starts.empty()                        ? ""
+                                   : c.start == columns.back().start ? " and "
+                                                                     : ", ") +
+                        std::to_string(c.start);
+                Error(file, line.number, b + 1,
+                      Quoted(word) + " starts at column " + std::to_string(b + 1) +
+                          ", off its column (columns start at " + starts + ")");
+            }
+            b = e;
+        }
+    }
+
+    // A blank beside a comma is reported as such, not as a misplaced word.
+    static bool NextToComma(VerbFileIndex file, std::string_view s, std::size_t b)
+    {
+        if (file != kIrregularTxt || b < kColumnWidth)
+            return false;
+        if (s[b] == ',')
+            return true;
+        std::size_t p = b;
+        while (p > 0 && Blank(s[p - 1]))
+            --p;
+        return p > 0 && s[p - 1] == ',';
+    }
+
+    void CheckVerb(const LoadedVerb &loaded, bool datMatched)
+    {
+        if (loaded.txt == kRegularTxt)
+            CheckRegularLine(loaded);
+        else
+            CheckIrregularLine(loaded);
+        if (loaded.datLine > 0)
+            CheckDatLine(loaded, datMatched);
+    }
+
+    void CheckRegularLine(const LoadedVerb &loaded)
+    {
+        const std::string_view s = loaded.txtText;
+        const TTenses &t = loaded.verb.Tenses[1];
+        if (t.Inf.empty())
+            Error(kRegularTxt, loaded.txtLine, 1, "empty infinitive");
+        const std::string written = Trim(CharsFrom(s, kColumnWidth + 1, kOpen));
+        if (s.size() != 50) {
+            const std::string length = "line is " + std::to_string(s.size()) + " characters long, not 50";
+            if (written != t.Past)
+                Error(kRegularTxt, loaded.txtLine, 1,
+                      length + ": the simple past is read from its last 25 characters as " + Quoted(t.Past));
+            else
+                Warning(kRegularTxt, loaded.txtLine, 1,
+                        length + " (the simple past is read from the last 25 characters; pad the line with blanks)");
+        }
+        if (written.empty() && s.size() > kColumnWidth)
+            Error(kRegularTxt, loaded.txtLine, kColumnWidth + 1, "empty simple past");
+        else if (written == t.Past && Ascii(t.Inf) && !t.Inf.empty() && !IsRegularForm(t.Inf, t.Past))
+            Warning(kRegularTxt, loaded.txtLine, kColumnWidth + 1,
+                    Quoted(t.Past) + " is not a regular simple past of " + Quoted(t.Inf) +
+                        "; irregular verbs belong in irregular.txt");
+    }
+
+    void CheckIrregularLine(const LoadedVerb &loaded)
+    {
+        const std::string_view s = loaded.txtText;
+        const TVerb &verb = loaded.verb;
+        const int line = loaded.txtLine;
+        if (verb.Tenses[1].Inf.empty())
+            Error(kIrregularTxt, line, 1, "empty infinitive");
+        CheckAlternatives(line, s, kColumnWidth + 1, kColumnWidth, "simple past");
+        CheckAlternatives(line, s, 2 * kColumnWidth + 1, kOpen, "past participle");
+
+        const std::string &inf = verb.Tenses[1].Inf;
+        const bool twin = regularInfinitives.contains(inf);
+        if (verb.Regular && !twin && !HasRegularConjugation(verb))
+            Warning(kIrregularTxt, line, CharsFrom(s, 1, kColumnWidth).rfind('*') + 1,
+                    Quoted(inf) + " is marked \"*\" but none of its forms is regular");
+        else if (!verb.Regular && HasRegularConjugation(verb) && !IsRegularOnly(verb))
+            Warning(kIrregularTxt, line, 1, Quoted(inf) + " has regular forms but no \"*\" after the infinitive");
+        if (IsRegularOnly(verb))
+            Warning(kIrregularTxt, line, 1,
+                    Quoted(inf) + " has only the regular forms " + Quoted(verb.Tenses[1].Past) +
+                        "; it belongs in regular.txt");
+    }
+
+    void CheckAlternatives(int line, std::string_view s, std::size_t start, std::size_t count, const std::string &what)
+    {
+        const std::string raw = CharsFrom(s, start, count);
+        std::size_t lead = 0;
+        while (lead < raw.size() && Blank(raw[lead]))
+            ++lead;
+        const std::string column = Trim(raw);
+        const auto alternatives = SplitAlternatives(column);
+        std::size_t position = start + lead;
+        for (std::size_t k = 0; k < alternatives.size(); ++k) {
+            const std::string &a = alternatives[k];
+            if (k == 3) {
+                Error(kIrregularTxt, line, position,
+                      "more than three alternatives of the " + what + " (" + std::to_string(alternatives.size()) + ")");
+                return;
+            }
+            if (a.empty())
+                Error(kIrregularTxt, line, position, "empty " + what);
+            else if (Blank(a.front()))
+                Error(kIrregularTxt, line, position, "blank after a comma: it becomes part of the " + what);
+            if (!a.empty() && Blank(a.back())) {
+                std::size_t p = a.size();
+                while (p > 0 && Blank(a[p - 1]))
+                    --p;
+                Error(kIrregularTxt, line, position + p, "blank before a comma: it becomes part of the " + what);
+            }
+            position += a.size() + 1;
+        }
+    }
+
+    // Past a shift of the .dat lines, flag and proposal belong to another
+    // verb: judging them against this one would only repeat the shift.
+    void CheckDatLine(const LoadedVerb &loaded, bool matched)
+    {
+        const TVerb &verb = loaded.verb;
+        const VerbFileIndex dat = loaded.dat;
+        const int line = loaded.datLine;
+        const char flag = loaded.datText[0];
+        if (flag != 'Y' && flag != 'N')
+            Warning(dat, line, 1, "flag " + Quoted(std::string(1, flag)) + " is read as N; write Y or N");
+        const TTenses &proposal = verb.Tenses[0];
+        if (!proposal.Inf.empty()) {
+            if (proposal.Past.empty())
+                Error(dat, line, 3, "empty proposal simple past");
+            if (proposal.Participle.empty())
+                Error(dat, line, kColumnWidth + 3, "empty proposal past participle");
+            if (matched && !proposal.Past.empty() && !proposal.Participle.empty() &&
+                JudgeConjugation(verb, proposal.Past, proposal.Participle).correct)
+                Error(dat, line, 3,
+                      "proposal " + Quoted(proposal.Past + ' ' + proposal.Participle) + " is right for " +
+                          Quoted(verb.Tenses[1].Inf) + ": the yes/no test then has no wrong pair for it");
+        }
+        if (matched && !RuleAccepted(verb, verb.Double) && RuleAccepted(verb, !verb.Double)) {
+            const auto wrong = RuleForms(verb, verb.Double).first;
+            const auto right = RuleForms(verb, !verb.Double).first;
+            Error(dat, line, 1,
+                  std::string("doubling flag ") + (verb.Double ? "Y" : "N") + " builds " + Quoted(wrong) + " for " +
+                      Quoted(verb.Tenses[1].Inf) + "; " + (verb.Double ? "N" : "Y") + " builds " + Quoted(right) +
+                      " as the verb has it");
+        }
+    }
+
+    // The same infinitive twice is one verb asked twice; across the files
+    // it is a verb with both conjugations, which its "*" says.
+    void CheckDuplicates()
+    {
+        std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
+        for (const LoadedVerb &loaded : f.verbs) {
+            const std::string &inf = loaded.verb.Tenses[1].Inf;
+            if (inf.empty())
+                continue;
+            const auto [first, added] = seen[loaded.txt].try_emplace(inf, loaded.txtLine);
+            if (!added)
+                Error(loaded.txt, loaded.txtLine, 1, Quoted(inf) + " is also at line " + std::to_string(first->second));
+            if (loaded.txt == kIrregularTxt && !loaded.verb.Regular) {
+                const auto other = seen[kRegularTxt].find(inf);
+                if (other != seen[kRegularTxt].end())
+                    Error(kIrregularTxt, loaded.txtLine, 1,
+                          Quoted(inf) + " is also in " + f.files[kRegularTxt].shown + ':' +
+                              std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
+            }
+        }
+    }
+
+    std::vector<const LoadedVerb *> VerbsOf(VerbFileIndex txt) const
+    {
+        std::vector<const LoadedVerb *> verbs;
+        for (const LoadedVerb &loaded : f.verbs)
+            if (loaded.txt == txt)
+                verbs.push_back(&loaded);
+        return verbs;
+    }
+
+    // The .dat lines go to the verbs by count alone: a line missing or too
+    // many gives every later verb the flag and proposal of its neighbour.
+    void CheckDatCount(VerbFileIndex txt, VerbFileIndex dat)
+    {
+        if (!Usable(txt) || !Usable(dat))
+            return;
+        const auto verbs = VerbsOf(txt);
+        const auto &lines = f.lines[dat];
+        const std::size_t n = verbs.size(), m = lines.size();
+        if (n == m)
+            return;
+        std::optional<std::size_t> shift; // index of the first line on a wrong verb
+        for (std::size_t i = 0; i < std::min(n, m) && !shift; ++i) {
+            if (LineFits(lines[i].text, verbs[i]->verb) != Fit::No)
+                continue;
+            const std::size_t neighbour = m < n ? i + 1 : i - 1;
+            if ((m < n || i > 0) && neighbour < n && LineFits(lines[i].text, verbs[neighbour]->verb) == Fit::Yes)
+                shift = i;
+        }
+        std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + f.files[txt].name;
+        const std::size_t firstOfFile = txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size();
+        datUnchecked = std::min(datUnchecked, firstOfFile);
+        int at = 1;
+        if (shift) {
+            // Past a line too many, the line before the first misfit may be
+            // the stray one.
+            const std::size_t index = m < n ? *shift : *shift - 1;
+            const LoadedVerb &first = *verbs[index];
+            message += m < n ? ": a line is missing" : ": a line too many";
+            message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
+                f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
+            at = lines[index].number;
+            datUnchecked = firstOfFile + index;
+        } else {
+            at = m > n ? lines[n].number : (m > 0 ? lines.back().number + 1 : 1);
+        }
+        if (txt == kRegularTxt && !VerbsOf(kIrregularTxt).empty())
+            message += "; the count runs on into irregular.dat, so its verbs are shifted too";
+        Error(dat, at, 1, message + "; later flags and proposals are checked once the count is right");
+    }
+
+    // The default settings ask 20 different verbs of a test and list 10.
+    void CheckEnough()
+    {
+        if (!Usable(kRegularTxt) || !Usable(kIrregularTxt))
+            return;
+        const auto count = [&](auto pred) {
+            return static_cast<int>(std::ranges::count_if(f.verbs, [&](const LoadedVerb &v) { return pred(v.verb); }));
+        };
+        const int all = count([](const TVerb &) { return true; });
+        const int irregular = count([](const TVerb &v) { return v.Irregular; });
+        const int alternates = count([](const TVerb &v) { return v.NTenses == 2; });
+        std::unordered_set<std::string_view> infinitives;
+        for (const LoadedVerb &v : f.verbs)
+            infinitives.insert(v.verb.Tenses[1].Inf);
+        const std::string test = " of " + std::to_string(kQuestions) + " questions";
+        if (all < kQuestions)
+            Warning(kRegularTxt, 1, 1,
+                    "only " + Plural(all, "verb") + " in all: a test" + test + " asks " + std::to_string(kQuestions) +
+                        " different verbs");
+        if (static_cast<int>(infinitives.size()) < kListItems)
+            Warning(kRegularTxt, 1, 1,
+                    "only " + Plural(infinitives.size(), "different infinitive") + ": a list of the list test holds " +
+                        std::to_string(kListItems));
+        if (irregular < kQuestions)
+            Warning(kIrregularTxt, 1, 1,
+                    "only " + Plural(irregular, "irregular verb") +
+                        ": the conjugation test on irregular verbs only asks" + test.substr(3));
+        if (alternates < kQuestions)
+            Warning(kIrregularTxt, 1, 1,
+                    "only " + Plural(alternates, "verb") +
+                        " with exactly two pairs of forms: the alternate-forms test asks" + test.substr(3));
+    }
+};
+
+} // namespace
+
+std::string Latin1ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xc0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3f));
+        }
+    }
+    return out;
+}
+
+Problems CheckVerbFolder(const VerbFolder &folder)
+{
+    return Checker(folder).Run();
+}
+
+std::string CheckSummary(const VerbFolder &folder, const Problems &problems)
+{
+    const auto errors = static_cast<std::size_t>(CountErrors(problems));
+    return Plural(folder.verbs.size(), "verb") + ", " + Plural(errors, "error") + ", " +
+        Plural(problems.size() - errors, "warning");
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verbs/verb.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum VerbFileIndex { kRegularTxt, kIrregularTxt, kRegularDat, kIrregularDat };
+
+struct VerbFile {
+    std::string name; // "regular.txt"
+    std::string shown; // the path as messages show it
+    bool read = false;
+    std::string error; // why it could not be read
+    std::string bytes;
+};
+
+// A non-empty line of a verb file with its 1-based number.
+struct NumberedLine {
+    int number = 0;
+    std::string text;
+};
+
+// A verb as the program loads it, with the lines it came from.
+struct LoadedVerb {
+    TVerb verb;
+    VerbFileIndex txt = kRegularTxt;
+    int txtLine = 0;
+    std::string_view txtText; // into VerbFolder::lines
+    int datLine = 0; // 0: no .dat line reaches this verb
+    VerbFileIndex dat = kRegularDat;
+    std::string_view datText;
+};
+
+// Move-only: the verbs view the text of the lines.
+struct VerbFolder {
+    VerbFolder() = default;
+    VerbFolder(VerbFolder &&) = default;
+    VerbFolder &operator=(VerbFolder &&) = default;
+
+    std::array<VerbFile, 4> files;
+    // Per file, the non-empty lines; empty for a file that could not be read
+    // or is not 8-bit text.
+    std::array<std::vector<NumberedLine>, 4> lines;
+    std::vector<LoadedVerb> verbs;
+    std::size_t datLinesRead = 0; // across both .dat files
+};
+
+// Whether the bytes look like UTF-16 rather than 8-bit text.
+bool LooksLikeUtf16(std::string_view bytes);
+
+// Reads the four files of folder; a file that cannot be read is recorded,
+// not thrown.
+VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
+
+// The same from bytes in memory, as if read from folder.
+VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder);
+
+// The path of a file in folder as messages show it: the bare name in ".".
+std::string ShownPath(const std::filesystem::path &folder, std::string_view name);

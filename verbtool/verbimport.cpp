@@ -1,0 +1,412 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verbtool/verbimport.h"
+
+#include "verbtool/regularity.h"
+#include "verbtool/verbcheck.h"
+#include "verbtool/verbtable.h"
+
+#include "verbs/answercheck.h"
+#include "verbs/readverbs.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+using verbfile::kColumnWidth;
+
+namespace {
+
+constexpr std::size_t kMaxAlternatives = 3;
+
+const char *const kColumnNames[] = {"infinitive",        "simple past",           "past participle",
+                                    "wrong simple past", "wrong past participle", "doubling flag"};
+
+struct Entry {
+    int line = 0;
+    std::array<TableCell, 6> cells;
+    std::string inf; // Latin-1
+    std::vector<std::string> past, participle;
+    std::string wrongPast, wrongParticiple;
+    bool noWrongPair = false;
+    std::optional<bool> flag;
+    TVerb verb;
+    bool regularOnly = false;
+};
+
+std::string Pad(std::string s, std::size_t width)
+{
+    if (s.size() < width)
+        s.resize(width, ' ');
+    return s;
+}
+
+std::string Join(const std::vector<std::string> &parts, char separator)
+{
+    std::string out;
+    for (const auto &p : parts)
+        out += (out.empty() ? "" : std::string(1, separator)) + p;
+    return out;
+}
+
+class Importer {
+public:
+    Importer(std::string_view bytes, std::string shown)
+        : bytes(bytes)
+        , shown(std::move(shown))
+    {
+    }
+
+    ImportResult Run()
+    {
+        Table table = ParseTable(bytes, shown);
+        result.problems = std::move(table.problems);
+        for (const TableRow &row : table.rows)
+            ReadRow(row);
+        Decide();
+        if (result.problems.empty())
+            Write();
+        SortProblems(result.problems, {shown});
+        return std::move(result);
+    }
+
+private:
+    std::string_view bytes;
+    std::string shown;
+    ImportResult result;
+    std::vector<Entry> entries;
+
+    // Messages quote Latin-1 forms; utf8 says the message is UTF-8 already.
+    void Error(const TableCell &cell, int offset, const std::string &message, bool utf8 = false)
+    {
+        result.problems.push_back(
+            {shown, cell.line, cell.column + offset, Severity::Error, utf8 ? message : Latin1ToUtf8(message)});
+    }
+
+    // The cell in Latin-1, outer blanks removed; nullopt after a problem.
+    std::optional<std::string> Latin1(const TableCell &cell, const char *what)
+    {
+        const std::string &s = cell.text;
+        std::size_t b = s.find_first_not_of(' ');
+        if (b == std::string::npos)
+            return std::string();
+        const std::size_t e = s.find_last_not_of(' ') + 1;
+        std::string out;
+        int offset = 0;
+        for (std::size_t i = 0; i < b; ++i)
+            ++offset;
+        for (std::size_t i = b; i < e; ++offset) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            unsigned code = c;
+            std::size_t n = 1;
+            if (c >= 0xf0) {
+                code = c & 0x07;
+                n = 4;
+            } else if (c >= 0xe0) {
+                code = c & 0x0f;
+                n = 3;
+            } else if (c >= 0xc0) {
+                code = c & 0x1f;
+                n = 2;
+            }
+            for (std::size_t k = 1; k < n; ++k)
+                code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+            if (code > 0xff) {
+                Error(cell, offset,
+                      '"' + s.substr(i, n) + "\" in the " + what +
+                          " is outside Latin-1, which the verb files cannot hold",
+                      true);
+                return std::nullopt;
+            }
+            if (code < 32 || code == 127 || (code >= 0x80 && code < 0xa0)) {
+                Error(cell, offset, std::string("control character in the ") + what);
+                return std::nullopt;
+            }
+            out += static_cast<char>(code);
+            i += n;
+        }
+        return out;
+    }
+
+    // Where a missing cell would start: just after the last one.
+    static int EndColumn(const TableCell &cell)
+    {
+        const auto characters = std::ranges::count_if(cell.text, [](char c) { return (c & 0xc0) != 0x80; });
+        return cell.column + static_cast<int>(characters);
+    }
+
+    // One word of at most width characters.
+    bool CheckForm(const TableCell &cell, const std::string &form, const char *what, std::size_t width)
+    {
+        if (form.find(' ') != std::string::npos) {
+            Error(cell, 0, std::string("the ") + what + " \"" + form + "\" holds a blank; a form is one word");
+            return false;
+        }
+        if (form.size() > width) {
+            Error(cell, 0,
+                  std::string("the ") + what + " \"" + form + "\" is " + std::to_string(form.size()) +
+                      " characters long; at most " + std::to_string(width) + " fit");
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<std::vector<std::string>> Alternatives(const TableCell &cell, const char *what)
+    {
+        const auto text = Latin1(cell, what);
+        if (!text)
+            return std::nullopt;
+        if (text->empty()) {
+            Error(cell, 0, std::string("empty ") + what);
+            return std::nullopt;
+        }
+        std::vector<std::string> alternatives;
+        std::size_t start = 0;
+        while (true) {
+            const auto end = text->find_first_of("/,", start);
+            std::string a = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const auto b = a.find_first_not_of(' ');
+            a = b == std::string::npos ? "" : a.substr(b, a.find_last_not_of(' ') - b + 1);
+            if (a.empty()) {
+                Error(cell, 0, std::string("empty alternative in the ") + what);
+                return std::nullopt;
+            }
+            if (!CheckForm(cell, a, what, kColumnWidth))
+                return std::nullopt;
+            alternatives.push_back(a);
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        if (alternatives.size() > kMaxAlternatives) {
+            Error(cell, 0,
+                  "more than three alternatives in the " + std::string(what) + " (" +
+                      std::to_string(alternatives.size()) + ")");
+            return std::nullopt;
+        }
+        return alternatives;
+    }
+
+    void ReadRow(const TableRow &row)
+    {
+        if (row.cells.size() > 6) {
+            Error(row.cells[6], 0, "more than six columns");
+            return;
+        }
+        Entry entry;
+        entry.line = row.line;
+        for (std::size_t k = 0; k < 6; ++k)
+            entry.cells[k] = k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back())};
+        if (row.cells.size() < 3) {
+            Error(entry.cells[row.cells.size()], 0, std::string("no ") + kColumnNames[row.cells.size()]);
+            return;
+        }
+        const auto inf = Latin1(entry.cells[0], kColumnNames[0]);
+        const auto past = Alternatives(entry.cells[1], kColumnNames[1]);
+        const auto participle = Alternatives(entry.cells[2], kColumnNames[2]);
+        const auto wrongPast = Latin1(entry.cells[3], kColumnNames[3]);
+        const auto wrongParticiple = Latin1(entry.cells[4], kColumnNames[4]);
+        const auto flag = Latin1(entry.cells[5], kColumnNames[5]);
+        if (!inf || !past || !participle || !wrongPast || !wrongParticiple || !flag)
+            return;
+        if (inf->empty()) {
+            Error(entry.cells[0], 0, "empty infinitive");
+            return;
+        }
+        if (inf->back() == '*' || inf->find_first_of("/,") != std::string::npos) {
+            Error(entry.cells[0], 0, "the infinitive is one word without \"*\", \"/\" or \",\"");
+            return;
+        }
+        if (!CheckForm(entry.cells[0], *inf, "infinitive", kColumnWidth - 1))
+            return;
+        entry.inf = *inf;
+        entry.past = *past;
+        entry.participle = *participle;
+        if (*wrongPast == kNoWrongPair) {
+            entry.noWrongPair = true;
+            if (!wrongParticiple->empty() && *wrongParticiple != kNoWrongPair) {
+                Error(entry.cells[4], 0, "a wrong past participle beside \"(none)\"");
+                return;
+            }
+        } else {
+            if (!wrongPast->empty() && !CheckForm(entry.cells[3], *wrongPast, kColumnNames[3], kColumnWidth - 1))
+                return;
+            if (!wrongParticiple->empty() && !CheckForm(entry.cells[4], *wrongParticiple, kColumnNames[4], kColumnWidth))
+                return;
+            entry.wrongPast = *wrongPast;
+            entry.wrongParticiple = *wrongParticiple;
+        }
+        if (*flag == "Y" || *flag == "y")
+            entry.flag = true;
+        else if (*flag == "N" || *flag == "n")
+            entry.flag = false;
+        else if (!flag->empty()) {
+            Error(entry.cells[5], 0, "the doubling flag is Y, N or empty");
+            return;
+        }
+        entry.verb = Verb(entry);
+        entry.regularOnly = IsRegularOnly(entry.verb);
+        entries.push_back(std::move(entry));
+    }
+
+    // The record the program would load, before the flag is known.
+    static TVerb Verb(const Entry &entry)
+    {
+        TVerb verb;
+        verb.Irregular = true;
+        verb.NTenses = static_cast<std::int32_t>(std::max(entry.past.size(), entry.participle.size()));
+        for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            verb.Tenses[k] = {entry.inf, i < entry.past.size() ? entry.past[i] : entry.past[0],
+                              i < entry.participle.size() ? entry.participle[i] : entry.participle[0]};
+        }
+        return verb;
+    }
+
+    void Decide()
+    {
+        std::map<std::string, const Entry *> regular, irregular;
+        std::set<std::string, std::less<>> infinitives;
+        for (const Entry &e : entries)
+            infinitives.insert(e.inf);
+        for (Entry &e : entries) {
+            auto &same = e.regularOnly ? regular : irregular;
+            const auto [first, added] = same.try_emplace(e.inf, &e);
+            if (!added)
+                Error(e.cells[0], 0, '"' + e.inf + "\" is also at line " + std::to_string(first->second->line));
+        }
+        for (Entry &e : entries) {
+            TVerb &verb = e.verb;
+            if (e.regularOnly) {
+                verb.Irregular = false;
+                verb.Regular = true;
+            } else {
+                verb.Regular = HasRegularConjugation(verb) || regular.contains(e.inf);
+            }
+            verb.Double = DecideFlag(e, infinitives);
+            DecideWrongPair(e);
+        }
+    }
+
+    bool DecideFlag(const Entry &e, const std::set<std::string, std::less<>> &infinitives)
+    {
+        const bool plain = RuleAccepted(e.verb, false), doubled = RuleAccepted(e.verb, true);
+        if (e.flag) {
+            if (!RuleAccepted(e.verb, *e.flag) && RuleAccepted(e.verb, !*e.flag))
+                Error(e.cells[5], 0,
+                      std::string("doubling flag ") + (*e.flag ? "Y" : "N") + " builds \"" +
+                          RuleForms(e.verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") + " builds \"" +
+                          RuleForms(e.verb, !*e.flag).first + "\" as the verb has it");
+            return *e.flag;
+        }
+        if (plain || doubled)
+            return !plain;
+        return GuessDoubling(e.inf, infinitives);
+    }
+
+    bool Right(const TVerb &verb, const std::string &past, const std::string &participle) const
+    {
+        return JudgeConjugation(verb, past, participle).correct;
+    }
+
+    void DecideWrongPair(Entry &e)
+    {
+        const TVerb &verb = e.verb;
+        if (e.noWrongPair)
+            return;
+        if (!e.wrongPast.empty() || !e.wrongParticiple.empty()) {
+            if (e.wrongPast.empty())
+                e.wrongPast = verb.Tenses[1].Past;
+            if (e.wrongParticiple.empty())
+                e.wrongParticiple = verb.Tenses[1].Participle;
+            if (Right(verb, e.wrongPast, e.wrongParticiple))
+                Error(e.cells[3], 0,
+                      "the wrong pair \"" + e.wrongPast + ' ' + e.wrongParticiple + "\" is right for \"" + e.inf +
+                          "\": the yes/no test would have no wrong pair for it");
+            return;
+        }
+        for (const auto &[past, participle] : Candidates(verb, e.regularOnly)) {
+            if (!past.empty() && !participle.empty() && past.size() < kColumnWidth && participle.size() <= kColumnWidth &&
+                !Right(verb, past, participle)) {
+                e.wrongPast = past;
+                e.wrongParticiple = participle;
+                return;
+            }
+        }
+        e.noWrongPair = true;
+    }
+
+    // Plausible mistakes, the likeliest first.
+    static std::vector<std::pair<std::string, std::string>> Candidates(const TVerb &verb, bool regularOnly)
+    {
+        const std::string &inf = verb.Tenses[1].Inf;
+        const auto same = [](std::string s) { return std::pair{s, s}; };
+        std::vector<std::pair<std::string, std::string>> list;
+        if (regularOnly) {
+            const bool consonantY = inf.size() > 1 && inf.back() == 'y' &&
+                std::string_view("aeiou").find(inf[inf.size() - 2]) == std::string_view::npos;
+            if (inf.ends_with('e') || consonantY)
+                list.push_back(same(inf + "ed"));
+            if (verb.Double || EndsConsonantVowelConsonant(inf))
+                list.push_back(RuleForms(verb, !verb.Double));
+            // As in learnt, spelt, leapt.
+            if (!inf.empty() && std::string_view("lmnp").find(inf.back()) != std::string_view::npos)
+                list.push_back(same(inf + "t"));
+            return list;
+        }
+        list.push_back(RuleForms(verb, verb.Double));
+        list.push_back({verb.Tenses[1].Participle, verb.Tenses[1].Past});
+        list.push_back(RuleForms(verb, !verb.Double));
+        list.push_back(same(inf + "ed"));
+        return list;
+    }
+
+    void Write()
+    {
+        for (const Entry &e : entries) {
+            const TVerb &verb = e.verb;
+            std::string dat(1, verb.Double ? 'Y' : 'N');
+            if (!e.noWrongPair)
+                dat += ' ' + Pad(e.wrongPast, kColumnWidth) + e.wrongParticiple;
+            if (e.regularOnly) {
+                result.files[0] += Pad(e.inf, kColumnWidth) + Pad(e.past[0], kColumnWidth) + '\n';
+                result.files[2] += dat + '\n';
+            } else {
+                result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumnWidth) + Pad(Join(e.past, ','), kColumnWidth) +
+                    Join(e.participle, ',') + '\n';
+                result.files[3] += dat + '\n';
+            }
+        }
+        result.verbs = entries.size();
+        CheckWidths();
+    }
+
+    // The infinitive with its "*" and the joined simple pasts must leave a
+    // blank before the next column.
+    void CheckWidths()
+    {
+        for (const Entry &e : entries) {
+            if (e.regularOnly)
+                continue;
+            const std::string inf = e.inf + (e.verb.Regular ? "*" : "");
+            if (inf.size() >= kColumnWidth)
+                Error(e.cells[0], 0,
+                      "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) + " characters long; at most " +
+                          std::to_string(kColumnWidth - 1) + " fit");
+            const std::string past = Join(e.past, ',');
+            if (past.size() >= kColumnWidth)
+                Error(e.cells[1], 0,
+                      "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
+                          " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
+        }
+        if (!result.problems.empty())
+            result.files = {};
+    }
+};
+
+} // namespace
+
+ImportResult ImportTable(std::string_view bytes, const std::string &shown)
+{
+    return Importer(bytes, shown).Run();
+}
