@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tfvokaro.h"
 
+#include "mainwindow/about.h"
 #include "mainwindow/answerfeedback.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -18,6 +19,8 @@
 #include "verbs/strtoint.h"
 #include "feedback/toofewverbs.h"
 #include "help/tfhelp.h"
+#include "mainwindow/memoryhooks.h"
+#include "record/recordkeeper.h"
 #include "vlist/tflist.h"
 #include "mainwindow/vokaro.h"
 #include "verbs/yesnoforms.h"
@@ -140,6 +143,8 @@ TfVokaro::TfVokaro()
     for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
         connect(box, &QLineEdit::returnPressed, this, [this, box] { AnswerBoxReturn(box); });
 
+    pRecord = MakeRecordKeeper(this);
+
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
 
@@ -207,6 +212,8 @@ void TfVokaro::CreateMenu()
     mTestYesNo = MenuItem(mTest, "mTestYesNo", "Tenses yes/no test");
     mTestConj = MenuItem(mTest, "mTestConj", "Tenses conjugation test");
     mTestAlt = MenuItem(mTest, "mTestAlt", "Tenses alternate forms test");
+    mTestReview = MenuItem(mTest, "mTestReview", "Review mistakes");
+    mTestProgress = MenuItem(mTest, "mTestProgress", "Progress");
     mTestExit = MenuItem(mTest, "mTestExit", "Exit");
     bar->addMenu(mTest);
 
@@ -232,6 +239,8 @@ void TfVokaro::CreateMenu()
     ConnectGuarded(mTestConj, &QAction::triggered, this, &TfVokaro::mTestConjClick);
     ConnectGuarded(mTestAlt, &QAction::triggered, this, &TfVokaro::mTestAltClick);
     ConnectGuarded(mTestExit, &QAction::triggered, this, &TfVokaro::mTestExitClick);
+    ConnectGuarded(mTestReview, &QAction::triggered, this, &TfVokaro::mTestReviewClick);
+    ConnectGuarded(mTestProgress, &QAction::triggered, this, &TfVokaro::mTestProgressClick);
     ConnectGuarded(mSettingsQuestions, &QAction::triggered, this, &TfVokaro::mSettingsQuestionsClick);
     ConnectGuarded(mSettingsLItems5, &QAction::triggered, this, &TfVokaro::mSettingsLItems5Click);
     ConnectGuarded(mSettingsLItems10, &QAction::triggered, this, &TfVokaro::mSettingsLItems10Click);
@@ -269,7 +278,7 @@ void TfVokaro::RefuseTests()
     btQuestion->setEnabled(false);
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
-    for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt})
+    for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt, mTestReview})
         test->setEnabled(false);
 
     QString text = "No test can be started: the verb table could not be read.\n\n"
@@ -286,6 +295,7 @@ void TfVokaro::RefuseTests()
 void TfVokaro::StartTest(std::int32_t test)
 {
     iTest = test;
+    bReview = false;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen();
 }
@@ -377,8 +387,11 @@ void TfVokaro::mHelpHelpClick()
 
 void TfVokaro::mHelpAboutClick()
 {
-    ShowMessage(QMessageBox::Information, "About \"Vokaro\"",
-                "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, "aboutBox", this);
+    QMessageBox box(QMessageBox::Information, "About \"Vokaro\"",
+                    "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, QMessageBox::Ok, this);
+    box.setObjectName("aboutBox");
+    box.setDetailedText(AboutDetails());
+    box.exec();
 }
 
 // "Start" and "Question" ask, "Answer" judges the typed forms.
@@ -415,6 +428,8 @@ void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 // so a draw never waits for a verb that is not there.
 bool TfVokaro::CanStart()
 {
+    if (bReview)
+        return true; // its questions were fitted to the verbs in review
     if (iTest == kListTest) {
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
         if (verbs >= iListItems)
@@ -436,11 +451,13 @@ void TfVokaro::AskQuestion(bool first)
 {
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
-    const auto drawn = DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
+    const auto drawn = bReview ? std::optional(aReview[static_cast<std::size_t>(iQuestion - 1)])
+                               : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.
         --iQuestion;
+        RememberTest(iQuestion, iCorrect);
         EndOfTest();
         return;
     }
@@ -486,11 +503,14 @@ void TfVokaro::AnswerQuestion()
                                              edParticiple2->text());
     feedback->AnswerJudged(verb, iTest, right);
     ShowResult(right, iQuestion, iCorrect);
+    RememberAnswer(right);
     btQuestion->setText("Question");
-    if (iQuestion == iQuestions)
+    if (iQuestion == iQuestions) {
+        RememberTest(iQuestion, iCorrect);
         EndOfTest();
-    else
+    } else {
         btQuestion->setEnabled(true);
+    }
 }
 
 void TfVokaro::btCorrectClick()
@@ -512,8 +532,10 @@ void TfVokaro::GiveVerdict(bool claim)
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
     ShowResult(right, iQuestion, iCorrect);
+    RememberAnswer(right);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions) {
+        RememberTest(iQuestion, iCorrect);
         EndOfTest();
     } else {
         btQuestion->setEnabled(true);
@@ -537,12 +559,15 @@ void TfVokaro::tiListTimer()
     TfList *list = fList;
     if (list->bEvalChanged) {
         ShowEvaluation(list->iQuestion, list->iCorrect);
+        RememberListVerdicts();
         list->bEvalChanged = false;
     }
     if (!list->bClose)
         return;
     tiList->stop();
-    if (list->bTestDone)
+    if (list->bTestDone) {
+        RememberTest(list->iQuestion, list->iCorrect);
         EndOfTest();
+    }
     list->CloseShowing();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class AnswerFeedback;
 class Button;
@@ -19,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
+class RecordKeeper;
 class Shape;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
@@ -62,6 +64,8 @@ public:
     QAction *mTestYesNo;
     QAction *mTestConj;
     QAction *mTestAlt;
+    QAction *mTestReview;
+    QAction *mTestProgress;
     QAction *mTestExit;
     QMenu *mSettings;
     QAction *mSettingsQuestions;
@@ -90,6 +94,11 @@ public:
     TVerbsDone aVerbsDone;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
+    // The learner record, and the review of mistakes: a conjugation test
+    // over the verbs of aReview, in that order.
+    std::unique_ptr<RecordKeeper> pRecord;
+    bool bReview = false;
+    std::vector<std::int32_t> aReview;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
 
@@ -125,4 +134,9 @@ private:
     void mTestConjClick();
     void mTestAltClick();
     void mTestExitClick();
+    void mTestReviewClick();
+    void mTestProgressClick();
+    void RememberAnswer(bool right);
+    void RememberTest(std::int32_t questions, std::int32_t correct);
+    void RememberListVerdicts();
 };

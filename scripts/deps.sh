@@ -2,7 +2,11 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2 libbenchmark-dev)
+packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
+          # the window icon; packaging and the checks of the installed files
+          qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
+          # the benchmarks
+          libbenchmark-dev)
 # scripts/fuzz.sh needs clang and its libFuzzer as well.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 missing=()

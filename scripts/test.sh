@@ -9,3 +9,5 @@ cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$root/build/test"
 cd "$root/build/test"
 ctest --output-on-failure -j"$(nproc)"
+# The Debian package, from a release build without sanitizers, through lintian.
+"$root/scripts/package.sh"

@@ -2,24 +2,34 @@
 // Helpers shared by the window tests.
 #pragma once
 
+#include "verbfixture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 namespace guitest {
 
-inline void WriteFile(const QString &path, const QByteArray &bytes)
+// The program reads its pictures from the current folder.
+inline void CopyPictures(const QString &folder)
 {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    for (const char *name : {"correct.jpg", "false.jpg"}) {
+        QFile::remove(folder + '/' + name);
+        QVERIFY2(QFile::copy(data + '/' + name, folder + '/' + name), name);
+    }
 }
 
 // One line of regular.txt or irregular.txt, in 25-character columns.
@@ -35,7 +45,7 @@ inline QByteArray VerbLine(const QList<QByteArray> &columns)
 }
 
 // Waits, from the event loop, for the next modal window and hands it to
-// action; the wait is what lets a test go on while a box runs exec().
+// action. Older tests still use it; new ones use Modals.
 inline void OnNextModal(std::function<void(QWidget *)> action, QWidget *previous = nullptr)
 {
     auto *timer = new QTimer(qApp);
@@ -66,6 +76,120 @@ inline void Press(QWidget *modal, QMessageBox::StandardButton which)
     QAbstractButton *button = box->button(which);
     QVERIFY2(button, "the message box has no such button");
     button->click();
+}
+
+// Goes on the way a learner would: OK on a box (never Abort of the error
+// report, which ends the program), Escape's reject on any other dialog.
+inline void Dismiss(QWidget *modal)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (box && box->button(QMessageBox::Ok))
+        box->button(QMessageBox::Ok)->click();
+    else if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+// While it lives, hands every new modal window once to the step named after
+// its object name (or to the step "*" when it has none) and logs the name.
+// A modal window still on show a second after its step is dismissed, and
+// one that stays three seconds more is closed by force, so a fault fails
+// the test instead of hanging it. The wait lets a window that the program
+// closes itself (the list window, through the main window's timer) do so.
+class Modals {
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit Modals(std::map<QString, Step> steps) : steps(std::move(steps))
+    {
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { poll(); });
+        timer.start(5);
+    }
+
+    QStringList log;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != current) {
+            current = modal;
+            onShow.start();
+        }
+        if (!modal)
+            return;
+        if (finished.contains(modal)) {
+            overstay(modal);
+            return;
+        }
+        if (seen.contains(modal))
+            return; // its step runs or waits to run
+        seen << modal;
+        // Run outside this tick: Qt holds a timer back while its own tick
+        // runs, and a step may have to wait for the next window.
+        QMetaObject::invokeMethod(
+            &timer, [this, window = QPointer<QWidget>(modal)] {
+                if (window)
+                    run(window);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void run(QWidget *modal)
+    {
+        const QString name = modal->objectName();
+        const QPointer<QWidget> window(modal);
+        log << name;
+        auto step = steps.find(name);
+        if (step == steps.end())
+            step = steps.find("*");
+        if (step != steps.end())
+            step->second(modal);
+        finished << window;
+        // The time on show counts from the step's end.
+        current = nullptr;
+    }
+
+    void overstay(QWidget *modal)
+    {
+        const qint64 shown = onShow.elapsed();
+        if (shown > 1000 && !dismissed.contains(modal)) {
+            log << modal->objectName() + " ended by the test";
+            dismissed << modal;
+            Dismiss(modal);
+        } else if (shown > 4000) {
+            log << modal->objectName() + " left open";
+            onShow.start();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->hide();
+        }
+    }
+
+    std::map<QString, Step> steps;
+    QList<QPointer<QWidget>> seen, finished, dismissed;
+    QPointer<QWidget> current;
+    QElapsedTimer onShow;
+    QTimer timer;
+};
+
+// Clicks where the learner would: a radio button or check box on its
+// indicator, a push button in its middle.
+inline void Click(QAbstractButton *button)
+{
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    const bool indicator = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator ? QPoint(8, button->height() / 2) : QPoint());
+}
+
+inline QStringList Entries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
 }
 
 // A control at its laid-out place and size; an auto-sized one may grow

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/answercheck.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -20,16 +21,6 @@ char *toString(Mark mark)
 }
 
 namespace {
-
-TVerb MakeVerb(std::initializer_list<TTenses> triples, TTenses proposal = {})
-{
-    TVerb verb;
-    verb.Irregular = true;
-    verb.Tenses[0] = proposal;
-    for (const auto &triple : triples)
-        verb.Tenses[++verb.NTenses] = triple;
-    return verb;
-}
 
 // The verbs the tables refer to by name. Slots past NTenses and the proposal
 // slot hold forms that must never be accepted.

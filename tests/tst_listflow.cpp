@@ -12,19 +12,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <memory>
 
 using namespace guitest;
@@ -38,130 +34,25 @@ const QStringList kIrregularOnly{"go", "see", "take", "get"};
 const QStringList kRegularAndBoth{"walk", "play", "want", "look", "open", "stay", "learn", "dream"};
 const QStringList kIrregularAndBoth{"go", "see", "take", "get", "learn", "dream"};
 
-void WriteVerbs(const QString &folder, const QList<QByteArray> &regular, const QList<QByteArray> &irregular)
-{
-    QByteArray regularText;
-    for (const QByteArray &verb : regular)
-        regularText += VerbLine({verb, verb + "ed"});
-    WriteFile(folder + "/regular.txt", regularText);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(int(regular.size())));
-    WriteFile(folder + "/irregular.txt", irregular.isEmpty() ? QByteArray() : irregular.join());
-    WriteFile(folder + "/irregular.dat", QByteArray("N\n").repeated(int(irregular.size())));
-}
-
-void CopyPictures(const QString &folder)
-{
-    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
-    for (const char *name : {"correct.jpg", "false.jpg"}) {
-        QFile::remove(folder + '/' + name);
-        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
-    }
-}
-
 // Twelve infinitives, each in one record.
-void WriteTwelveVerbs(const QString &folder)
+Files TwelveVerbs()
 {
-    WriteVerbs(folder, {"walk", "play", "want", "look", "open", "stay"},
-               {VerbLine({"go", "went", "gone"}), VerbLine({"see", "saw", "seen"}), VerbLine({"take", "took", "taken"}),
-                VerbLine({"get", "got", "got,gotten"}), VerbLine({"learn*", "learned,learnt", "learned,learnt"}),
-                VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"})});
+    return {RegularLines({"walk", "play", "want", "look", "open", "stay"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+                   Cols({"get", "got", "got,gotten"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"})}),
+            PlainDat(6), PlainDat(6)};
 }
 
 // Ten records but nine infinitives: "learn" is in both files.
-void WriteNineVerbs(const QString &folder)
+Files NineVerbs()
 {
-    WriteVerbs(folder, {"walk", "play", "want", "look", "learn"},
-               {VerbLine({"go", "went", "gone"}), VerbLine({"see", "saw", "seen"}),
-                VerbLine({"get", "got", "got,gotten"}), VerbLine({"learn*", "learned,learnt", "learned,learnt"}),
-                VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"})});
+    return {RegularLines({"walk", "play", "want", "look", "learn"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"get", "got", "got,gotten"}),
+                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"})}),
+            PlainDat(5), PlainDat(5)};
 }
-
-QStringList Entries(const QListWidget *list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->item(i)->text();
-    return entries;
-}
-
-// Ends a window that no step of the test expected, the way a learner would
-// go on: OK on a box (never Abort of the error report), Close on the list.
-void Dismiss(QWidget *modal)
-{
-    if (modal == fList) {
-        fList->btClose->click();
-    } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->button(QMessageBox::Ok)) {
-        box->button(QMessageBox::Ok)->click();
-    } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-        dialog->reject();
-    }
-}
-
-// While it lives, hands every new modal window once to the step named after
-// its object name, and logs it. A window without a step, a step that fails
-// half-way or a list window that never closes is ended here, so a fault
-// fails the test instead of hanging it.
-class Modals {
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit Modals(std::map<QString, Step> steps) : steps(std::move(steps))
-    {
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { poll(); });
-        timer.start(5);
-    }
-
-    QStringList log;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (modal == fList && fList->bClose && !closeAsked.isValid())
-            closeAsked.start();
-        if (modal == fList && closeAsked.isValid() && closeAsked.elapsed() > 3000) {
-            log << "list window left open";
-            closeAsked.invalidate();
-            fList->CloseShowing();
-            return;
-        }
-        for (const QPointer<QWidget> &done : seen) {
-            if (done == modal)
-                return;
-        }
-        seen << modal;
-        // Run outside this tick: Qt holds a timer back while its own tick
-        // runs, and a step may have to wait for the next window.
-        QMetaObject::invokeMethod(
-            &timer, [this, window = QPointer<QWidget>(modal)] {
-                if (window)
-                    run(window);
-            },
-            Qt::QueuedConnection);
-    }
-
-    void run(QWidget *modal)
-    {
-        const QString name = modal->objectName();
-        log << name;
-        const QPointer<QWidget> window(modal);
-        if (const auto step = steps.find(name); step != steps.end())
-            step->second(modal);
-        if (!window)
-            return;
-        if (window == fList ? !fList->bClose : window->isVisible()) {
-            log << name + " ended by the test";
-            Dismiss(window);
-        }
-    }
-
-    std::map<QString, Step> steps;
-    QList<QPointer<QWidget>> seen;
-    QTimer timer;
-    QElapsedTimer closeAsked;
-};
 
 } // namespace
 
@@ -175,7 +66,6 @@ private:
 
     void startWindows(const QString &fixture);
     QString evaluation() const;
-    void click(QAbstractButton *button);
     void move(const QString &verb);
     void answer(const QStringList &expected, bool right);
     bool countsInRange() const;
@@ -203,9 +93,9 @@ void TestListFlow::initTestCase()
         QVERIFY(folder.mkdir(fixture));
         CopyPictures(folder.filePath(fixture));
     }
-    WriteTwelveVerbs(folder.filePath("twelve"));
-    WriteNineVerbs(folder.filePath("nine"));
-    WriteVerbs(folder.filePath("empty"), {}, {});
+    WriteVerbFiles(folder.filePath("twelve"), TwelveVerbs());
+    WriteVerbFiles(folder.filePath("nine"), NineVerbs());
+    WriteVerbFiles(folder.filePath("empty"), Files{});
 }
 
 void TestListFlow::cleanup()
@@ -238,14 +128,6 @@ bool TestListFlow::countsInRange() const
     return w->edCorrect->text().toInt() <= w->edQuestions->text().toInt();
 }
 
-// A radio button or check box on its indicator, a push button in its middle.
-void TestListFlow::click(QAbstractButton *button)
-{
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    const bool indicator = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator ? QPoint(8, button->height() / 2) : QPoint());
-}
-
 void TestListFlow::move(const QString &verb)
 {
     QListWidget *list = fList->lbVerbs;
@@ -253,7 +135,7 @@ void TestListFlow::move(const QString &verb)
     QCOMPARE(found.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
     QCOMPARE(list->selectedItems(), found);
-    click(fList->btVerbAdd);
+    Click(fList->btVerbAdd);
 }
 
 // Moves the expected verbs of the drawn list, and for a wrong answer one
@@ -271,7 +153,7 @@ void TestListFlow::answer(const QStringList &expected, bool right)
         QVERIFY2(wrong != drawn.end(), "every drawn verb is expected");
         move(*wrong);
     }
-    click(fList->btQuestion);
+    Click(fList->btQuestion);
 }
 
 void TestListFlow::wholeTest_data()
@@ -312,11 +194,11 @@ void TestListFlow::wholeTest()
         QVERIFY(!w->btQuestion->isEnabled());
         QCOMPARE(evaluation(), "|||");
         if (findRegular)
-            click(fList->rbReg);
+            Click(fList->rbReg);
         if (include)
-            click(fList->cbInclude);
+            Click(fList->cbInclude);
         for (int q = 1; q <= 5; ++q) {
-            click(fList->btQuestion);
+            Click(fList->btQuestion);
             QCOMPARE(fList->laQuestion->text(), QString("Question %1/5").arg(q));
             QCOMPARE(fList->lbVerbs->count(), 10);
             // The boxes show the questions judged, not the one asked.
@@ -372,11 +254,11 @@ void TestListFlow::closedEarly()
 
     const auto closeEarly = [&](QWidget *) {
         if (when != "ready")
-            click(fList->btQuestion);
+            Click(fList->btQuestion);
         if (when == "judged")
             answer(kIrregularOnly, true);
         if (how == "Close") {
-            click(fList->btClose);
+            Click(fList->btClose);
         } else if (how == "Escape") {
             QWidget *focus = QApplication::focusWidget();
             QTest::keyClick(focus && focus->window() == fList ? focus : fList, Qt::Key_Escape);
@@ -416,14 +298,14 @@ void TestListFlow::secondTest()
     startWindows("twelve");
 
     const auto playFirst = [&](QWidget *) {
-        click(fList->rbReg);
-        click(fList->cbInclude);
+        Click(fList->rbReg);
+        Click(fList->cbInclude);
         for (int q = 1; q <= answered; ++q) {
-            click(fList->btQuestion);
+            Click(fList->btQuestion);
             answer(kRegularAndBoth, true);
         }
         if (answered < firstQuestions)
-            click(fList->btClose);
+            Click(fList->btClose);
     };
     const auto endOfTest = [](QWidget *box) { Press(box, QMessageBox::Ok); };
     w->iSetQuestions = firstQuestions;
@@ -448,12 +330,12 @@ void TestListFlow::secondTest()
         QVERIFY(fList->imEval->IsEmpty());
         QCOMPARE(evaluation(), "|||");
 
-        click(fList->btQuestion);
+        Click(fList->btQuestion);
         QCOMPARE(fList->laQuestion->text(), "Question 1/6");
         QVERIFY(!fList->rbReg->isEnabled() && !fList->cbInclude->isEnabled());
         answer(kRegularAndBoth, true);
         QTRY_COMPARE(evaluation(), "1|1|0|100%");
-        click(fList->btClose);
+        Click(fList->btClose);
     };
     w->iSetQuestions = 6;
     Modals second({{"fList", playSecond}});
@@ -512,13 +394,13 @@ void TestListFlow::tooFewVerbs()
     QCOMPARE(w->btQuestion->text(), "Start");
 
     const auto playOne = [&](QWidget *) {
-        click(fList->btQuestion);
+        Click(fList->btQuestion);
         const QStringList drawn = Entries(fList->lbVerbs);
         QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 5);
         QCOMPARE(fList->laQuestion->text(), "Question 1/5");
         answer(kIrregularOnly, true);
         QTRY_COMPARE(evaluation(), "1|1|0|100%");
-        click(fList->btClose);
+        Click(fList->btClose);
     };
     w->mSettingsLItems5->trigger();
     text.clear();
@@ -555,7 +437,7 @@ void TestListFlow::missingPicture()
     QStringList reports;
     const auto play = [&](QWidget *) {
         for (int q = 1; q <= 5; ++q) {
-            click(fList->btQuestion);
+            Click(fList->btQuestion);
             answer(kIrregularOnly, right);
             QCOMPARE(reports.size(), q);
             QVERIFY(fList->imEval->IsEmpty());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/listtest.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -10,24 +11,10 @@
 
 namespace {
 
-TVerb MakeVerb(const std::string &inf, bool irregular, bool regular)
-{
-    TVerb verb;
-    verb.Irregular = irregular;
-    verb.Regular = regular;
-    verb.NTenses = 1;
-    verb.Tenses[1] = {inf, inf + "ed", inf + "ed"};
-    return verb;
-}
-
-// Nine records, six infinitives: "go" three times, "learn" as an irregular
-// record and as a regular one; the proposal slot and a second triple hold
-// infinitives that must not count.
+// The proposal slot and a second triple hold infinitives that must not count.
 TVerbs WithDuplicates()
 {
-    TVerbs verbs{MakeVerb("go", true, false),    MakeVerb("walk", false, true), MakeVerb("go", true, false),
-                 MakeVerb("learn", true, true),  MakeVerb("learn", false, true), MakeVerb("play", false, true),
-                 MakeVerb("go", true, false),    MakeVerb("Go", true, false),   MakeVerb("get", true, false)};
+    TVerbs verbs = NineRecordsSixInfinitives();
     verbs[1].Tenses[0] = {"stroll", "strolled", "strolled"};
     verbs[8].NTenses = 2;
     verbs[8].Tenses[2] = {"gotten", "got", "gotten"};
@@ -57,7 +44,8 @@ private slots:
     void answerCorrect_data();
     void answerCorrect();
     void drawGivesDifferentInfinitives();
-    void drawRefusesRepeatsOnly();
+    void drawRefusesRepeats_data();
+    void drawRefusesRepeats();
     void drawRefusesTooSmallTable_data();
     void drawRefusesTooSmallTable();
 };
@@ -203,25 +191,37 @@ void TestListTest::drawGivesDifferentInfinitives()
     QCOMPARE(std::int32_t(seen.size()), CountDistinctInfinitives(verbs));
 }
 
-// Each draw is one Draw over the whole table, so a seed replays a list: the
-// list is the draws of the same seed with repeated infinitives left out.
-void TestListTest::drawRefusesRepeatsOnly()
+void TestListTest::drawRefusesRepeats_data()
 {
-    const TVerbs verbs = WithDuplicates();
-    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        Random random(seed);
-        Random replay(seed);
-        const std::vector<std::int32_t> drawn = DrawList(verbs, 5, random);
-        std::vector<std::int32_t> expected;
-        std::set<std::string> infinitives;
-        while (expected.size() < 5) {
-            const std::int32_t r = replay.Draw(std::int32_t(verbs.size()));
-            if (infinitives.insert(verbs[std::size_t(r)].Tenses[1].Inf).second)
-                expected.push_back(r);
-        }
-        QCOMPARE(drawn, expected);
-        QCOMPARE(random.Draw(1000), replay.Draw(1000));
-    }
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("drawn");
+    QTest::addColumn<int>("next");
+
+    // Worked by hand: record (x * 9) >> 32 for each MT19937 output x of the
+    // seed, then the next output's Draw(1000).
+    // 3499211612, 581869302, 3890346734: Go, walk, get; 3586334585,
+    // 545404204, 4161255391, 3922919429, 949333985 repeat Go, walk, get, get,
+    // walk; 2715962298, 1323567403: play, go (not "Go"); 418932835: 97.
+    QTest::newRow("seed 5489, five") << quint32(5489) << 5 << QList<int>{7, 1, 8, 5, 2} << 97;
+    // 2365658986, 303761048: learn, go; 3041471737 repeats go in another
+    // record; 3607553667: Go; 1249426360: 290.
+    QTest::newRow("seed 3, three") << quint32(3) << 3 << QList<int>{4, 0, 7} << 290;
+}
+
+// One Draw over the whole table per try; a repeated infinitive is drawn
+// again, and the list takes no draw beyond its last verb.
+void TestListTest::drawRefusesRepeats()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, count);
+    QFETCH(QList<int>, drawn);
+    QFETCH(int, next);
+
+    Random random(seed);
+    const std::vector<std::int32_t> list = DrawList(WithDuplicates(), count, random);
+    QCOMPARE(QList<int>(list.begin(), list.end()), drawn);
+    QCOMPARE(random.Draw(1000), next);
 }
 
 void TestListTest::drawRefusesTooSmallTable_data()

@@ -21,16 +21,6 @@ using namespace guitest;
 
 namespace {
 
-TVerb MakeVerb(const char *inf, bool irregular, bool regular)
-{
-    TVerb verb;
-    verb.Irregular = irregular;
-    verb.Regular = regular;
-    verb.NTenses = 1;
-    verb.Tenses[1] = {inf, "x", "x"};
-    return verb;
-}
-
 // Five infinitives, so every list of five holds all of them, in drawn order;
 // "go" has a second record that the draw must refuse. A verb spelt with an
 // e acute (Latin-1 0xE9) shows that bytes outside ASCII survive the round trip
@@ -46,22 +36,6 @@ TVerbs IrregularOnly()
 {
     return {MakeVerb("go", true, false), MakeVerb("get", true, false), MakeVerb("see", true, false),
             MakeVerb("be", true, false), MakeVerb("do", true, false)};
-}
-
-// Nine records with six infinitives, for lists of five.
-TVerbs SixOfNine()
-{
-    return {MakeVerb("go", true, false),    MakeVerb("walk", false, true), MakeVerb("go", true, false),
-            MakeVerb("learn", true, true),  MakeVerb("learn", false, true), MakeVerb("play", false, true),
-            MakeVerb("go", true, false),    MakeVerb("Go", true, false),   MakeVerb("get", true, false)};
-}
-
-QStringList Entries(const QListWidget *list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->item(i)->text();
-    return entries;
 }
 
 QString Latin1(const char *bytes)
@@ -83,7 +57,6 @@ private:
 
     void showWindow();
     void handOver(TVerbs table, std::int32_t questions, std::int32_t listItems = 5);
-    void click(QAbstractButton *button);
     void select(QListWidget *list, const QString &entry);
     void move(const QString &entry, QListWidget *from);
     void moveAll(const QStringList &entries);
@@ -120,9 +93,7 @@ private slots:
 
 void TestListWindow::initTestCase()
 {
-    const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
-    for (const char *name : {"correct.jpg", "false.jpg"})
-        QVERIFY(QFile::copy(data.filePath(name), pictures.filePath(name)));
+    CopyPictures(pictures.path());
 }
 
 void TestListWindow::init()
@@ -151,14 +122,6 @@ void TestListWindow::handOver(TVerbs table, std::int32_t questions, std::int32_t
     showWindow();
 }
 
-// Clicks where the learner would: a radio button or check box on its
-// indicator, a push button in its middle.
-void TestListWindow::click(QAbstractButton *button)
-{
-    const bool indicator = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator ? QPoint(8, button->height() / 2) : QPoint());
-}
-
 void TestListWindow::select(QListWidget *list, const QString &entry)
 {
     const QList<QListWidgetItem *> found = list->findItems(entry, Qt::MatchExactly);
@@ -170,7 +133,7 @@ void TestListWindow::select(QListWidget *list, const QString &entry)
 void TestListWindow::move(const QString &entry, QListWidget *from)
 {
     select(from, entry);
-    click(from == w->lbVerbs ? w->btVerbAdd : w->btVerbRemove);
+    Click(from == w->lbVerbs ? w->btVerbAdd : w->btVerbRemove);
 }
 
 void TestListWindow::moveAll(const QStringList &entries)
@@ -324,7 +287,7 @@ void TestListWindow::tabOrder()
     QCOMPARE(w->lbVerbs->focusPolicy(), Qt::ClickFocus);
 
     if (regularChecked)
-        click(w->rbReg);
+        Click(w->rbReg);
     w->btQuestion->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(TabChain(chain.size()), chain);
@@ -335,12 +298,12 @@ void TestListWindow::tabOrder()
 void TestListWindow::radioCaption()
 {
     showWindow();
-    click(w->rbReg);
+    Click(w->rbReg);
     QVERIFY(w->rbReg->isChecked() && !w->rbIrreg->isChecked());
     QCOMPARE(w->laAnswers->text(), "Regular verb list:");
-    click(w->cbInclude);
+    Click(w->cbInclude);
     QCOMPARE(w->laAnswers->text(), "Regular verb list:");
-    click(w->rbIrreg);
+    Click(w->rbIrreg);
     QVERIFY(!w->rbReg->isChecked() && w->rbIrreg->isChecked());
     QCOMPARE(w->laAnswers->text(), "Irregular verb list:");
     QVERIFY2(w->laAnswers->width() >= w->laAnswers->sizeHint().width(), "caption cut");
@@ -351,7 +314,7 @@ void TestListWindow::startDrawsQuestionOne()
     handOver(FiveVerbs(), 5);
     w->iQuestion = 4;
     w->iCorrect = 3;
-    click(w->btQuestion);
+    Click(w->btQuestion);
 
     QCOMPARE(w->laQuestion->text(), "Question 1/5");
     QVERIFY2(w->laQuestion->width() >= w->laQuestion->sizeHint().width(), "caption cut");
@@ -382,12 +345,12 @@ void TestListWindow::startDrawsQuestionOne()
 // different ones, and every infinitive of the table comes up.
 void TestListWindow::listsHoldDifferentInfinitives()
 {
-    handOver(SixOfNine(), 40);
+    handOver(NineRecordsSixInfinitives(), 40);
     QSet<QString> seen;
     QStringList previous;
     bool repeated = false;
     for (int question = 1; question <= 40; ++question) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(w->laQuestion->text(), QString("Question %1/40").arg(question));
         const QStringList entries = Entries(w->lbVerbs);
         QCOMPARE(entries.size(), 5);
@@ -397,7 +360,7 @@ void TestListWindow::listsHoldDifferentInfinitives()
             repeated = repeated || previous.contains(entry);
         previous = entries;
         seen.unite(QSet<QString>(entries.begin(), entries.end()));
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QVERIFY(repeated);
     QCOMPARE(seen, QSet<QString>({"go", "walk", "learn", "play", "Go", "get"}));
@@ -407,13 +370,13 @@ void TestListWindow::listsHoldDifferentInfinitives()
 void TestListWindow::moveWithNothingSelected()
 {
     handOver(FiveVerbs(), 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     move("walk", w->lbVerbs);
     const QStringList verbsBefore = Entries(w->lbVerbs);
     QCOMPARE(Entries(w->lbAnswers), QStringList{"walk"});
 
-    click(w->btVerbAdd);
-    click(w->btVerbRemove);
+    Click(w->btVerbAdd);
+    Click(w->btVerbRemove);
     QCOMPARE(Entries(w->lbVerbs), verbsBefore);
     QCOMPARE(Entries(w->lbAnswers), QStringList{"walk"});
 }
@@ -423,7 +386,7 @@ void TestListWindow::moveWithNothingSelected()
 void TestListWindow::moveSelected()
 {
     handOver(FiveVerbs(), 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QStringList left = Entries(w->lbVerbs);
     const QString first = left.at(0), third = left.at(2);
 
@@ -464,19 +427,19 @@ void TestListWindow::correctAnswer()
     QFETCH(QStringList, expected);
     handOver(FiveVerbs(), 3);
 
-    click(findRegular ? w->rbReg : w->rbIrreg);
+    Click(findRegular ? w->rbReg : w->rbIrreg);
     if (include)
-        click(w->cbInclude);
-    click(w->btQuestion);
-    click(w->btQuestion);
-    click(w->btQuestion);
+        Click(w->cbInclude);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
     QCOMPARE(w->iQuestion, 2);
     QCOMPARE(w->iCorrect, 0);
     w->bEvalChanged = false;
 
     moveAll(expected);
     const QStringList left = Entries(w->lbVerbs);
-    click(w->btQuestion);
+    Click(w->btQuestion);
 
     QCOMPARE(w->iCorrect, 1);
     QCOMPARE(w->iUserAnswers, expected.size());
@@ -489,7 +452,7 @@ void TestListWindow::correctAnswer()
     QVERIFY(!w->btVerbAdd->isEnabled() && !w->btVerbRemove->isEnabled());
 
     // The next question starts clean.
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QVERIFY(w->imEval->IsEmpty());
     QCOMPARE(w->lbAnswers->count(), 0);
     QCOMPARE(w->laQuestion->text(), "Question 3/3");
@@ -500,15 +463,15 @@ void TestListWindow::correctAnswer()
 void TestListWindow::nothingExpected()
 {
     handOver(IrregularOnly(), 2);
-    click(w->rbReg);
-    click(w->btQuestion);
+    Click(w->rbReg);
+    Click(w->btQuestion);
     QCOMPARE(w->iAnswers, 0);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QCOMPARE(w->iCorrect, 1);
 
-    click(w->btQuestion);
+    Click(w->btQuestion);
     move("get", w->lbVerbs);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QCOMPARE(w->iCorrect, 1);
     QCOMPARE(Entries(w->lbAnswers), QStringList{"GET"});
     QVERIFY(!Entries(w->lbVerbs).join(' ').contains(QRegularExpression("[A-Z]")));
@@ -519,12 +482,12 @@ void TestListWindow::nothingExpected()
 void TestListWindow::falseAnswerMarks()
 {
     handOver(FiveVerbs(), 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     move("go", w->lbVerbs);
     move("walk", w->lbVerbs);
     move("dream", w->lbVerbs);
     QStringList left = Entries(w->lbVerbs);
-    click(w->btQuestion);
+    Click(w->btQuestion);
 
     QCOMPARE(w->iCorrect, 0);
     QCOMPARE(w->iUserAnswers, 3);
@@ -543,14 +506,14 @@ void TestListWindow::falseAnswerMarks()
 void TestListWindow::lastQuestion()
 {
     handOver(FiveVerbs(), 2);
-    click(w->rbReg);
-    click(w->btQuestion);
+    Click(w->rbReg);
+    Click(w->btQuestion);
     moveAll({"walk", "play"});
-    click(w->btQuestion);
-    click(w->btQuestion);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
     QVERIFY(!w->bTestDone && !w->bClose);
     moveAll({"walk", "play"});
-    click(w->btQuestion);
+    Click(w->btQuestion);
 
     QCOMPARE(w->iQuestion, 2);
     QCOMPARE(w->iCorrect, 2);
@@ -565,7 +528,7 @@ void TestListWindow::lastQuestion()
     handOver(FiveVerbs(), 3);
     QCOMPARE(w->laQuestion->text(), "Question 2/2");
     QVERIFY(w->rbReg->isChecked());
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QCOMPARE(w->laQuestion->text(), "Question 1/3");
     QCOMPARE(w->iQuestion, 1);
     QCOMPARE(w->iCorrect, 0);
@@ -575,10 +538,10 @@ void TestListWindow::lastQuestion()
 void TestListWindow::closeButton()
 {
     handOver(FiveVerbs(), 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     move("go", w->lbVerbs);
     const QStringList left = Entries(w->lbVerbs);
-    click(w->btClose);
+    Click(w->btClose);
 
     QVERIFY(w->bClose);
     QVERIFY(!w->bTestDone && !w->bEvalChanged);
@@ -602,7 +565,7 @@ void TestListWindow::closeRequests()
 {
     QFETCH(bool, escape);
     handOver(FiveVerbs(), 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
 
     if (escape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -626,15 +589,16 @@ void TestListWindow::closeShowingEndsModalShowing()
     w->hide();
     for (int showing = 1; showing <= 2; ++showing) {
         bool escapeIgnored = false;
-        QTimer::singleShot(0, w.get(), [&] {
-            if (QTest::qWaitForWindowActive(w.get())) {
-                QTest::keyClick(w.get(), Qt::Key_Escape);
-                escapeIgnored = w->isVisible() && w->bClose;
-            }
-            w->CloseShowing();
-        });
+        Modals modals({{"fList", [&](QWidget *) {
+                            if (QTest::qWaitForWindowActive(w.get())) {
+                                QTest::keyClick(w.get(), Qt::Key_Escape);
+                                escapeIgnored = w->isVisible() && w->bClose;
+                            }
+                            w->CloseShowing();
+                        }}});
         w->bClose = false;
         w->exec();
+        QCOMPARE(modals.log, QStringList{"fList"});
         QVERIFY(escapeIgnored);
         QVERIFY(!w->isVisible());
     }
@@ -657,16 +621,16 @@ void TestListWindow::missingPicture()
     handOver(FiveVerbs(), 2);
     QVERIFY(QDir::setCurrent(noPictures.path()));
 
-    click(w->btQuestion);
+    Click(w->btQuestion);
     move(right ? "go" : "walk", w->lbVerbs);
     if (right)
         move(Latin1("s\xe9" "e"), w->lbVerbs);
     QString report;
-    OnNextModal([&](QWidget *box) {
-        report = box->objectName() + ": " + BoxText(box);
-        Press(box, QMessageBox::Ok);
-    });
-    click(w->btQuestion);
+    Modals modals({{"*", [&](QWidget *box) {
+                        report = box->objectName() + ": " + BoxText(box);
+                        Press(box, QMessageBox::Ok);
+                    }}});
+    Click(w->btQuestion);
 
     QVERIFY2(report.startsWith("errorReport: "), qPrintable(report));
     QVERIFY2(report.contains(picture), qPrintable(report));
@@ -687,11 +651,11 @@ void TestListWindow::tooSmallTable()
     handOver(IrregularOnly(), 5, 10);
     w->iQuestion = 7;
     QString report;
-    OnNextModal([&](QWidget *box) {
-        report = BoxText(box);
-        Press(box, QMessageBox::Ok);
-    });
-    click(w->btQuestion);
+    Modals modals({{"*", [&](QWidget *box) {
+                        report = BoxText(box);
+                        Press(box, QMessageBox::Ok);
+                    }}});
+    Click(w->btQuestion);
 
     QVERIFY2(report.startsWith("The verb table holds only 5 different verbs; a list needs 10."), qPrintable(report));
     QCOMPARE(w->btQuestion->text(), "Start");

@@ -26,13 +26,12 @@ using namespace guitest;
 
 namespace {
 
-void WriteVerbFiles(const QString &folder)
+Files MainVerbs()
 {
-    WriteFile(folder + "/regular.txt", VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}));
-    WriteFile(folder + "/irregular.txt", VerbLine({"go", "went", "gone"}) + VerbLine({"get", "got", "got,gotten"}) +
-                                             VerbLine({"learn*", "learned,learnt", "learned,learnt"}));
-    WriteFile(folder + "/regular.dat", "N\nN\n");
-    WriteFile(folder + "/irregular.dat", "N goed                     goed\nY\nN\n");
+    return {RegularLines({"walk", "play"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"get", "got", "got,gotten"}),
+                   Cols({"learn*", "learned,learnt", "learned,learnt"})}),
+            PlainDat(2), Lines({Dat("N", "goed", "goed"), "Y", "N"})};
 }
 
 QString VisibleState(QWidget *w)
@@ -77,7 +76,7 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), MainVerbs());
 }
 
 void TestMainWindow::init()
@@ -428,7 +427,7 @@ void TestMainWindow::startupFailureOk()
     QFETCH(QString, problem);
 
     QTemporaryDir broken_dir;
-    WriteVerbFiles(broken_dir.path());
+    WriteVerbFiles(broken_dir.path(), MainVerbs());
     QVERIFY(QFile::remove(broken_dir.filePath(broken)));
     if (make == "folder")
         QVERIFY(QDir(broken_dir.path()).mkdir(broken));
@@ -438,19 +437,19 @@ void TestMainWindow::startupFailureOk()
 
     QString reportTitle, reportText, verbFilesText;
     bool shownDuringReport = true;
-    OnNextModal([&](QWidget *first) {
-        reportTitle = first->windowTitle();
-        reportText = BoxText(first);
+    const auto errorReport = [&](QWidget *box) {
+        reportTitle = box->windowTitle();
+        reportText = BoxText(box);
         shownDuringReport = fVokaro && fVokaro->isVisible();
-        OnNextModal(
-            [&](QWidget *second) {
-                verbFilesText = BoxText(second);
-                Press(second, QMessageBox::Ok);
-            },
-            first);
-        Press(first, QMessageBox::Ok);
-    });
+        Press(box, QMessageBox::Ok);
+    };
+    const auto verbFiles = [&](QWidget *box) {
+        verbFilesText = BoxText(box);
+        Press(box, QMessageBox::Ok);
+    };
+    Modals modals({{"errorReport", errorReport}, {"verbFilesReport", verbFiles}});
     startWindows();
+    QCOMPARE(modals.log, QStringList({"errorReport", "verbFilesReport"}));
 
     QCOMPARE(reportTitle, "tst_mainwindow");
     QCOMPARE(reportText, report + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
@@ -480,7 +479,7 @@ void TestMainWindow::startupFailureOk()
 void TestMainWindow::startupFailureAbort()
 {
     QTemporaryDir broken_dir;
-    WriteVerbFiles(broken_dir.path());
+    WriteVerbFiles(broken_dir.path(), MainVerbs());
     QVERIFY(QFile::remove(broken_dir.filePath("regular.txt")));
 
     QProcess child;
@@ -517,19 +516,20 @@ void TestMainWindow::exitStatus()
 static int RunChild(QApplication &app, const QString &mode)
 {
     if (mode == "abort") {
-        OnNextModal([](QWidget *report) {
+        const auto abort = [](QWidget *report) {
             printf("report shown, window %s\n", fVokaro && fVokaro->isVisible() ? "shown" : "hidden");
             fflush(stdout);
             Press(report, QMessageBox::Abort);
-        });
-    } else {
-        QTimer::singleShot(100, [mode] {
-            if (mode == "exit")
-                fVokaro->mTestExit->trigger();
-            else
-                fVokaro->close();
-        });
+        };
+        Modals modals({{"errorReport", abort}});
+        return RunVokaro(app);
     }
+    QTimer::singleShot(100, [mode] {
+        if (mode == "exit")
+            fVokaro->mTestExit->trigger();
+        else
+            fVokaro->close();
+    });
     return RunVokaro(app);
 }
 

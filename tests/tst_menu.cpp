@@ -33,54 +33,22 @@ const QString kReportTail = "\n\nPress OK to ignore and risk data corruption.\nP
 
 // Twelve regular and ten irregular verbs: enough for a conjugation test of
 // 20 questions and for lists of 15 different verbs.
-void WriteVerbFiles(const QString &folder)
+Files MenuVerbs()
 {
-    QByteArray regular;
-    for (const char *verb :
-         {"walk", "play", "want", "look", "open", "visit", "stay", "call", "help", "jump", "clean", "cook"})
-        regular += VerbLine({verb, QByteArray(verb) + "ed"});
-    WriteFile(folder + "/regular.txt", regular);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(12));
-    WriteFile(folder + "/irregular.txt",
-              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                  VerbLine({"take", "took", "taken"}) + VerbLine({"get", "got", "got,gotten"}) +
-                  VerbLine({"be", "was,were", "been"}) + VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) + VerbLine({"make", "made", "made"}) +
-                  VerbLine({"write", "wrote", "written"}));
-    WriteFile(folder + "/irregular.dat", QByteArray("N\n").repeated(10));
-}
-
-void CopyPictures(const QString &folder)
-{
-    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
-    for (const char *name : {"correct.jpg", "false.jpg"}) {
-        QFile::remove(folder + '/' + name);
-        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
-    }
+    return {RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call", "help", "jump", "clean",
+                          "cook"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+                   Cols({"get", "got", "got,gotten"}), Cols({"be", "was,were", "been"}),
+                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                   Cols({"burn*", "burned,burnt", "burned,burnt"}), Cols({"make", "made", "made"}),
+                   Cols({"write", "wrote", "written"})}),
+            PlainDat(12), PlainDat(10)};
 }
 
 QString Describe(QWidget *modal)
 {
     return modal->objectName() + '|' + modal->windowTitle() + '|' + BoxText(modal);
-}
-
-// Closes a modal window so that the program goes on: OK for a box (never
-// Abort, which would end the test run), reject for any other dialog.
-void Dismiss(QWidget *modal)
-{
-    auto *box = qobject_cast<QMessageBox *>(modal);
-    if (box && box->button(QMessageBox::Ok))
-        box->button(QMessageBox::Ok)->click();
-    else if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-}
-
-// A waiter left over by a window that never came must not answer the
-// windows of a later step.
-void DropWaiters()
-{
-    qDeleteAll(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
 }
 
 QLineEdit *TextBox(QWidget *dialog)
@@ -114,7 +82,6 @@ private:
     std::unique_ptr<Windows> windows;
     TfVokaro *w = nullptr;
 
-    void click(QWidget *button);
     QString askQuestions(const QString &typed, const QString &how = "ok", DialogSeen *seen = nullptr);
     QString trigger(QAction *item);
     const TVerb &asked() const;
@@ -146,7 +113,7 @@ private slots:
 
 void TestMenu::initTestCase()
 {
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), MenuVerbs());
     CopyPictures(dir.path());
 }
 
@@ -164,15 +131,8 @@ void TestMenu::init()
 
 void TestMenu::cleanup()
 {
-    DropWaiters();
     windows.reset();
     w = nullptr;
-}
-
-void TestMenu::click(QWidget *button)
-{
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Opens the number-of-questions dialog from the menu, replaces its text with
@@ -182,19 +142,13 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
 {
     QString followed;
     DialogSeen opened;
-    OnNextModal([&](QWidget *modal) {
+    const auto answer = [&](QWidget *modal) {
         auto *dialog = qobject_cast<QInputDialog *>(modal);
         QLineEdit *edit = TextBox(modal);
         opened = {modal->objectName(), modal->windowTitle(), dialog ? dialog->labelText() : QString(),
                   edit ? edit->text() : QString(), QDialogButtonBox::NoButton};
         if (auto *box = modal->findChild<QDialogButtonBox *>())
             opened.buttons = box->standardButtons();
-        OnNextModal(
-            [&](QWidget *next) {
-                followed = Describe(next);
-                Dismiss(next);
-            },
-            modal);
         if (!edit) {
             Dismiss(modal);
             return;
@@ -212,9 +166,13 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
             QTest::mouseClick(button, Qt::LeftButton);
         else
             Dismiss(modal);
-    });
+    };
+    const auto next = [&](QWidget *modal) {
+        followed = Describe(modal);
+        Dismiss(modal);
+    };
+    Modals modals({{"questionsDialog", answer}, {"*", next}});
     w->mSettingsQuestions->trigger();
-    DropWaiters();
     if (seen)
         *seen = opened;
     return followed;
@@ -224,12 +182,11 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
 QString TestMenu::trigger(QAction *item)
 {
     QString shown;
-    OnNextModal([&](QWidget *modal) {
-        shown = Describe(modal);
-        Dismiss(modal);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        shown = Describe(modal);
+                        Dismiss(modal);
+                    }}});
     item->trigger();
-    DropWaiters();
     return shown;
 }
 
@@ -245,16 +202,15 @@ QStringList TestMenu::play(int limit, bool *ended)
     QStringList labels;
     bool over = false;
     for (int q = 0; q < limit && !over; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         labels << w->laQuestion->text();
         QTest::keyClicks(w->edPast, "xx");
         QString box;
-        OnNextModal([&](QWidget *modal) {
-            box = modal->windowTitle();
-            Dismiss(modal);
-        });
-        click(w->btQuestion);
-        DropWaiters();
+        Modals modals({{"*", [&](QWidget *modal) {
+                            box = modal->windowTitle();
+                            Dismiss(modal);
+                        }}});
+        Click(w->btQuestion);
         over = box == "End of test";
     }
     if (ended)
@@ -302,15 +258,14 @@ void TestMenu::questionsEntry_data()
     QTest::newRow("-7") << "-7" << "ok" << 5 << "";
     QTest::newRow("5") << "5" << "ok" << 5 << "";
     QTest::newRow("12") << "12" << "ok" << 12 << "";
-    QTest::newRow("+8") << "+8" << "ok" << 8 << "";
-    QTest::newRow("blank first") << " 12" << "ok" << 12 << "";
+    // The program's own conversion, not Qt's; its other cases are its own test's.
     QTest::newRow("$1F") << "$1F" << "ok" << 31 << "";
     QTest::newRow("no upper limit") << "2147483647" << "ok" << 2147483647 << "";
     QTest::newRow("smallest") << "-2147483648" << "ok" << 5 << "";
 
+    // The typed text is converted as it is, blanks included.
     QTest::newRow("blank after") << "12 " << "ok" << 20 << "\"12 \" is an invalid integer.";
     QTest::newRow("abc") << "abc" << "ok" << 20 << "\"abc\" is an invalid integer.";
-    QTest::newRow("3.5") << "3.5" << "ok" << 20 << "\"3.5\" is an invalid integer.";
     QTest::newRow("largest + 1") << "2147483648" << "ok" << 20 << "\"2147483648\" is an invalid integer.";
     QTest::newRow("2^32 + 5 is not 5") << "4294967301" << "ok" << 20 << "\"4294967301\" is an invalid integer.";
     QTest::newRow("$100000005 is not 5") << "$100000005" << "ok" << 20 << "\"$100000005\" is an invalid integer.";
@@ -370,7 +325,7 @@ void TestMenu::settingReachesNextTest()
 
     QCOMPARE(trigger(w->mTestConj), "");
     QCOMPARE(w->iQuestions, 10);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QCOMPARE(w->laQuestion->text(), "Question 1/10");
 }
 
@@ -427,7 +382,7 @@ void TestMenu::listItemsReachNextListTest()
     QString label;
     int correct = -1;
     bool mainButtonEnabled = true;
-    OnNextModal([&](QWidget *modal) {
+    const auto playOne = [&](QWidget *modal) {
         shown = modal;
         mainButtonEnabled = w->btQuestion->isEnabled();
         auto *start = modal->findChild<QAbstractButton *>("btQuestion");
@@ -444,9 +399,9 @@ void TestMenu::listItemsReachNextListTest()
         QTest::mouseClick(start, Qt::LeftButton);
         correct = fList->iCorrect;
         QTest::mouseClick(close, Qt::LeftButton);
-    });
+    };
+    Modals modals({{"*", playOne}});
     w->mTestRegIrreg->trigger();
-    DropWaiters();
 
     QCOMPARE(shown, static_cast<QWidget *>(fList));
     QCOMPARE(drawn, items);
@@ -484,17 +439,17 @@ void TestMenu::testChosenMidTest()
     if (yesNoRunning)
         QCOMPARE(trigger(w->mTestYesNo), "");
     for (int q = 1; q <= 2; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         if (yesNoRunning) {
             const bool truth =
                 JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()))
                     .correct;
-            click(truth ? w->btCorrect : w->btFalse);
+            Click(truth ? w->btCorrect : w->btFalse);
         } else {
             QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
             w->edParticiple->setFocus();
             QTest::keyClicks(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
-            click(w->btQuestion);
+            Click(w->btQuestion);
         }
     }
     QCOMPARE(w->iQuestion, 2);
@@ -535,7 +490,7 @@ void TestMenu::helpToggles()
     QVERIFY(w->isVisible());
 
     if (byCloseButton)
-        click(fHelp->btClose);
+        Click(fHelp->btClose);
     else
         QCOMPARE(trigger(w->mHelpHelp), "");
     QVERIFY(!fHelp->isVisible());
@@ -583,20 +538,23 @@ void TestMenu::about()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     qsizetype buttonCount = 0;
-    QString name;
-    OnNextModal([&](QWidget *modal) {
+    QString name, details;
+    const auto look = [&](QWidget *modal) {
         name = modal->objectName();
         title = modal->windowTitle();
         text = BoxText(modal);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             icon = box->icon();
             buttons = box->standardButtons();
-            buttonCount = box->buttons().size();
+            // The details toggle is Qt's own, not a button of the box.
+            for (QAbstractButton *button : box->buttons())
+                buttonCount += box->buttonRole(button) != QMessageBox::ActionRole;
+            details = box->detailedText();
         }
         Dismiss(modal);
-    });
+    };
+    Modals modals({{"*", look}});
     w->mHelpAbout->trigger();
-    DropWaiters();
 
     QCOMPARE(name, "aboutBox");
     QCOMPARE(title, "About \"Vokaro\"");
@@ -608,6 +566,9 @@ void TestMenu::about()
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(buttonCount, 1);
+    for (const char *part : {"Vokaro " VOKARO_VERSION ",", "GPL-3.0-or-later",
+                             "either version 3 of the License, or (at your option) any later version"})
+        QVERIFY2(details.contains(part), part);
 }
 
 QTEST_MAIN(TestMenu)

@@ -27,30 +27,22 @@ using namespace guitest;
 namespace {
 
 // Eight regular verbs; the irregular ones have one, two or three triples.
-void WriteVerbFiles(const QString &folder)
+Files CycleVerbs()
 {
-    QByteArray regular;
-    for (const char *verb : {"walk", "play", "want", "look", "open", "visit", "stay", "call"})
-        regular += VerbLine({verb, QByteArray(verb) + "ed"});
-    WriteFile(folder + "/regular.txt", regular);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(8));
-    WriteFile(folder + "/irregular.txt",
-              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                  VerbLine({"take", "took", "taken"}) + VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) + VerbLine({"get", "got", "got,gotten"}) +
-                  VerbLine({"be", "was,were", "been"}) + VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}) +
-                  VerbLine({"bid", "bid,bade,bid", "bid,bidden,bid"}));
-    WriteFile(folder + "/irregular.dat", "N goed                     goed\n" + QByteArray("N\n").repeated(9));
+    return {RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call"}),
+            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                   Cols({"burn*", "burned,burnt", "burned,burnt"}), Cols({"get", "got", "got,gotten"}),
+                   Cols({"be", "was,were", "been"}), Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
+                   Cols({"bid", "bid,bade,bid", "bid,bidden,bid"})}),
+            PlainDat(8), Lines({Dat("N", "goed", "goed")}) + PlainDat(9)};
 }
 
-void CopyPictures(const QString &folder)
+// The learner's OK on a box.
+void PressOk(QWidget *box)
 {
-    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
-    for (const char *name : {"correct.jpg", "false.jpg"}) {
-        QFile::remove(folder + '/' + name);
-        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
-    }
+    Press(box, QMessageBox::Ok);
 }
 
 // A click, a mouse press and release and a Space key, all queued at the
@@ -87,7 +79,6 @@ private:
 
     QAction *testAction(const QString &which) const;
     void chooseTest(QAction *test, int questions);
-    void click(QWidget *button);
     const TVerb &asked() const;
     void type(QLineEdit *edit, const QString &text);
     void checkEvaluation(const Evaluation &expected);
@@ -117,7 +108,7 @@ private slots:
 
 void TestQuestionCycle::initTestCase()
 {
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), CycleVerbs());
     CopyPictures(dir.path());
 }
 
@@ -150,12 +141,6 @@ void TestQuestionCycle::chooseTest(QAction *test, int questions)
     QCOMPARE(w->iQuestions, questions);
 }
 
-void TestQuestionCycle::click(QWidget *button)
-{
-    QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 const TVerb &TestQuestionCycle::asked() const
 {
     return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
@@ -181,12 +166,13 @@ void TestQuestionCycle::checkEvaluation(const Evaluation &expected)
 QString TestQuestionCycle::answerAndEnd(QWidget *button)
 {
     QString seen;
-    OnNextModal([&](QWidget *modal) {
+    const auto look = [&](QWidget *modal) {
         seen = modal->windowTitle() + '|' + BoxText(modal) + '|' + w->btQuestion->text() + '|' +
                (w->btCorrect->isVisible() && (w->btCorrect->isEnabled() || w->btFalse->isEnabled()) ? "verdict open"
                                                                                                 : "verdict closed");
         Press(modal, QMessageBox::Ok);
-    });
+    };
+    Modals modals({{"*", look}});
     QTest::mouseClick(button, Qt::LeftButton);
     return seen;
 }
@@ -201,7 +187,7 @@ void TestQuestionCycle::conjugationTest()
                                 {"4", "2", "2", "50%", clYellow},
                                 {"5", "3", "2", "60%", clLime}};
     for (int q = 1; q <= 5; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
         QVERIFY(w->laQuestion->width() >= w->laQuestion->sizeHint().width());
         QCOMPARE(w->edInf->text(), FromBytes(asked().Tenses[1].Inf));
@@ -218,7 +204,7 @@ void TestQuestionCycle::conjugationTest()
         QTest::keyClicks(w->edPast, pastRight ? FromBytes(asked().Tenses[1].Past) : "xx");
         type(w->edParticiple, participleRight ? FromBytes(asked().Tenses[1].Participle) : "yy");
         if (q < 5) {
-            click(w->btQuestion);
+            Click(w->btQuestion);
             QCOMPARE(w->btQuestion->text(), QString("Question"));
             QVERIFY(w->btQuestion->isEnabled());
         } else {
@@ -241,7 +227,7 @@ void TestQuestionCycle::yesNoTest()
     chooseTest(w->mTestYesNo, 5);
     int correct = 0;
     for (int q = 1; q <= 5; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
         QCOMPARE(w->btQuestion->text(), q == 1 ? QString("Start") : QString("Question"));
         QVERIFY(!w->btQuestion->isEnabled());
@@ -257,12 +243,12 @@ void TestQuestionCycle::yesNoTest()
         // Right verdicts on odd questions, wrong ones on even questions.
         const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
         correct += q % 2;
-        QWidget *verdict = claim ? w->btCorrect : w->btFalse;
+        QAbstractButton *verdict = claim ? w->btCorrect : w->btFalse;
         if (q < 5) {
             if (claim) {
                 QTest::keyClick(w->btCorrect, Qt::Key_Space);
             } else {
-                click(verdict);
+                Click(verdict);
             }
             QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
             QCOMPARE(w->btQuestion->text(), QString("Question"));
@@ -312,8 +298,10 @@ void TestQuestionCycle::keyboardOnly()
             QTest::keyClick(boxes.last(), Qt::Key_Return);
         }
     }
-    OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
-    QTest::keyClick(boxes.last(), Qt::Key_Return);
+    {
+        Modals modals({{"*", PressOk}});
+        QTest::keyClick(boxes.last(), Qt::Key_Return);
+    }
     checkEvaluation({"5", "5", "0", "100%", clLime});
     QVERIFY(!w->btQuestion->isEnabled());
     // Enter after the end does nothing.
@@ -345,7 +333,7 @@ void TestQuestionCycle::alternatesTest()
     QVERIFY(w->cbIrreg->isChecked());
     int correct = 0;
     for (int q = 1; q <= 5; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QCOMPARE(asked().NTenses, 2);
         const auto form = [&](QChar which, bool past) {
             if (which == '-')
@@ -363,7 +351,7 @@ void TestQuestionCycle::alternatesTest()
         const bool onePast = asked().Tenses[1].Past == asked().Tenses[2].Past;
         const bool expectRight = right || (onePast && how != "1x");
         if (q < 5)
-            click(w->btQuestion);
+            Click(w->btQuestion);
         else
             QVERIFY(!answerAndEnd(w->btQuestion).isEmpty());
         correct += expectRight ? 1 : 0;
@@ -402,14 +390,12 @@ void TestQuestionCycle::noVerbTwice()
             QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
         QSet<QString> seen;
         for (int q = 1; q <= fitting; ++q) {
-            const bool last = q == fitting;
-            click(w->btQuestion);
+            Click(w->btQuestion);
             QVERIFY2(!seen.contains(w->edInf->text()), qPrintable(w->edInf->text()));
             seen.insert(w->edInf->text());
             if (irregularOnly)
                 QVERIFY(asked().Irregular);
-            if (last)
-                OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+            Modals modals({{"*", PressOk}}); // the last answer ends the test
             if (test == w->mTestYesNo)
                 QTest::mouseClick(w->btCorrect, Qt::LeftButton);
             else
@@ -425,21 +411,21 @@ void TestQuestionCycle::irregularOnly()
 {
     chooseTest(w->mTestConj, 18);
     QVERIFY(!w->cbIrreg->isChecked());
-    click(w->btQuestion);
-    click(w->btQuestion);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
     QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     QVERIFY(w->cbIrreg->isChecked());
     for (int q = 2; q <= 6; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QVERIFY(asked().Irregular);
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     bool regularAsked = false;
     for (int q = 7; q <= 14; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         regularAsked = regularAsked || !asked().Irregular;
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QVERIFY(regularAsked);
 }
@@ -469,10 +455,10 @@ void TestQuestionCycle::tooFewVerbs()
     if (irregularOnly && !w->cbIrreg->isChecked())
         QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     QString text;
-    OnNextModal([&](QWidget *modal) {
-        text = modal->windowTitle() + '|' + BoxText(modal);
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        text = modal->windowTitle() + '|' + BoxText(modal);
+                        PressOk(modal);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QVERIFY2(text.startsWith("Too few verbs|"), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));
@@ -487,24 +473,24 @@ void TestQuestionCycle::tooFewVerbs()
 void TestQuestionCycle::poolRunsDryMidTest()
 {
     chooseTest(w->mTestConj, 18);
-    click(w->btQuestion);
-    click(w->btQuestion);
+    Click(w->btQuestion);
+    Click(w->btQuestion);
     int irregularAsked = asked().Irregular ? 1 : 0;
     int q = 1;
     QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
     while (irregularAsked < 10) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         QVERIFY(asked().Irregular);
         ++irregularAsked;
         ++q;
-        click(w->btQuestion);
+        Click(w->btQuestion);
     }
     QVERIFY(q < 18);
     QString title;
-    OnNextModal([&](QWidget *modal) {
-        title = modal->windowTitle();
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        title = modal->windowTitle();
+                        PressOk(modal);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QCOMPARE(title, QString("End of test"));
     QCOMPARE(w->iQuestion, q);
@@ -519,14 +505,14 @@ void TestQuestionCycle::missingPicture()
 {
     QVERIFY(QFile::remove(dir.path() + "/correct.jpg"));
     chooseTest(w->mTestConj, 5);
-    click(w->btQuestion);
+    Click(w->btQuestion);
     QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
     type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
     QString text;
-    OnNextModal([&](QWidget *modal) {
-        text = modal->windowTitle() + '|' + BoxText(modal);
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        text = modal->windowTitle() + '|' + BoxText(modal);
+                        PressOk(modal);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QVERIFY2(text.startsWith("tst_questioncycle|Cannot show the picture \"correct.jpg\": File not found."),
              qPrintable(text));
@@ -591,7 +577,7 @@ void TestQuestionCycle::clicksQueuedBehindABox()
 
     watch.start();
     for (int q = 1; q <= questions; ++q) {
-        click(w->btQuestion);
+        Click(w->btQuestion);
         if (!yesNo) {
             QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
             type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));

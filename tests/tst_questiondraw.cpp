@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/questiondraw.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -7,21 +8,16 @@
 
 namespace {
 
-TVerb Verb(const char *inf, bool irregular, int triples)
-{
-    TVerb verb;
-    verb.Irregular = irregular;
-    verb.NTenses = triples;
-    for (int i = 1; i <= triples; ++i)
-        verb.Tenses[static_cast<std::size_t>(i)] = {inf, "p", "pp"};
-    return verb;
-}
-
 // Two regular verbs, then irregular ones with one, two, two and three triples.
 TVerbs Table()
 {
-    return {Verb("walk", false, 1), Verb("play", false, 1), Verb("go", true, 1),
-            Verb("learn", true, 2),  Verb("get", true, 2),    Verb("bid", true, 3)};
+    const VerbFlags regular{.irregular = false, .regular = true};
+    return {MakeVerb({{"walk", "walked", "walked"}}, {}, regular),
+            MakeVerb({{"play", "played", "played"}}, {}, regular),
+            MakeVerb({{"go", "went", "gone"}}),
+            MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}}),
+            MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}),
+            MakeVerb({{"bid", "bid", "bid"}, {"bid", "bade", "bidden"}, {"bid", "bid", "bid"}})};
 }
 
 } // namespace
@@ -94,7 +90,7 @@ void TestQuestionDraw::nothingLeft_data()
     QTest::addColumn<int>("test");
 
     QTest::newRow("empty table") << TVerbs{} << int(kConjugationTest);
-    QTest::newRow("no two-triple verb") << TVerbs{Verb("go", true, 1), Verb("bid", true, 3)} << int(kAlternatesTest);
+    QTest::newRow("no two-triple verb") << TVerbs{Table()[2], Table()[5]} << int(kAlternatesTest);
 }
 
 // No verb to draw is answered at once, never by drawing forever.

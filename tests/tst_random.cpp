@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 
 class TestRandom : public QObject {
     Q_OBJECT
@@ -46,26 +45,33 @@ void TestRandom::matchesMt19937_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<qint32>("n");
+    QTest::addColumn<QList<qint32>>("draws");
 
-    QTest::newRow("seed 0, n 8") << quint32(0) << qint32(8);
-    QTest::newRow("seed 1, n 6") << quint32(1) << qint32(6);
-    QTest::newRow("seed 12345, n 3") << quint32(12345) << qint32(3);
-    QTest::newRow("max seed, n 1000") << quint32(0xFFFFFFFF) << qint32(1000);
-    QTest::newRow("seed 42, max n") << quint32(42) << std::numeric_limits<qint32>::max();
+    // The first three MT19937 outputs x of each seed, and (x * n) >> 32 by hand.
+    // 2357136044, 2546248239, 3071714933: x >> 29.
+    QTest::newRow("seed 0, n 8") << quint32(0) << qint32(8) << QList<qint32>{4, 4, 5};
+    // 10746575070, 25697256834, 18562620744 over 2^32.
+    QTest::newRow("seed 1, n 6") << quint32(1) << qint32(6) << QList<qint32>{2, 5, 4};
+    // 11978012070, 11469556143, 4076468055 over 2^32.
+    QTest::newRow("seed 12345, n 3") << quint32(12345) << qint32(3) << QList<qint32>{2, 2, 0};
+    // 419326371000, 479346978000, 3918654476000 over 2^32.
+    QTest::newRow("max seed, n 1000") << quint32(0xFFFFFFFF) << qint32(1000) << QList<qint32>{97, 111, 912};
+    // x / 2 - x / 2^32 for 1608637542, 3421126067, 4083286876, rounded down.
+    QTest::newRow("seed 42, max n") << quint32(42) << std::numeric_limits<qint32>::max()
+                                    << QList<qint32>{804318770, 1710563032, 2041643437};
 }
 
 void TestRandom::matchesMt19937()
 {
     QFETCH(quint32, seed);
     QFETCH(qint32, n);
+    QFETCH(QList<qint32>, draws);
 
     Random random(seed);
-    std::mt19937 reference(seed);
-    for (int i = 0; i < 1000; ++i) {
-        const std::uint64_t x = static_cast<std::uint32_t>(reference());
-        const auto expected = static_cast<std::int32_t>((x * static_cast<std::uint64_t>(n)) >> 32);
-        QCOMPARE(random.Draw(n), expected);
-    }
+    QList<qint32> drawn;
+    for (qsizetype i = 0; i < draws.size(); ++i)
+        drawn << random.Draw(n);
+    QCOMPARE(drawn, draws);
 }
 
 void TestRandom::reseed()

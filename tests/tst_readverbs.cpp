@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/readverbs.h"
 #include "verbs/verbfileerror.h"
-#include "verbfilelines.h"
 #include "verbfixture.h"
 #include "specialfiles.h"
 
@@ -13,9 +12,6 @@
 #include <string>
 
 namespace {
-
-using verbfilelines::Cols;
-using verbfilelines::Dat;
 
 QString Describe(const TVerb &v)
 {
@@ -66,9 +62,7 @@ private slots:
 
 void TestReadVerbs::write(const char *name, const QByteArray &bytes)
 {
-    QFile f(dir.filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    WriteFile(dir.filePath(name), bytes);
 }
 
 void TestReadVerbs::write(const Files &files)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/regularforms.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -59,10 +60,7 @@ void TestRegularForms::build()
     QFETCH(QString, pastOut);
     QFETCH(QString, participleOut);
 
-    TVerb verb;
-    verb.NTenses = 1;
-    verb.Tenses[1] = {inf.toStdString(), "p", "q"};
-    verb.Double = doubled;
+    TVerb verb = MakeVerb({{inf.toStdString(), "p", "q"}}, {}, {.doubled = doubled});
     const TVerb before = verb;
 
     std::string past = pastIn.toStdString();

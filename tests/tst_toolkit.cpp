@@ -99,13 +99,14 @@ void TestToolkit::guardReportsAndSkipsTheRest()
 
     QString title, text;
     QStringList buttons;
-    OnNextModal([&](QWidget *box) {
+    const auto look = [&](QWidget *box) {
         title = box->windowTitle();
         text = BoxText(box);
         for (QAbstractButton *b : qobject_cast<QMessageBox *>(box)->buttons())
             buttons << b->text().remove('&');
         Press(box, QMessageBox::Ok);
-    });
+    };
+    Modals modals({{"errorReport", look}});
     int steps = 0;
     const bool finished = RunGuarded([&] {
         ++steps;

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbfilelines.h"
 #include "verbfixture.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbfolder.h"
@@ -12,17 +11,6 @@
 #include <string>
 
 namespace {
-
-using verbfilelines::Cols;
-using verbfilelines::Dat;
-
-QByteArray Lines(std::initializer_list<std::string> lines)
-{
-    QByteArray bytes;
-    for (const auto &line : lines)
-        bytes += QByteArray::fromStdString(line) + '\n';
-    return bytes;
-}
 
 // The problems of a folder as the command prints them, with the folder left
 // out of the file names. Unless counts is set, the warnings about too few

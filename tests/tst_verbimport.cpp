@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbfilelines.h"
+#include "verbfixture.h"
 #include "verbtool/folderwriter.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbimport.h"
@@ -14,12 +14,9 @@
 
 namespace {
 
-using verbfilelines::Cols;
-using verbfilelines::Dat;
-
 using FourFiles = std::array<std::string, 4>;
 
-std::string Lines(std::initializer_list<std::string> lines)
+std::string TextLines(std::initializer_list<std::string> lines)
 {
     std::string bytes;
     for (const auto &line : lines)
@@ -66,14 +63,14 @@ void TestVerbImport::decides_data()
                       "walk,walked,walked\nstop,stopped,stopped\nhope,hoped,hoped\nvisit,visited,visited\n"
                       "go,went,gone\nlearn,learned/learnt,learned/learnt\nswim,swam,swum\nput,put,put\n"
                       "babysit,babysat,babysat\nsit,sat,sat\n")
-        << FourFiles{Lines({Cols({"walk", "walked", ""}), Cols({"stop", "stopped", ""}), Cols({"hope", "hoped", ""}),
+        << FourFiles{TextLines({Cols({"walk", "walked", ""}), Cols({"stop", "stopped", ""}), Cols({"hope", "hoped", ""}),
                             Cols({"visit", "visited", ""})}),
-                     Lines({Cols({"go", "went", "gone"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                     TextLines({Cols({"go", "went", "gone"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
                             Cols({"swim", "swam", "swum"}), Cols({"put", "put", "put"}),
                             Cols({"babysit", "babysat", "babysat"}), Cols({"sit", "sat", "sat"})}),
-                     Lines({"N", Dat("Y", "stoped", "stoped"), Dat("N", "hopeed", "hopeed"),
+                     TextLines({"N", Dat("Y", "stoped", "stoped"), Dat("N", "hopeed", "hopeed"),
                             Dat("N", "visitted", "visitted")}),
-                     Lines({Dat("N", "goed", "goed"), Dat("N", "learnned", "learnned"), Dat("Y", "swimmed", "swimmed"),
+                     TextLines({Dat("N", "goed", "goed"), Dat("N", "learnned", "learnned"), Dat("Y", "swimmed", "swimmed"),
                             Dat("Y", "putted", "putted"), Dat("Y", "babysitted", "babysitted"),
                             Dat("Y", "sitted", "sitted")})};
 
@@ -81,28 +78,28 @@ void TestVerbImport::decides_data()
         << QByteArray("travel,traveled,traveled,travelled,travelled,N\n"
                       "teach,taught,taught,teached,,\n"
                       "get,got,got/gotten,(none),,Y\n")
-        << FourFiles{Lines({Cols({"travel", "traveled", ""})}),
-                     Lines({Cols({"teach", "taught", "taught"}), Cols({"get", "got", "got,gotten"})}),
-                     Lines({Dat("N", "travelled", "travelled")}), Lines({Dat("N", "teached", "taught"), "Y"})};
+        << FourFiles{TextLines({Cols({"travel", "traveled", ""})}),
+                     TextLines({Cols({"teach", "taught", "taught"}), Cols({"get", "got", "got,gotten"})}),
+                     TextLines({Dat("N", "travelled", "travelled")}), TextLines({Dat("N", "teached", "taught"), "Y"})};
 
     QTest::newRow("tab-separated, quoted, blanks and CR LF")
         << QByteArray("Infinitive\tSimple past\tPast participle\r\n"
                       " bear \t\"bore\"\t borne / born \r\n\r\n")
-        << FourFiles{"", Lines({Cols({"bear", "bore", "borne,born"})}), "", Lines({Dat("N", "beared", "beared")})};
+        << FourFiles{"", TextLines({Cols({"bear", "bore", "borne,born"})}), "", TextLines({Dat("N", "beared", "beared")})};
 
     QTest::newRow("semicolons, commas inside quotes, Latin-1 letters")
         << QByteArray("get;got;\"got,gotten\"\nr\xc3\xa9sum\xc3\xa9;r\xc3\xa9sum\xc3\xa9"
                       "d;r\xc3\xa9sum\xc3\xa9"
                       "d;;;\n")
         << FourFiles{"",
-                     Lines({Cols({"get", "got", "got,gotten"}),
+                     TextLines({Cols({"get", "got", "got,gotten"}),
                             Cols({"r\xe9sum\xe9",
                                   "r\xe9sum\xe9"
                                   "d",
                                   "r\xe9sum\xe9"
                                   "d"})}),
                      "",
-                     Lines({Dat("Y", "getted", "getted"),
+                     TextLines({Dat("Y", "getted", "getted"),
                             Dat("N",
                                 "r\xe9sum\xe9"
                                 "ed",
@@ -111,8 +108,8 @@ void TestVerbImport::decides_data()
 
     QTest::newRow("a regular and an irregular verb of the same infinitive")
         << QByteArray("hang,hanged,hanged\nhang,hung,hung\n")
-        << FourFiles{Lines({Cols({"hang", "hanged", ""})}), Lines({Cols({"hang*", "hung", "hung"})}), Lines({"N"}),
-                     Lines({Dat("N", "hanged", "hanged")})};
+        << FourFiles{TextLines({Cols({"hang", "hanged", ""})}), TextLines({Cols({"hang*", "hung", "hung"})}), TextLines({"N"}),
+                     TextLines({Dat("N", "hanged", "hanged")})};
 }
 
 // The files hold what the table says, in the exact format, and check clean

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vokaro-verbs program as a teacher runs it.
-#include "verbfilelines.h"
 #include "verbfixture.h"
 
 #include <QDir>
@@ -10,8 +9,6 @@
 #include <QTest>
 
 namespace {
-
-using verbfilelines::Cols;
 
 struct Run {
     int status = -1;

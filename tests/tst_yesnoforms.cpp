@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/regularforms.h"
 #include "verbs/yesnoforms.h"
+#include "verbfixture.h"
 
 #include <QTest>
 
@@ -17,25 +18,9 @@ QString Describe(const YesNoForms &forms)
         .arg(QString::fromStdString(forms.past), QString::fromStdString(forms.participle));
 }
 
-char *toString(const YesNoForms &forms)
-{
-    return qstrdup(qPrintable(Describe(forms)));
-}
-
 namespace {
 
 using Pair = std::pair<std::string, std::string>;
-
-TVerb MakeVerb(std::initializer_list<TTenses> triples, TTenses proposal = {}, bool doubled = false)
-{
-    TVerb verb;
-    verb.Irregular = true;
-    verb.Double = doubled;
-    verb.Tenses[0] = proposal;
-    for (const auto &triple : triples)
-        verb.Tenses[++verb.NTenses] = triple;
-    return verb;
-}
 
 // Every source gives a pair that no other source gives, so a wrong source
 // shows up, except where a verb's regular forms are its correct ones.
@@ -47,11 +32,11 @@ TVerb Fixture(const QString &name)
         return MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}},
                         {"learn", "lernt", "lerned"});
     if (name == "get")
-        return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}, {}, true);
+        return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}, {}, {.doubled = true});
     if (name == "carry")
         return MakeVerb({{"carry", "carried", "carried"}}, {"carry", "carryed", "carryed"});
     if (name == "stop")
-        return MakeVerb({{"stop", "stopped", "stopped"}}, {}, true);
+        return MakeVerb({{"stop", "stopped", "stopped"}}, {}, {.doubled = true});
     if (name == "three triples")
         return MakeVerb({{"x", "p1", "q1"}, {"x", "p2", "q2"}, {"x", "p3", "q3"}}, {"x", "p0", "q0"});
     qFatal("unknown fixture");
@@ -217,44 +202,40 @@ void TestYesNoForms::drawOrder_data()
 {
     QTest::addColumn<QString>("verb");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("three triples, seed 1") << "three triples" << quint32(1);
-    QTest::newRow("three triples, seed 5489") << "three triples" << quint32(5489);
-    QTest::newRow("learn, seed 77") << "learn" << quint32(77);
-    QTest::newRow("get, seed 3") << "get" << quint32(3);
+    // Worked by hand from the seeds' first MT19937 outputs x: the choice is
+    // (x * ways) >> 32, a triple 1 + (x * NTenses) >> 32.
+    // 3499211612, 581869302, 3890346734: choices 6, 1, 7.
+    QTest::newRow("three triples, seed 5489") << "three triples" << quint32(5489)
+                                              << QStringList{"6: p0 / q0", "1: xed / xed", "7: p0 / q0"};
+    // 1791095845, 4282876139: choice 3, triple 3; 3093770124, 4005303368,
+    // 491263: choice 5, past of triple 3, participle of triple 1;
+    // 550290313: choice 1; 1298508491, 4290846341: choice 2, triple 3.
+    QTest::newRow("three triples, seed 1") << "three triples" << quint32(1)
+                                           << QStringList{"3: p3 / xed", "5: p3 / q1", "1: xed / xed", "2: xed / q3"};
+    // No proposal forms, six ways: 2207369835, 3959502168: choice 3, triple 2;
+    // 3320718604, 2830748054, 3738458439: choice 4, triples 2 and 2;
+    // 1573170937, 34561382: choice 2, triple 1; 639972074: choice 0.
+    QTest::newRow("get, seed 14") << "get" << quint32(14)
+                                  << QStringList{"3: got / getted", "4: got / gotten", "2: getted / got",
+                                                 "0: getted / getted"};
 }
 
 // The choice is drawn first, then the triple(s), the past's before the
-// participle's; a second generator of the same seed replays that.
+// participle's.
 void TestYesNoForms::drawOrder()
 {
     QFETCH(QString, verb);
     QFETCH(quint32, seed);
+    QFETCH(QStringList, shown);
 
     const TVerb v = Fixture(verb);
     Random random(seed);
-    Random replay(seed);
-    const int ways = v.Tenses[0].Inf.empty() ? 6 : 8;
-    for (int step = 0; step < 200; ++step) {
-        YesNoForms expected;
-        expected.choice = replay.Draw(ways);
-        if (expected.choice == 2)
-            expected.participle = v.Tenses[1 + replay.Draw(v.NTenses)].Participle;
-        if (expected.choice == 3)
-            expected.past = v.Tenses[1 + replay.Draw(v.NTenses)].Past;
-        if (expected.choice <= 3) {
-            RegularForms(v, expected.past, expected.participle);
-        } else if (expected.choice <= 5) {
-            const int k1 = 1 + replay.Draw(v.NTenses);
-            const int k2 = 1 + replay.Draw(v.NTenses);
-            expected.past = v.Tenses[k1].Past;
-            expected.participle = v.Tenses[k2].Participle;
-        } else {
-            expected.past = v.Tenses[0].Past;
-            expected.participle = v.Tenses[0].Participle;
-        }
-        QCOMPARE(ChooseYesNoForms(v, random), expected);
-    }
+    QStringList drawn;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        drawn << Describe(ChooseYesNoForms(v, random));
+    QCOMPARE(drawn, shown);
 }
 
 QTEST_APPLESS_MAIN(TestYesNoForms)

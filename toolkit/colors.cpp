@@ -8,8 +8,8 @@
 
 namespace {
 constexpr char kColorProperty[] = "vokaroColor";
+} // namespace
 
-// The colour that a name stands for on this control.
 QColor ColorValue(const QWidget *control, TColor color)
 {
     const QPalette system = QApplication::palette(control);
@@ -24,8 +24,6 @@ QColor ColorValue(const QWidget *control, TColor color)
     }
     return {};
 }
-
-} // namespace
 
 void SetColor(QWidget *control, TColor color)
 {

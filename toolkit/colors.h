@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QColor;
 class QWidget;
 
 // The named colours a control's background can take. clDefault is the
@@ -11,3 +12,7 @@ enum TColor { clDefault, clForm, clCream, clRed, clYellow, clLime, clFuchsia };
 // the name last set (clDefault for a control never set).
 void SetColor(QWidget *control, TColor color);
 TColor GetColor(const QWidget *control);
+
+// The colour that a name stands for on this control; what a painted
+// control (the progress chart) fills with.
+QColor ColorValue(const QWidget *control, TColor color);

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, drawn from the same SVG file that is installed for the
+// desktop's menus.
+QIcon AppIcon();

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/tfprogress.h"
+
+#include "progress/successchart.h"
+#include "record/reviewplan.h"
+#include "toolkit/button.h"
+#include "toolkit/bytes.h"
+#include "toolkit/colors.h"
+#include "toolkit/errorreport.h"
+#include "verbs/testkind.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidget *Table(QWidget *parent, const char *name, const QStringList &columns)
+{
+    auto *table = new QTableWidget(0, int(columns.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(columns);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setAccessibleName(name);
+    return table;
+}
+
+QLabel *Caption(QWidget *parent, const char *name, const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+// Every accepted form of one tense, each once, in the table's order.
+QString Forms(const TVerb &verb, std::string TTenses::*tense)
+{
+    QStringList forms;
+    for (std::int32_t i = 1; i <= verb.NTenses && i < std::int32_t(verb.Tenses.size()); ++i) {
+        const QString form = FromBytes(verb.Tenses[static_cast<std::size_t>(i)].*tense);
+        if (!forms.contains(form))
+            forms << form;
+    }
+    return forms.join(", ");
+}
+
+QString LocalTime(const QString &when)
+{
+    const QDateTime time = QDateTime::fromString(when, Qt::ISODate);
+    return time.isValid() ? time.toLocalTime().toString("yyyy-MM-dd HH:mm") : when;
+}
+
+} // namespace
+
+QString TestName(std::int32_t test)
+{
+    switch (test) {
+    case kListTest:
+        return "Regular/Irregular test";
+    case kYesNoTest:
+        return "Tenses yes/no test";
+    case kConjugationTest:
+        return "Tenses conjugation test";
+    case kAlternatesTest:
+        return "Tenses alternate forms test";
+    case kReviewTest:
+        return "Review mistakes";
+    default:
+        return "Test " + QString::number(test);
+    }
+}
+
+TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear, QWidget *parent)
+    : QDialog(parent), verbs_(verbs), clear_(std::move(clear))
+{
+    setObjectName("fProgress");
+    setWindowTitle("Progress");
+    setAccessibleName("Progress");
+
+    tbHistory = Table(this, "tbHistory", {"Date and time", "Test", "Questions", "Right", "Success", "Verb folder"});
+    tbHistory->setAccessibleName("Finished tests, newest first");
+    laHistory = Caption(this, "laHistory", "&Finished tests, newest first:", tbHistory);
+    chSuccess = new SuccessChart(this);
+    chSuccess->setObjectName("chSuccess");
+    laChart = Caption(this, "laChart", "Success of the last 30 tests, oldest on the left:", chSuccess);
+    tbMissed = Table(this, "tbMissed", {"Verb", "Missed", "Asked", "Simple past", "Past participle"});
+    tbMissed->setAccessibleName("The ten verbs missed most");
+    laMissed = Caption(this, "laMissed", "The ten verbs &missed most:", tbMissed);
+    laReview = new QLabel(this);
+    laReview->setObjectName("laReview");
+    btClear = new Button("C&lear progress", this);
+    btClear->setObjectName("btClear");
+    btClear->setAccessibleName("Clear progress");
+    btClose = new Button("Close", this);
+    btClose->setObjectName("btClose");
+    btClose->setAccessibleName("Close");
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(laReview, 1);
+    buttons->addWidget(btClear);
+    buttons->addWidget(btClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(laHistory);
+    layout->addWidget(tbHistory, 3);
+    layout->addWidget(laChart);
+    layout->addWidget(chSuccess, 2);
+    layout->addWidget(laMissed);
+    layout->addWidget(tbMissed, 3);
+    layout->addLayout(buttons);
+
+    setTabOrder(tbHistory, tbMissed);
+    setTabOrder(tbMissed, btClear);
+    setTabOrder(btClear, btClose);
+    ConnectGuarded(btClear, &QPushButton::clicked, this, &TfProgress::btClearClick);
+    connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
+    resize(780, 640);
+}
+
+void TfProgress::Fill(const LearnerRecord &record)
+{
+    FillHistory(record);
+    FillMissed(record);
+    const qsizetype inReview = VerbsInReview(record).size();
+    laReview->setText(QString("Verbs in review: %1").arg(inReview));
+    laReview->setAccessibleName(laReview->text());
+    btClear->setEnabled(!record.history.isEmpty() || !record.verbs.empty());
+    tbHistory->setFocus();
+}
+
+void TfProgress::FillHistory(const LearnerRecord &record)
+{
+    const qsizetype tests = record.history.size();
+    tbHistory->setRowCount(int(tests));
+    QList<int> percents;
+    for (qsizetype row = 0; row < tests; ++row) {
+        const TestEntry &entry = record.history[tests - 1 - row];
+        const int r = int(row);
+        tbHistory->setItem(r, 0, Cell(LocalTime(entry.when)));
+        tbHistory->setItem(r, 1, Cell(TestName(entry.test)));
+        tbHistory->setItem(r, 2, Cell(QString::number(entry.questions), Qt::AlignRight));
+        tbHistory->setItem(r, 3, Cell(QString::number(entry.correct), Qt::AlignRight));
+        tbHistory->setItem(r, 4, Cell(QString::number(entry.percent) + '%', Qt::AlignRight));
+        tbHistory->setItem(r, 5, Cell(QDir::toNativeSeparators(entry.folder)));
+    }
+    for (const TestEntry &entry : record.history)
+        percents << entry.percent;
+    chSuccess->SetPercents(percents);
+    tbHistory->resizeColumnsToContents();
+    if (tests > 0)
+        tbHistory->setCurrentCell(0, 0);
+}
+
+void TfProgress::FillMissed(const LearnerRecord &record)
+{
+    const QList<QString> missed = MostMissed(record, kMostMissed);
+    tbMissed->setRowCount(int(missed.size()));
+    for (int row = 0; row < int(missed.size()); ++row) {
+        const QString &infinitive = missed[row];
+        const VerbStats &stats = record.verbs.at(infinitive);
+        tbMissed->setItem(row, 0, Cell(infinitive));
+        tbMissed->setItem(row, 1, Cell(QString::number(TotalMissed(stats)), Qt::AlignRight));
+        tbMissed->setItem(row, 2, Cell(QString::number(TotalAsked(stats)), Qt::AlignRight));
+        if (const auto index = FindVerb(verbs_, infinitive)) {
+            const TVerb &verb = verbs_[static_cast<std::size_t>(*index)];
+            tbMissed->setItem(row, 3, Cell(Forms(verb, &TTenses::Past)));
+            tbMissed->setItem(row, 4, Cell(Forms(verb, &TTenses::Participle)));
+        } else {
+            tbMissed->setItem(row, 3, Cell("(not in the verb files)"));
+            tbMissed->setItem(row, 4, Cell(""));
+        }
+    }
+    tbMissed->resizeColumnsToContents();
+    if (!missed.isEmpty())
+        tbMissed->setCurrentCell(0, 0);
+}
+
+void TfProgress::btClearClick()
+{
+    QMessageBox ask(QMessageBox::Question, "Clear progress",
+                    "Forget every finished test and every verb to review?\n\nThis cannot be undone.",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName("clearProgress");
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() != QMessageBox::Yes)
+        return;
+    Fill(clear_());
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record/verbstats.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+// The version this program writes; a record of a higher one is not read.
+inline constexpr int kRecordVersion = 1;
+
+// One finished test.
+struct TestEntry {
+    QString when; // ISO 8601, UTC
+    std::int32_t test = 0;
+    std::int32_t questions = 0;
+    std::int32_t correct = 0;
+    std::int32_t percent = 0;
+    QString folder; // where the verb files were read
+
+    bool operator==(const TestEntry &) const = default;
+};
+
+// Everything the program remembers of the learner: each verb by its
+// infinitive, and the finished tests, oldest first.
+struct LearnerRecord {
+    std::map<QString, VerbStats> verbs;
+    QList<TestEntry> history;
+
+    bool operator==(const LearnerRecord &) const = default;
+};
+
+QByteArray ToJson(const LearnerRecord &record);
+
+// Why a record could not be read, or nothing when it was.
+enum class ReadFailure { Damaged, Newer };
+
+struct ParsedRecord {
+    LearnerRecord record;
+    std::optional<ReadFailure> failure;
+};
+
+// Reads what ToJson wrote; counts that are missing read as 0.
+ParsedRecord FromJson(const QByteArray &json);
+
+// The verbs in review, by infinitive.
+QList<QString> VerbsInReview(const LearnerRecord &record);
+
+// Up to count verbs missed at least once, most missed first, ties by name.
+QList<QString> MostMissed(const LearnerRecord &record, int count);
+
+// Adds a finished test with its success in whole percent.
+void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, std::int32_t correct,
+              const QString &folder, const QString &when);
+
+// Now, as the record writes times.
+QString RecordTime();

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record/learnerrecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What became of one access to the record file.
+struct RecordOutcome {
+    bool ok = true;           // read, and for an update written
+    QString error;            // why not, for the learner
+    QString movedAside;       // where an unreadable record was moved, if one was
+    std::optional<ReadFailure> why; // why it was moved
+};
+
+// The learner record on disk. Every write replaces the file whole and at
+// once, so a crash leaves the old or the new record, never a broken one;
+// a lock file beside it keeps two running copies from losing each other's
+// updates. A record that cannot be read is moved aside, never overwritten.
+class RecordFile {
+public:
+    explicit RecordFile(const QString &path);
+
+    // record.json in the program's data folder of this user.
+    static QString DefaultPath();
+
+    const QString &Path() const { return path_; }
+
+    // The record as it is on disk now.
+    LearnerRecord Read(RecordOutcome &outcome);
+
+    // Reads, changes and writes back while holding the lock. On failure the
+    // file keeps what it held.
+    RecordOutcome Update(const std::function<void(LearnerRecord &)> &change);
+
+private:
+    bool Load(RecordOutcome &outcome);
+    bool MoveAside(ReadFailure why, RecordOutcome &outcome);
+    bool Write(const LearnerRecord &record, RecordOutcome &outcome);
+
+    QString path_;
+    // The file's bytes as last read or written, and what they hold: while
+    // the file still holds them, it need not be parsed again.
+    QByteArray bytes_;
+    LearnerRecord cached_;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record/recordfile.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+// Keeps the learner record up to date for one run of the program and says
+// what went wrong in words for the learner: a record moved aside each time
+// it happens, a record that cannot be written once per run, since the
+// tests go on without it.
+class RecordKeeper {
+public:
+    using Tell = std::function<void(const QString &title, const QString &text)>;
+
+    RecordKeeper(const QString &path, Tell tell);
+
+    void NoteAnswer(const QString &infinitive, std::int32_t test, bool right);
+    // Several answers of one test, in one update.
+    void NoteAnswers(const QList<std::pair<QString, bool>> &answers, std::int32_t test);
+    void NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder);
+    LearnerRecord Read();
+    void Clear();
+
+    const QString &Path() const { return file_.Path(); }
+
+private:
+    void Report(const RecordOutcome &outcome);
+
+    RecordFile file_;
+    Tell tell_;
+    bool failureTold_ = false;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/reviewplan.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+std::optional<std::int32_t> FindVerb(const TVerbs &verbs, const QString &infinitive)
+{
+    const QByteArray wanted = infinitive.toLatin1();
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        if (verbs[i].Tenses[1].Inf == std::string_view(wanted.constData(), static_cast<std::size_t>(wanted.size())))
+            return static_cast<std::int32_t>(i);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &verbs, std::int32_t questions,
+                                     Random &random)
+{
+    // The first entry of an infinitive is the one asked, as a lookup finds it.
+    std::unordered_map<std::string, std::int32_t> index;
+    for (std::size_t i = 0; i < verbs.size(); ++i)
+        index.emplace(verbs[i].Tenses[1].Inf, static_cast<std::int32_t>(i));
+
+    std::vector<std::int32_t> plan;
+    for (const QString &infinitive : VerbsInReview(record)) {
+        const QByteArray bytes = infinitive.toLatin1();
+        if (const auto it = index.find(bytes.toStdString()); it != index.end())
+            plan.push_back(it->second);
+    }
+    // Shuffled with the program's generator, so a seed replays a review too.
+    for (std::size_t i = plan.size(); i > 1; --i)
+        std::swap(plan[i - 1], plan[static_cast<std::size_t>(random.Draw(static_cast<std::int32_t>(i)))]);
+    plan.resize(std::min(plan.size(), static_cast<std::size_t>(std::max(questions, 0))));
+    return plan;
+}

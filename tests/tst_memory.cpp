@@ -1,0 +1,540 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner record seen from the windows: missed verbs come back in
+// "Review mistakes" after a restart, the review moves verbs through its
+// boxes, nothing starts without verbs to review, and the progress window
+// shows a known record and clears it only when asked twice.
+#include "guitest.h"
+
+#include "app/startup.h"
+#include "mainwindow/tfvokaro.h"
+#include "progress/successchart.h"
+#include "progress/tfprogress.h"
+#include "record/recordfile.h"
+#include "toolkit/button.h"
+#include "toolkit/bytes.h"
+#include "toolkit/colors.h"
+#include "vlist/tflist.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <set>
+
+using namespace guitest;
+
+namespace {
+
+void WriteVerbFiles(const QString &folder)
+{
+    QByteArray regular;
+    for (const char *verb : {"walk", "play", "want", "look", "open", "visit"})
+        regular += VerbLine({verb, QByteArray(verb) + "ed"});
+    WriteFile(folder + "/regular.txt", regular);
+    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(6));
+    WriteFile(folder + "/irregular.txt",
+              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
+                  VerbLine({"take", "took", "taken"}) + VerbLine({"get", "got", "got,gotten"}) +
+                  VerbLine({"make", "made", "made"}) + VerbLine({"write", "wrote", "written"}));
+    WriteFile(folder + "/irregular.dat", QByteArray("N\n").repeated(6));
+    for (const char *name : {"correct.jpg", "false.jpg"}) {
+        QFile::remove(folder + '/' + name);
+        QVERIFY(QFile::copy(qEnvironmentVariable("VOKARO_DATA_DIR") + '/' + name, folder + '/' + name));
+    }
+}
+
+LearnerRecord ReadRecord()
+{
+    RecordOutcome outcome;
+    const LearnerRecord record = RecordFile(RecordFile::DefaultPath()).Read(outcome);
+    if (!outcome.ok)
+        qWarning("%s", qPrintable(outcome.error));
+    return record;
+}
+
+void WriteRecord(const LearnerRecord &record)
+{
+    QVERIFY(RecordFile(RecordFile::DefaultPath()).Update([&](LearnerRecord &r) { r = record; }).ok);
+}
+
+LearnerRecord Missed(const QStringList &verbs)
+{
+    LearnerRecord record;
+    for (const QString &verb : verbs)
+        NoteAnswer(record.verbs[verb], 3, false, "2026-12-01T10:00:00Z");
+    return record;
+}
+
+} // namespace
+
+class TestMemory : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    TfVokaro *w = nullptr;
+
+    void start();
+    QString infinitive() const { return w->edInf->text(); }
+    void answer(bool right, bool last);
+    QStringList runConjugation(const QList<bool> &answers);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuItems();
+    void missedVerbsComeBackAfterRestart();
+    void reviewQuestions_data();
+    void reviewQuestions();
+    void reviewMovesBoxes();
+    void nothingToReview_data();
+    void nothingToReview();
+    void progressShowsKnownRecord();
+    void clearProgressAsksFirst();
+    void unwritableRecordToldOnce();
+    void damagedRecordMovedAside();
+    void listTestVerbsCount();
+};
+
+void TestMemory::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    WriteVerbFiles(dir.path());
+}
+
+void TestMemory::init()
+{
+    QFile::remove(RecordFile::DefaultPath());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    start();
+}
+
+void TestMemory::start()
+{
+    windows = CreateWindows();
+    w = windows->main.get();
+    w->rRandom.Seed(4711);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestMemory::cleanup()
+{
+    qDeleteAll(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
+    windows.reset();
+    w = nullptr;
+}
+
+void TestMemory::answer(bool right, bool last)
+{
+    const TVerb &verb = w->aVerbs[static_cast<std::size_t>(w->iVerb)];
+    QTest::keyClicks(w->edPast, right ? FromBytes(verb.Tenses[1].Past) : "xx");
+    w->edParticiple->setFocus();
+    QTest::keyClicks(w->edParticiple, right ? FromBytes(verb.Tenses[1].Participle) : "yy");
+    if (last)
+        OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    if (last)
+        QTRY_VERIFY(!w->btQuestion->isEnabled());
+}
+
+// Runs the prepared test to its end with these answers; gives the verbs asked.
+QStringList TestMemory::runConjugation(const QList<bool> &answers)
+{
+    QStringList asked;
+    for (qsizetype q = 0; q < answers.size(); ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        asked << infinitive();
+        answer(answers[q], q + 1 == answers.size());
+    }
+    return asked;
+}
+
+void TestMemory::menuItems()
+{
+    QStringList names;
+    for (const QAction *item : w->mTest->actions())
+        names << item->objectName() + '|' + item->text();
+    QCOMPARE(names, (QStringList{"mTestRegIrreg|Regular/Irregular test", "mTestYesNo|Tenses yes/no test",
+                                 "mTestConj|Tenses conjugation test", "mTestAlt|Tenses alternate forms test",
+                                 "mTestReview|Review mistakes", "mTestProgress|Progress", "mTestExit|Exit"}));
+    QVERIFY(w->mTestReview->shortcut().isEmpty() && w->mTestProgress->shortcut().isEmpty());
+}
+
+void TestMemory::missedVerbsComeBackAfterRestart()
+{
+    w->iSetQuestions = 5;
+    w->mTestConj->trigger();
+    const QStringList asked = runConjugation({false, true, false, true, false});
+    const QStringList missed{asked[0], asked[2], asked[4]};
+
+    cleanup(); // quit, and start again
+    start();
+    w->mTestReview->trigger();
+    QCOMPARE(w->stTitle->text(), QString("Review mistakes"));
+    QCOMPARE(w->iQuestions, 3);
+    QVERIFY(!w->cbIrreg->isEnabled());
+    const QStringList reviewed = runConjugation({true, true, true});
+    QCOMPARE(std::set(reviewed.begin(), reviewed.end()), std::set(missed.begin(), missed.end()));
+
+    const LearnerRecord record = ReadRecord();
+    QCOMPARE(record.history.size(), 2);
+    QCOMPARE(record.history[0].test, 3);
+    QCOMPARE(record.history[0].questions, 5);
+    QCOMPARE(record.history[0].correct, 2);
+    QCOMPARE(record.history[0].percent, 40);
+    QCOMPARE(record.history[0].folder, QDir::currentPath());
+    QCOMPARE(record.history[1].test, kReviewTest);
+    QCOMPARE(record.history[1].percent, 100);
+    for (const QString &verb : missed)
+        QCOMPARE(record.verbs.at(verb).box, 2);
+    QCOMPARE(record.verbs.at(asked[1]).box, 0);
+    QCOMPARE(record.verbs.at(asked[1]).asked[2], 1);
+
+    // Choosing another test ends the review: the draw is the test's own again.
+    w->mTestConj->trigger();
+    QCOMPARE(w->stTitle->text(), QString("Tenses Conjugation test"));
+    QVERIFY(w->cbIrreg->isEnabled());
+    QCOMPARE(w->iQuestions, 20);
+}
+
+void TestMemory::reviewQuestions_data()
+{
+    QTest::addColumn<int>("inReview");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("fewer in review than the setting") << 3 << 20 << 3;
+    QTest::newRow("more in review than the setting") << 9 << 5 << 5;
+    QTest::newRow("as many as the setting") << 6 << 6 << 6;
+}
+
+void TestMemory::reviewQuestions()
+{
+    QFETCH(int, inReview);
+    QFETCH(int, setting);
+    QFETCH(int, questions);
+
+    const QStringList verbs{"go", "see", "take", "get", "make", "write", "walk", "play", "want"};
+    WriteRecord(Missed(verbs.mid(0, inReview)));
+    w->iSetQuestions = setting;
+    w->mTestReview->trigger();
+    QCOMPARE(w->iQuestions, questions);
+    QList<bool> answers(questions, true);
+    const QStringList asked = runConjugation(answers);
+    QCOMPARE(w->laQuestion->text(), QString("Question %1/%1").arg(questions));
+    QCOMPARE(std::set(asked.begin(), asked.end()).size(), std::size_t(questions));
+    for (const QString &verb : asked)
+        QVERIFY(verbs.mid(0, inReview).contains(verb));
+}
+
+void TestMemory::reviewMovesBoxes()
+{
+    WriteRecord(Missed({"go", "see"}));
+    // "go" is always right; "see" is missed in the second round.
+    for (int round = 1; round <= 3; ++round) {
+        w->mTestReview->trigger();
+        QCOMPARE(w->iQuestions, 2);
+        for (int q = 0; q < 2; ++q) {
+            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            const bool right = !(round == 2 && infinitive() == "see");
+            answer(right, q == 1);
+            // A miss shows the accepted forms, as in the conjugation test.
+            const auto *accepted = w->findChild<QLineEdit *>("edAccepted");
+            QCOMPARE(accepted && accepted->isVisible(), !right);
+            if (!right)
+                QVERIFY2(accepted->text().contains("saw") && accepted->text().contains("seen"),
+                         qPrintable(accepted->text()));
+        }
+    }
+    const LearnerRecord record = ReadRecord();
+    QCOMPARE(record.verbs.at("go").box, 0);
+    QCOMPARE(record.verbs.at("go").asked[4], 3);
+    QCOMPARE(record.verbs.at("see").box, 2);
+    QCOMPARE(record.verbs.at("see").missed[4], 1);
+
+    // Only "see" is left to review.
+    w->mTestReview->trigger();
+    QCOMPARE(w->iQuestions, 1);
+}
+
+void TestMemory::nothingToReview_data()
+{
+    QTest::addColumn<QStringList>("missed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty record") << QStringList() << "No verb is waiting for review: you have not missed any";
+    QTest::newRow("all reviewed") << QStringList{"-go"} << "No verb is waiting for review: every verb you missed";
+    QTest::newRow("verbs not in the files") << QStringList{"swim", "fly"}
+                                            << "The 2 verbs waiting for review are not in the verb files";
+}
+
+void TestMemory::nothingToReview()
+{
+    QFETCH(QStringList, missed);
+    QFETCH(QString, text);
+
+    // "-go": missed, then answered right three times in the review.
+    LearnerRecord record = Missed(missed.filter(QRegularExpression("^[^-]")));
+    for (const QString &verb : missed.filter(QRegularExpression("^-"))) {
+        for (const bool right : {false, true, true, true})
+            NoteAnswer(record.verbs[verb.mid(1)], right ? kReviewTest : 3, right, "t");
+    }
+    WriteRecord(record);
+    w->iSetQuestions = 5;
+    w->mTestYesNo->trigger();
+    QString seen;
+    OnNextModal([&](QWidget *modal) {
+        seen = modal->objectName() + '|' + modal->windowTitle() + '|' + BoxText(modal);
+        Press(modal, QMessageBox::Ok);
+    });
+    w->mTestReview->trigger();
+    QVERIFY2(seen.startsWith("noReview|Review mistakes|" + text), qPrintable(seen));
+    // Nothing started, and the yes/no test is as it was.
+    QCOMPARE(w->stTitle->text(), QString("Tenses yes/no test"));
+    QVERIFY(!w->bReview);
+    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    // Verbs the files do not hold stay in the record.
+    QCOMPARE(VerbsInReview(ReadRecord()).size(), missed.filter(QRegularExpression("^[^-]")).size());
+}
+
+void TestMemory::progressShowsKnownRecord()
+{
+    LearnerRecord record = Missed({"go", "see", "swim"});
+    for (int i = 0; i < 4; ++i)
+        NoteAnswer(record.verbs["go"], 2, false, "t");
+    NoteAnswer(record.verbs["get"], 2, false, "t");
+    NoteAnswer(record.verbs["get"], 5, true, "t");
+    NoteAnswer(record.verbs["get"], 5, true, "t");
+    NoteAnswer(record.verbs["get"], 5, true, "t"); // out of review
+    for (int i = 0; i < 35; ++i)
+        NoteTest(record, 1 + i % 5, 10, i % 11, "/tmp/verbs", QString("2026-12-%1T10:00:00Z").arg(1 + i % 28, 2, 10, QChar('0')));
+    WriteRecord(record);
+
+    OnNextModal([&](QWidget *modal) {
+        auto *progress = qobject_cast<TfProgress *>(modal);
+        QVERIFY(progress);
+        QCOMPARE(progress->windowTitle(), QString("Progress"));
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+
+        // Newest first.
+        QCOMPARE(progress->tbHistory->rowCount(), 35);
+        QCOMPARE(progress->tbHistory->item(0, 1)->text(), QString("Review mistakes")); // the 35th
+        QCOMPARE(progress->tbHistory->item(0, 3)->text(), QString("1"));
+        QCOMPARE(progress->tbHistory->item(0, 4)->text(), QString("10%"));
+        QCOMPARE(progress->tbHistory->item(1, 1)->text(), QString("Tenses alternate forms test"));
+        QCOMPARE(progress->tbHistory->item(34, 1)->text(), QString("Regular/Irregular test"));
+        QCOMPARE(progress->tbHistory->item(30, 1)->text(), QString("Review mistakes"));
+        QCOMPARE(progress->tbHistory->item(0, 5)->text(), QDir::toNativeSeparators("/tmp/verbs"));
+
+        // The last 30, oldest on the left, in the success box's colours.
+        SuccessChart *chart = progress->chSuccess;
+        QCOMPARE(chart->Percents().size(), 30);
+        QCOMPARE(chart->Percents().first(), 50); // i = 5: 5 of 10
+        QCOMPARE(chart->Percents().last(), 10);
+        const QImage painted = chart->grab().toImage();
+        for (int i = 0; i < 30; ++i) {
+            const QRect bar = chart->BarRect(i);
+            if (bar.height() < 4)
+                continue; // all outline
+            const TColor expected = SuccessChart::BarColor(chart->Percents()[i]);
+            QCOMPARE(painted.pixelColor(bar.center() * painted.devicePixelRatio()),
+                     ColorValue(chart, expected));
+        }
+        QCOMPARE(SuccessChart::BarColor(59), clYellow);
+        QCOMPARE(SuccessChart::BarColor(60), clLime);
+        QCOMPARE(SuccessChart::BarColor(49), clRed);
+
+        // Most missed first, with the forms of the verb files.
+        QTableWidget *missed = progress->tbMissed;
+        QCOMPARE(missed->rowCount(), 4);
+        QCOMPARE(missed->item(0, 0)->text(), QString("go"));
+        QCOMPARE(missed->item(0, 1)->text(), QString("5"));
+        QCOMPARE(missed->item(0, 3)->text(), QString("went"));
+        QCOMPARE(missed->item(0, 4)->text(), QString("gone"));
+        QCOMPARE(missed->item(1, 0)->text(), QString("get"));
+        QCOMPARE(missed->item(1, 2)->text(), QString("4"));
+        QCOMPARE(missed->item(1, 4)->text(), QString("got, gotten"));
+        QCOMPARE(missed->item(2, 0)->text(), QString("see"));
+        QCOMPARE(missed->item(3, 0)->text(), QString("swim"));
+        QCOMPARE(missed->item(3, 3)->text(), QString("(not in the verb files)"));
+        QCOMPARE(progress->laReview->text(), QString("Verbs in review: 3"));
+
+        // Keyboard-complete, every stop named for assistive tools.
+        QCOMPARE(QApplication::focusWidget(), progress->tbHistory);
+        QCOMPARE(TabChain(5), (QStringList{"tbHistory", "tbMissed", "btClear", "btClose", "tbHistory"}));
+        for (QWidget *control : std::initializer_list<QWidget *>{progress->tbHistory, progress->tbMissed, chart,
+                                                                  progress->btClear, progress->btClose})
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY(chart->accessibleDescription().endsWith("10%"));
+        QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    w->mTestProgress->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMemory::clearProgressAsksFirst()
+{
+    LearnerRecord record = Missed({"go"});
+    NoteTest(record, 3, 10, 7, "/tmp/verbs", "2026-12-01T10:00:00Z");
+    WriteRecord(record);
+
+    QStringList asked;
+    OnNextModal([&](QWidget *modal) {
+        auto *progress = qobject_cast<TfProgress *>(modal);
+        QVERIFY(progress);
+        progress->btClear->setFocus();
+        // No first: nothing is forgotten.
+        OnNextModal(
+            [&](QWidget *box) {
+                asked << box->objectName() + '|' + BoxText(box);
+                Press(box, QMessageBox::No);
+            },
+            progress);
+        QTest::keyClick(progress->btClear, Qt::Key_Space);
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(progress->tbHistory->rowCount(), 1);
+        QCOMPARE(ReadRecord().history.size(), 1);
+
+        OnNextModal(
+            [&](QWidget *box) {
+                asked << box->objectName();
+                Press(box, QMessageBox::Yes);
+            },
+            progress);
+        QTest::keyClick(progress->btClear, Qt::Key_Return);
+        QTRY_COMPARE(asked.size(), 2);
+        QCOMPARE(progress->tbHistory->rowCount(), 0);
+        QCOMPARE(progress->tbMissed->rowCount(), 0);
+        QCOMPARE(progress->laReview->text(), QString("Verbs in review: 0"));
+        QVERIFY(progress->chSuccess->Percents().isEmpty());
+        QVERIFY(!progress->btClear->isEnabled());
+        progress->btClose->click();
+    });
+    w->mTestProgress->trigger();
+    QVERIFY(asked.value(0).startsWith("clearProgress|Forget every finished test"));
+    const LearnerRecord cleared = ReadRecord();
+    QVERIFY(cleared.history.isEmpty());
+    QVERIFY(cleared.verbs.empty());
+}
+
+// A record whose folder cannot be made is told of once; the test goes on.
+void TestMemory::unwritableRecordToldOnce()
+{
+    const QString folder = QFileInfo(RecordFile::DefaultPath()).absolutePath();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    WriteFile(folder, "a file where the folder should be");
+    QStringList boxes;
+    QTimer okay;
+    okay.setInterval(5);
+    connect(&okay, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->objectName() + '|' + box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    okay.start();
+    w->iSetQuestions = 5;
+    w->mTestConj->trigger();
+    for (int q = 0; q < 5; ++q) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::keyClicks(w->edPast, q % 2 ? "xx" : "yy");
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    }
+    QTRY_VERIFY(!w->btQuestion->isEnabled());
+    okay.stop();
+    QVERIFY(QFile::remove(folder));
+
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[0].startsWith("recordReport|Your answers cannot be kept in your learning record"),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(folder)), qPrintable(boxes[0]));
+    QVERIFY2(boxes[1].startsWith("endOfTest|"), qPrintable(boxes[1]));
+    QCOMPARE(w->edQuestions->text(), QString("5"));
+}
+
+void TestMemory::damagedRecordMovedAside()
+{
+    const QString path = RecordFile::DefaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    for (const QString &old : QDir(QFileInfo(path).absolutePath()).entryList({"record-damaged-*"}))
+        QVERIFY(QFile::remove(QFileInfo(path).dir().filePath(old)));
+    WriteFile(path, "{\"version\":1,\"verbs\":{\"go\":");
+    QStringList boxes;
+    const auto okay = [&](QWidget *modal) {
+        boxes << modal->objectName() + '|' + BoxText(modal);
+        Press(modal, QMessageBox::Ok);
+    };
+    OnNextModal([&](QWidget *modal) {
+        okay(modal);
+        OnNextModal(okay, modal);
+    });
+    w->mTestReview->trigger();
+    QTRY_COMPARE(boxes.size(), 2);
+
+    const QStringList aside = QFileInfo(path).dir().entryList({"record-damaged-*.json"});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(boxes[0].startsWith("recordReport|Your learning record could not be read: it is damaged."),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(QFileInfo(path).dir().filePath(aside[0]))),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(path)), qPrintable(boxes[0]));
+    QVERIFY(boxes[1].startsWith("noReview|"));
+}
+
+// Nothing moved: in each list the irregular verbs are missed, the others right.
+void TestMemory::listTestVerbsCount()
+{
+    w->iSetQuestions = 5;
+    w->mSettingsLItems5->trigger();
+    QStringList drawn;
+    OnNextModal([&](QWidget *list) {
+        QCOMPARE(list, static_cast<QWidget *>(fList));
+        for (int q = 1; q <= 5; ++q) {
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            for (int i = 0; i < fList->lbVerbs->count(); ++i)
+                drawn << fList->lbVerbs->item(i)->text();
+            if (q == 5)
+                OnNextModal([](QWidget *box) { Press(box, QMessageBox::Ok); }, list);
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            if (q < 5)
+                QTRY_COMPARE(w->edQuestions->text(), QString::number(q));
+        }
+    });
+    w->mTestRegIrreg->trigger();
+    QTRY_VERIFY(!fList->isVisible());
+
+    const QStringList irregular{"go", "see", "take", "get", "make", "write"};
+    const LearnerRecord record = ReadRecord();
+    int asked = 0, missed = 0, irregularDrawn = 0;
+    for (const auto &[verb, stats] : record.verbs) {
+        asked += stats.asked[0];
+        missed += stats.missed[0];
+        QCOMPARE(stats.missed[0], irregular.contains(verb) ? stats.asked[0] : 0);
+    }
+    for (const QString &verb : drawn)
+        irregularDrawn += irregular.contains(verb.toLower());
+    QCOMPARE(asked, 25);
+    QCOMPARE(missed, irregularDrawn);
+    QCOMPARE(record.history.size(), 1);
+    QCOMPARE(record.history[0].test, 1);
+    QCOMPARE(record.history[0].questions, 5);
+}
+
+QTEST_MAIN(TestMemory)
+#include "tst_memory.moc"

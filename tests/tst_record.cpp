@@ -1,0 +1,478 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner record without a window: the review rules, the file's round
+// trip, unreadable and unwritable records, two copies writing at once, and a
+// copy stopped in the middle of its writes.
+#include "record/learnerrecord.h"
+#include "record/listverdicts.h"
+#include "record/recordfile.h"
+#include "record/recordkeeper.h"
+#include "record/reviewplan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+TVerb Verb(const std::string &inf, const std::string &past, const std::string &participle)
+{
+    TVerb verb;
+    verb.NTenses = 1;
+    verb.Tenses[1] = {inf, past, participle};
+    return verb;
+}
+
+LearnerRecord Sample()
+{
+    LearnerRecord record;
+    NoteAnswer(record.verbs["go"], 3, false, "2026-12-01T10:00:00Z");
+    NoteAnswer(record.verbs["go"], 5, true, "2026-12-02T10:00:00Z");
+    NoteAnswer(record.verbs[QString::fromLatin1("fa\xe7""ade")], 2, true, "2026-12-02T10:00:01Z");
+    NoteAnswer(record.verbs["learn"], 4, false, "2026-12-02T10:00:02Z");
+    NoteTest(record, 3, 8, 7, "/home/learner/verbs", "2026-12-01T10:05:00Z");
+    NoteTest(record, 1, 20, 9, QString::fromUtf8("/home/l\xc3\xa9""a/verbs"), "2026-12-02T10:05:00Z");
+    // What a JSON string must escape.
+    NoteTest(record, 4, 5, 5, "C:\\Users\\\"x\"\t\x01/verbs", "2026-12-02T10:06:00Z");
+    NoteAnswer(record.verbs["a\"b\\c"], 3, false, "2026-12-02T10:00:03Z");
+    return record;
+}
+
+// Lowers the largest file this process may write, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+struct Told {
+    QStringList texts;
+    RecordKeeper::Tell tell()
+    {
+        return [this](const QString &title, const QString &text) { texts << title + '|' + text; };
+    }
+};
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("record.json"); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void reviewRules_data();
+    void reviewRules();
+    void counts();
+    void roundTrip();
+    void defaultPathInTestMode();
+    void unreadable_data();
+    void unreadable();
+    void failedWrite_data();
+    void failedWrite();
+    void mostMissed();
+    void planReview_data();
+    void planReview();
+    void listVerdicts_data();
+    void listVerdicts();
+    void twoCopiesLoseNothing();
+    void stoppedMidWriteLosesNothing();
+};
+
+void TestRecord::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+}
+
+void TestRecord::init()
+{
+    QDir folder(dir.path());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        QVERIFY(folder.remove(name));
+}
+
+// Each answer is the test kind and + (right) or - (missed).
+void TestRecord::reviewRules_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("box");
+
+    QTest::newRow("never missed") << "3+ 2+ 4+ 1+" << 0;
+    QTest::newRow("a miss puts it in the first box") << "3-" << 1;
+    QTest::newRow("a miss in any test") << "1-" << 1;
+    QTest::newRow("right in review: up one box") << "3- 5+" << 2;
+    QTest::newRow("two right in review") << "2- 5+ 5+" << 3;
+    QTest::newRow("three right in a row: out") << "3- 5+ 5+ 5+" << 0;
+    QTest::newRow("right in other tests: stays") << "3- 3+ 2+ 4+ 1+" << 1;
+    QTest::newRow("miss in review: back to first") << "3- 5+ 5+ 5-" << 1;
+    QTest::newRow("miss elsewhere: back to first") << "4- 5+ 5+ 2-" << 1;
+    QTest::newRow("after a miss, three more needed") << "3- 5+ 5+ 3- 5+ 5+" << 3;
+    QTest::newRow("out, missed again: back in") << "3- 5+ 5+ 5+ 2-" << 1;
+    QTest::newRow("right in review when not in it") << "5+ 5+" << 0;
+    QTest::newRow("out stays out") << "3- 5+ 5+ 5+ 5+" << 0;
+}
+
+void TestRecord::reviewRules()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, box);
+
+    VerbStats stats;
+    for (const QString &answer : answers.split(' '))
+        NoteAnswer(stats, answer.left(1).toInt(), answer.endsWith('+'), "t");
+    QCOMPARE(stats.box, box);
+    QCOMPARE(InReview(stats), box > 0);
+}
+
+void TestRecord::counts()
+{
+    VerbStats stats;
+    NoteAnswer(stats, 3, false, "2026-12-01T10:00:00Z");
+    NoteAnswer(stats, 3, true, "2026-12-01T10:00:01Z");
+    NoteAnswer(stats, 5, false, "2026-12-01T10:00:02Z");
+    NoteAnswer(stats, 1, true, "2026-12-01T10:00:03Z");
+    QCOMPARE(stats.asked, (std::array<std::int32_t, 5>{1, 0, 2, 0, 1}));
+    QCOMPARE(stats.missed, (std::array<std::int32_t, 5>{0, 0, 1, 0, 1}));
+    QCOMPARE(TotalAsked(stats), 4);
+    QCOMPARE(TotalMissed(stats), 2);
+    QCOMPARE(stats.lastAsked, QString("2026-12-01T10:00:03Z"));
+
+    LearnerRecord record;
+    NoteTest(record, 3, 8, 7, "f", "w");
+    NoteTest(record, 3, 8, 1, "f", "w");
+    QCOMPARE(record.history[0].percent, 88);
+    QCOMPARE(record.history[1].percent, 12);
+}
+
+void TestRecord::roundTrip()
+{
+    const LearnerRecord sample = Sample();
+    QCOMPARE(FromJson(ToJson(sample)).record, sample);
+
+    RecordFile writer(path());
+    QVERIFY(writer.Update([&](LearnerRecord &record) { record = sample; }).ok);
+    RecordOutcome outcome;
+    QCOMPARE(RecordFile(path()).Read(outcome), sample);
+    QVERIFY(outcome.ok);
+    QVERIFY(outcome.movedAside.isEmpty());
+
+    // Another copy's change reaches a reader that has the file cached.
+    QVERIFY(RecordFile(path()).Update([](LearnerRecord &record) { record.verbs["see"].box = 2; }).ok);
+    QCOMPARE(writer.Read(outcome).verbs.at("see").box, 2);
+    // No lock file is left behind.
+    QVERIFY(!QFile::exists(path() + ".lock"));
+}
+
+void TestRecord::defaultPathInTestMode()
+{
+    const QString path = RecordFile::DefaultPath();
+    QVERIFY2(path.contains("/.qttest/"), qPrintable(path));
+    QVERIFY(path.endsWith("/record.json"));
+}
+
+void TestRecord::unreadable_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("asideMark");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray good = ToJson(Sample());
+    QTest::newRow("not JSON") << QByteArray("\x00\x01garbage", 9) << "-damaged-" << "it is damaged";
+    QTest::newRow("cut short") << good.left(good.size() / 2) << "-damaged-" << "it is damaged";
+    QTest::newRow("empty file") << QByteArray() << "-damaged-" << "it is damaged";
+    QTest::newRow("not an object") << QByteArray("[1,2]") << "-damaged-" << "it is damaged";
+    QTest::newRow("no version") << QByteArray(R"({"verbs":{},"history":[]})") << "-damaged-" << "it is damaged";
+    QTest::newRow("verbs not an object") << QByteArray(R"({"version":1,"verbs":[],"history":[]})") << "-damaged-"
+                                         << "it is damaged";
+    QTest::newRow("newer version") << QByteArray(R"({"version":2,"verbs":{},"history":[],"more":1})")
+                                   << "-newer-" << "newer version";
+}
+
+void TestRecord::unreadable()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, asideMark);
+    QFETCH(QString, reason);
+
+    WriteAll(path(), contents);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteAnswer("go", 3, false);
+
+    const QStringList aside = QDir(dir.path()).entryList({"record" + asideMark + "*.json"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    const QString asidePath = dir.filePath(aside[0]);
+    QCOMPARE(ReadAll(asidePath), contents);
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains(reason), qPrintable(told.texts[0]));
+    QVERIFY2(told.texts[0].contains(QDir::toNativeSeparators(asidePath)), qPrintable(told.texts[0]));
+    QVERIFY2(told.texts[0].contains(QDir::toNativeSeparators(path())), qPrintable(told.texts[0]));
+
+    // A fresh record holds the answer that came after.
+    RecordOutcome outcome;
+    const LearnerRecord fresh = RecordFile(path()).Read(outcome);
+    QVERIFY(outcome.ok);
+    QCOMPARE(fresh.verbs.size(), std::size_t(1));
+    QCOMPARE(fresh.verbs.at("go").missed[2], 1);
+}
+
+void TestRecord::failedWrite_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("disk full") << "full";
+    QTest::newRow("folder cannot be made") << "blocked";
+}
+
+void TestRecord::failedWrite()
+{
+    QFETCH(QString, how);
+    if (how == "read-only" && geteuid() == 0)
+        QSKIP("permissions do not hold for root");
+
+    // Larger than the lock file, so that the record's write is what fails.
+    QVERIFY(RecordFile(path()).Update([](LearnerRecord &record) {
+        record = Sample();
+        for (int i = 0; i < 40; ++i)
+            NoteAnswer(record.verbs[QString("verb%1").arg(i)], 2, true, "2026-12-01T10:00:00Z");
+    }).ok);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteAnswer("go", 3, false);
+    QVERIFY(told.texts.isEmpty());
+    const QByteArray before = ReadAll(path());
+    QVERIFY(!before.isEmpty());
+
+    if (how == "blocked") {
+        // A record in a folder that a file stands in for.
+        const QString blocked = dir.filePath("blocked");
+        WriteAll(blocked, "a file");
+        RecordKeeper elsewhere(blocked + "/record.json", told.tell());
+        elsewhere.NoteAnswer("go", 3, false);
+        elsewhere.NoteTest(3, 5, 1, "f");
+        QCOMPARE(ReadAll(blocked), QByteArray("a file"));
+        QCOMPARE(told.texts.size(), 1);
+        QVERIFY2(told.texts[0].contains("cannot be made") && told.texts[0].contains(QDir::toNativeSeparators(blocked)),
+                 qPrintable(told.texts[0]));
+        return;
+    }
+
+    {
+        std::optional<FileSizeLimit> full;
+        QFile folder(dir.path());
+        const QFile::Permissions permissions = folder.permissions();
+        if (how == "full")
+            full.emplace(1024);
+        else
+            QVERIFY(folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        keeper.NoteAnswer("see", 3, false);
+        keeper.NoteAnswer("go", 5, true);
+        keeper.NoteTest(3, 5, 1, "f");
+        folder.setPermissions(permissions);
+    }
+
+    QCOMPARE(ReadAll(path()), before);
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains("tests go on"), qPrintable(told.texts[0]));
+    QVERIFY2(told.texts[0].contains(QDir::toNativeSeparators(path())), qPrintable(told.texts[0]));
+
+    // Once the disk has room again the next answer is kept, and read anew.
+    keeper.NoteAnswer("take", 3, false);
+    RecordOutcome outcome;
+    const LearnerRecord after = RecordFile(path()).Read(outcome);
+    QCOMPARE(after.verbs.count("see"), std::size_t(0));
+    QCOMPARE(after.verbs.at("go").box, 1);
+    QCOMPARE(after.verbs.at("take").box, 1);
+    QCOMPARE(after.history.size(), Sample().history.size());
+    QCOMPARE(told.texts.size(), 1);
+}
+
+void TestRecord::mostMissed()
+{
+    LearnerRecord record;
+    const std::pair<const char *, int> missed[] = {{"go", 3}, {"be", 3}, {"see", 1}, {"do", 0}, {"a", 2},
+                                                   {"b", 2},  {"c", 2},  {"d", 2},   {"e", 2},  {"f", 2},
+                                                   {"g", 2},  {"h", 1}};
+    for (const auto &[verb, n] : missed) {
+        NoteAnswer(record.verbs[verb], 2, true, "t");
+        for (int i = 0; i < n; ++i)
+            NoteAnswer(record.verbs[verb], 3, false, "t");
+    }
+    QCOMPARE(MostMissed(record, 10), (QList<QString>{"be", "go", "a", "b", "c", "d", "e", "f", "g", "h"}));
+    QCOMPARE(MostMissed(record, 2), (QList<QString>{"be", "go"}));
+    QCOMPARE(VerbsInReview(record).size(), 11);
+}
+
+void TestRecord::planReview_data()
+{
+    QTest::addColumn<QStringList>("inReview");
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("drawnFrom");
+    QTest::addColumn<int>("count");
+
+    const QStringList table{"go", "see", "take", "get", "make", "write"};
+    QTest::newRow("none in review") << QStringList() << table << 20 << QStringList() << 0;
+    QTest::newRow("fewer than the setting") << QStringList{"go", "see", "take"} << table << 20
+                                            << QStringList{"go", "see", "take"} << 3;
+    QTest::newRow("more than the setting") << table << table << 5 << table << 5;
+    QTest::newRow("verbs not in the files skipped")
+        << QStringList{"go", "swim", "fly", "make"} << table << 20 << QStringList{"go", "make"} << 2;
+    QTest::newRow("none in the files") << QStringList{"swim", "fly"} << table << 20 << QStringList() << 0;
+}
+
+void TestRecord::planReview()
+{
+    QFETCH(QStringList, inReview);
+    QFETCH(QStringList, table);
+    QFETCH(int, questions);
+    QFETCH(QStringList, drawnFrom);
+    QFETCH(int, count);
+
+    TVerbs verbs;
+    for (const QString &inf : table)
+        verbs.push_back(Verb(inf.toStdString(), "x", "y"));
+    LearnerRecord record;
+    for (const QString &inf : inReview)
+        NoteAnswer(record.verbs[inf], 3, false, "t");
+    NoteAnswer(record.verbs["cut"], 3, true, "t"); // asked, never missed
+
+    Random random(7);
+    const std::vector<std::int32_t> plan = PlanReview(record, verbs, questions, random);
+    QCOMPARE(int(plan.size()), count);
+    QStringList drawn;
+    for (const std::int32_t i : plan)
+        drawn << QString::fromStdString(verbs[static_cast<std::size_t>(i)].Tenses[1].Inf);
+    QCOMPARE(drawn.removeDuplicates(), 0);
+    for (const QString &inf : drawn)
+        QVERIFY2(drawnFrom.contains(inf), qPrintable(inf));
+    QCOMPARE(FindVerb(verbs, "take"), std::optional<std::int32_t>(2));
+    QCOMPARE(FindVerb(verbs, "swim"), std::nullopt);
+}
+
+// Left-behind entries are as the marking leaves them: expected ones upper-cased.
+void TestRecord::listVerdicts_data()
+{
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("leftBehind");
+    QTest::addColumn<QString>("verdicts");
+
+    QTest::newRow("all right") << QStringList{"walk", "play"} << QStringList{"play", "walk"}
+                               << QStringList{"go", "see"} << "walk+ play+ go+ see+";
+    QTest::newRow("expected verb left behind") << QStringList{"walk", "play"} << QStringList{"walk"}
+                                               << QStringList{"PLAY", "go"} << "walk+ play- go+";
+    QTest::newRow("wrong verb moved") << QStringList{"walk"} << QStringList{"walk", "go"} << QStringList{"see"}
+                                      << "walk+ go- see+";
+    QTest::newRow("nothing moved") << QStringList{"walk"} << QStringList() << QStringList{"WALK", "go"}
+                                   << "walk- go+";
+    QTest::newRow("nothing expected") << QStringList() << QStringList{"go"} << QStringList{"see"} << "go- see+";
+}
+
+void TestRecord::listVerdicts()
+{
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, leftBehind);
+    QFETCH(QString, verdicts);
+
+    const auto bytes = [](const QStringList &list) {
+        std::vector<std::string> out;
+        for (const QString &s : list)
+            out.push_back(s.toStdString());
+        return out;
+    };
+    QStringList seen;
+    for (const auto &[verb, right] : ListVerdicts(bytes(expected), bytes(given), bytes(leftBehind)))
+        seen << QString::fromStdString(verb) + (right ? '+' : '-');
+    QCOMPARE(seen.join(' '), verdicts);
+}
+
+void TestRecord::twoCopiesLoseNothing()
+{
+    constexpr int kEach = 60;
+    QProcess first, second;
+    first.start(RECORD_HELPER, {path(), "alpha", QString::number(kEach)});
+    second.start(RECORD_HELPER, {path(), "beta", QString::number(kEach)});
+    for (QProcess *copy : {&first, &second}) {
+        QVERIFY(copy->waitForFinished(120000));
+        QVERIFY2(copy->exitCode() == 0, copy->readAllStandardError().constData());
+    }
+    RecordOutcome outcome;
+    const LearnerRecord record = RecordFile(path()).Read(outcome);
+    QVERIFY(outcome.ok);
+    QCOMPARE(record.verbs.at("shared").asked[2], 2 * kEach);
+    QCOMPARE(record.verbs.at("alpha").missed[2], kEach);
+    QCOMPARE(record.verbs.at("beta").missed[2], kEach);
+}
+
+// Every answer a stopped copy said it had saved is in the record, and the
+// record always reads.
+void TestRecord::stoppedMidWriteLosesNothing()
+{
+    int saved = 0;
+    for (int round = 0; round < 6; ++round) {
+        QProcess copy;
+        copy.start(RECORD_HELPER, {path(), "gamma", "100000"});
+        QVERIFY(copy.waitForStarted());
+        const int wanted = 3 + QRandomGenerator::global()->bounded(10);
+        int lines = 0;
+        while (lines < wanted && copy.waitForReadyRead(30000)) {
+            while (copy.canReadLine()) {
+                if (copy.readLine().startsWith("saved"))
+                    ++lines;
+            }
+        }
+        QTest::qSleep(QRandomGenerator::global()->bounded(3));
+        copy.kill();
+        QVERIFY(copy.waitForFinished());
+        const QList<QByteArray> rest = copy.readAllStandardOutput().split('\n');
+        lines += int(std::count_if(rest.begin(), rest.end(), [](const QByteArray &l) { return l.startsWith("saved"); }));
+        saved += lines;
+
+        RecordOutcome outcome;
+        const LearnerRecord record = RecordFile(path()).Read(outcome);
+        QVERIFY2(outcome.ok && outcome.movedAside.isEmpty(), qPrintable(outcome.error));
+        const int kept = record.verbs.at("gamma").asked[2];
+        // At most one more than told: the one written just before the stop.
+        QVERIFY2(kept >= saved && kept <= saved + 1, qPrintable(QString("%1 of %2").arg(kept).arg(saved)));
+        saved = kept;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecord)
+#include "tst_record.moc"
