@@ -3,6 +3,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 QString DecodeHelpText(QByteArrayView bytes)
 {
     constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
@@ -23,4 +25,15 @@ QString WithLineFeeds(QString text)
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text;
+}
+
+qsizetype LongestWord(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }

@@ -13,3 +13,7 @@ QString DecodeHelpText(QByteArrayView bytes);
 // The text with every line end (LF, CR LF or CR) as LF and none after the
 // last line, one memo line per file line.
 QString WithLineFeeds(QString text);
+
+// The length of the longest run of characters without a blank, tab or line
+// end: a word that long may not fit a line of the box.
+qsizetype LongestWord(QStringView text);

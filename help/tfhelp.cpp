@@ -6,13 +6,15 @@
 #include "toolkit/fonts.h"
 #include "toolkit/keyforwarder.h"
 #include "toolkit/screenfit.h"
+#include "verbs/readlimits.h"
+#include "verbs/safefile.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include <new>
 #include <stdexcept>
 
 TfHelp *fHelp = nullptr;
@@ -21,6 +23,11 @@ namespace {
 
 constexpr int kMemoFontHeight = 15;
 constexpr QSize kLaidOutSize(1044, 595);
+// Far wider than the box. A longer word is laid out again for every line
+// it fills when lines break at words, which grows with the square of its
+// length (a 1 MB word froze the window for minutes); such a text is broken
+// anywhere instead.
+constexpr qsizetype kLongestWrappedWord = 1000;
 
 // Consolas where it is installed, else the system's own monospace face:
 // the help text lines up tables with blanks.
@@ -33,9 +40,24 @@ QFont HelpFont()
     return font;
 }
 
-std::runtime_error UnableToOpen(const QString &fileName)
+std::runtime_error UnableToOpen(const QString &fileName, const QString &cause = {})
 {
-    return std::runtime_error(QString("Unable to open file \"%1\"").arg(fileName).toStdString());
+    QString message = QString("Unable to open file \"%1\"").arg(fileName);
+    if (!cause.isEmpty())
+        message += ": " + cause;
+    return std::runtime_error(message.toStdString());
+}
+
+// A missing file or a folder says no more than before; a FIFO, device,
+// link loop or oversized file says what it is.
+std::string ReadHelpFile(const QString &fileName)
+{
+    try {
+        return ReadRegularFile(fileName.toStdString(), kMaxHelpFileBytes);
+    } catch (const FileReadError &e) {
+        const bool plain = e.kind() == FileReadError::Kind::Missing || e.kind() == FileReadError::Kind::Folder;
+        throw UnableToOpen(fileName, plain ? QString() : QString::fromStdString(e.cause()));
+    }
 }
 
 } // namespace
@@ -104,14 +126,16 @@ void TfHelp::LoadHelp(const QString &fileName)
 {
     memoHelp->clear();
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw UnableToOpen(fileName);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw UnableToOpen(fileName);
-
-    memoHelp->setPlainText(WithLineFeeds(DecodeHelpText(bytes)));
+    const std::string bytes = ReadHelpFile(fileName);
+    try {
+        const QString text = WithLineFeeds(DecodeHelpText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+        memoHelp->setWordWrapMode(LongestWord(text) > kLongestWrappedWord ? QTextOption::WrapAnywhere
+                                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        memoHelp->setPlainText(text);
+    } catch (const std::bad_alloc &) {
+        memoHelp->clear();
+        throw std::runtime_error(QString("Not enough memory to show \"%1\"").arg(fileName).toStdString());
+    }
 }
 
 // Only hides: the window lives until the program ends.

@@ -14,7 +14,9 @@
 #include "verbs/listtest.h"
 #include "toolkit/message.h"
 #include "verbs/questiondraw.h"
+#include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
+#include "verbs/safefile.h"
 #include "toolkit/shape.h"
 #include "verbs/strtoint.h"
 #include "feedback/toofewverbs.h"
@@ -73,18 +75,31 @@ QMenu *SubMenu(QWidget *parent, const char *name, const QString &caption)
     return menu;
 }
 
+// What is wrong with one verb file, or nothing.
+QString VerbFileProblem(const std::string &name)
+{
+    try {
+        CheckRegularFile(name, kMaxVerbFileBytes);
+    } catch (const FileReadError &e) {
+        if (e.kind() == FileReadError::Kind::Missing)
+            return "missing";
+        if (e.kind() == FileReadError::Kind::Folder)
+            return "a folder, not a file";
+        QString cause = QString::fromStdString(e.cause());
+        cause[0] = cause[0].toLower();
+        return cause;
+    }
+    return QFileInfo(QString::fromStdString(name)).isReadable() ? QString() : "cannot be read";
+}
+
 // What is wrong with each verb file in the current folder, for the learner.
 QStringList VerbFileProblems()
 {
     QStringList problems;
     for (const auto name : kVerbFiles) {
-        const QFileInfo file(QString::fromLatin1(name.data(), qsizetype(name.size())));
-        if (!file.exists())
-            problems << file.fileName() + ": missing";
-        else if (file.isDir())
-            problems << file.fileName() + ": a folder, not a file";
-        else if (!file.isReadable())
-            problems << file.fileName() + ": cannot be read";
+        const QString problem = VerbFileProblem(std::string(name));
+        if (!problem.isEmpty())
+            problems << QString::fromLatin1(name.data(), qsizetype(name.size())) + ": " + problem;
     }
     return problems;
 }
@@ -489,6 +504,9 @@ void TfVokaro::AskQuestion(bool first)
 
 void TfVokaro::AnswerQuestion()
 {
+    // Off while the answer is judged: a click queued behind a picture error
+    // or the end-of-test box must not judge it again.
+    btQuestion->setEnabled(false);
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
     const bool right = iTest == kConjugationTest
                            ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
@@ -519,12 +537,13 @@ void TfVokaro::btFalseClick()
 // The learner's yes/no verdict, judged once per question.
 void TfVokaro::GiveVerdict(bool claim)
 {
+    // Off before a picture error can open a box that queues clicks.
+    btCorrect->setEnabled(false);
+    btFalse->setEnabled(false);
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
-    btCorrect->setEnabled(false);
-    btFalse->setEnabled(false);
     btQuestion->setText("Question");
     if (iQuestion == iQuestions) {
         RememberTest(iQuestion, iCorrect);

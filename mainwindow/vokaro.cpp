@@ -187,6 +187,9 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)
 
 void EndOfTest()
 {
+    // Disabled before the box: a click queued while it is open would ask a
+    // question past the last one.
+    fVokaro->btQuestion->setEnabled(false);
     const TfVokaro *w = fVokaro;
     if (w->iTest == kListTest)
         ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,

@@ -7,6 +7,8 @@ packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
           qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
           # the benchmarks
           libbenchmark-dev)
+# scripts/fuzz.sh needs clang and its libFuzzer as well.
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -11,6 +11,8 @@ private slots:
     void decode();
     void lineFeeds_data();
     void lineFeeds();
+    void longestWord_data();
+    void longestWord();
 };
 
 void TestHelpText::decode_data()
@@ -94,6 +96,25 @@ void TestHelpText::lineFeeds()
     QFETCH(QString, text);
     QFETCH(QString, memo);
     QCOMPARE(WithLineFeeds(text), memo);
+}
+
+void TestHelpText::longestWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("longest");
+
+    QTest::newRow("empty") << QString("") << 0;
+    QTest::newRow("blanks and tabs part words") << QString("ab cde\tf") << 3;
+    QTest::newRow("line ends part words") << QString("abcd\r\nab\rabc\n") << 4;
+    QTest::newRow("punctuation does not") << QString("a-b,c.d") << 7;
+    QTest::newRow("last word") << QString("a bcdef") << 5;
+}
+
+void TestHelpText::longestWord()
+{
+    QFETCH(QString, text);
+    QFETCH(int, longest);
+    QCOMPARE(int(LongestWord(text)), longest);
 }
 
 QTEST_APPLESS_MAIN(TestHelpText)

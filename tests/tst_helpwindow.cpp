@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
+#include "specialfiles.h"
 
 #include "toolkit/button.h"
 #include "help/tfhelp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -77,6 +79,10 @@ private slots:
     void loadReplacesText();
     void loadFailure_data();
     void loadFailure();
+    void notAFile_data();
+    void notAFile();
+    void longLine_data();
+    void longLine();
     void scrollBars_data();
     void scrollBars();
     void bundledHelpFitsTheWidth();
@@ -258,6 +264,64 @@ void TestHelpWindow::loadFailure()
     QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\"");
     QCOMPARE(window->memoHelp->toPlainText(), "");
     QVERIFY(!window->isVisible());
+}
+
+void TestHelpWindow::notAFile_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("cause");
+
+    // A FIFO froze the window, /dev/zero ate memory until killed.
+    QTest::newRow("FIFO") << "fifo" << "Is a FIFO (named pipe), not a file";
+    QTest::newRow("link to /dev/zero") << "device" << "Is a device, not a file";
+    QTest::newRow("link loop") << "loop" << "Is a loop of symbolic links";
+    QTest::newRow("over the size limit") << "sparse:" + QString::number(1024 * 1024 + 1)
+                                         << "Is larger than 1 MiB, the most this program reads";
+}
+
+void TestHelpWindow::notAFile()
+{
+    QFETCH(QString, make);
+    QFETCH(QString, cause);
+
+    WriteFile("old.txt", "old text\n");
+    window->LoadHelp("old.txt");
+    QVERIFY(specialfiles::Make("help.txt", make));
+    QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\": " + cause);
+    QCOMPARE(window->memoHelp->toPlainText(), "");
+}
+
+void TestHelpWindow::longLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("anywhere");
+
+    QTest::newRow("1 MB word") << QByteArray(1'000'000, 'x') + "\nend\n" << true;
+    QTest::newRow("long line of short words") << QByteArray("word ").repeated(20'000) + '\n' << false;
+}
+
+// A huge word breaks where the box ends, in time that grows with its
+// length: broken at words it froze the window (18 s for 1 MB, 108 s for
+// 2 MB). Text of ordinary words still breaks at blanks. The time bound only
+// catches a freeze; it leaves room for a slow, sanitized, busy build.
+void TestHelpWindow::longLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, anywhere);
+
+    WriteFile("help.txt", text);
+    QElapsedTimer timer;
+    timer.start();
+    window->LoadHelp("help.txt");
+    showWindow();
+    QPlainTextEdit *memo = window->memoHelp;
+    const QTextBlock block = memo->document()->begin();
+    memo->document()->documentLayout()->blockBoundingRect(block);
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(memo->wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(block.length() - 1, text.indexOf('\n'));
+    QVERIFY(block.layout()->lineCount() > 1);
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestHelpWindow::scrollBars_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
+#include "specialfiles.h"
 
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -401,15 +402,19 @@ void TestMainWindow::focusAfterTestChosen()
 void TestMainWindow::startupFailureOk_data()
 {
     QTest::addColumn<QString>("broken");
-    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("make");
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("regular.txt missing") << "regular.txt" << false << "File not found." << "regular.txt: missing";
-    QTest::newRow("irregular.dat missing") << "irregular.dat" << false << "File not found." << "irregular.dat: missing";
-    QTest::newRow("irregular.txt is a folder") << "irregular.txt" << true
+    QTest::newRow("regular.txt missing") << "regular.txt" << "" << "File not found." << "regular.txt: missing";
+    QTest::newRow("irregular.dat missing") << "irregular.dat" << "" << "File not found." << "irregular.dat: missing";
+    QTest::newRow("irregular.txt is a folder") << "irregular.txt" << "folder"
                                                << "Cannot read \"irregular.txt\": Is a directory."
                                                << "irregular.txt: a folder, not a file";
+    // Hung the start for ever in open().
+    QTest::newRow("regular.txt is a FIFO") << "regular.txt" << "fifo"
+                                           << "Cannot read \"regular.txt\": Is a FIFO (named pipe), not a file."
+                                           << "regular.txt: is a FIFO (named pipe), not a file";
 }
 
 // OK in the report shows the window as laid out, but no test can start on
@@ -417,15 +422,17 @@ void TestMainWindow::startupFailureOk_data()
 void TestMainWindow::startupFailureOk()
 {
     QFETCH(QString, broken);
-    QFETCH(bool, folder);
+    QFETCH(QString, make);
     QFETCH(QString, report);
     QFETCH(QString, problem);
 
     QTemporaryDir broken_dir;
     WriteVerbFiles(broken_dir.path(), MainVerbs());
     QVERIFY(QFile::remove(broken_dir.filePath(broken)));
-    if (folder)
+    if (make == "folder")
         QVERIFY(QDir(broken_dir.path()).mkdir(broken));
+    else if (!make.isEmpty())
+        QVERIFY(specialfiles::Make(broken_dir.filePath(broken), make));
     QVERIFY(QDir::setCurrent(broken_dir.path()));
 
     QString reportTitle, reportText, verbFilesText;

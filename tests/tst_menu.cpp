@@ -267,6 +267,13 @@ void TestMenu::questionsEntry_data()
     QTest::newRow("blank after") << "12 " << "ok" << 20 << "\"12 \" is an invalid integer.";
     QTest::newRow("abc") << "abc" << "ok" << 20 << "\"abc\" is an invalid integer.";
     QTest::newRow("largest + 1") << "2147483648" << "ok" << 20 << "\"2147483648\" is an invalid integer.";
+    QTest::newRow("2^32 + 5 is not 5") << "4294967301" << "ok" << 20 << "\"4294967301\" is an invalid integer.";
+    QTest::newRow("$100000005 is not 5") << "$100000005" << "ok" << 20 << "\"$100000005\" is an invalid integer.";
+    QTest::newRow("below 64 bits") << "-99999999999999999999" << "ok" << 20
+                                   << "\"-99999999999999999999\" is an invalid integer.";
+    // 30,000 characters made a box thousands of pixels high.
+    QTest::newRow("long entry quoted by its head") << QString(200, '9') + 'x' << "ok" << 20
+                                                   << "\"" + QString(40, '9') + QChar(0x2026) + "\" is an invalid integer.";
 
     QTest::newRow("OK, empty") << "" << "ok" << 20 << "";
     QTest::newRow("Cancel") << "7" << "cancel" << 20 << "";

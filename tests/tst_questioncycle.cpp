@@ -15,7 +15,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -40,6 +43,21 @@ Files CycleVerbs()
 void PressOk(QWidget *box)
 {
     Press(box, QMessageBox::Ok);
+}
+
+// A click, a mouse press and release and a Space key, all queued at the
+// button: what a quick learner or a busy event queue leaves behind a box.
+void PostClicks(QAbstractButton *button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    const QPointF centre = QRectF(button->rect()).center();
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                        button->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
 }
 
 struct Evaluation {
@@ -84,6 +102,8 @@ private slots:
     void tooFewVerbs();
     void poolRunsDryMidTest();
     void missingPicture();
+    void clicksQueuedBehindABox_data();
+    void clicksQueuedBehindABox();
 };
 
 void TestQuestionCycle::initTestCase()
@@ -502,6 +522,93 @@ void TestQuestionCycle::missingPicture()
     checkEvaluation({"1", "1", "0", "100%", clLime});
     QCOMPARE(w->btQuestion->text(), QString("Question"));
     QVERIFY(w->btQuestion->isEnabled());
+}
+
+void TestQuestionCycle::clicksQueuedBehindABox_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("lastQuestion");
+    QTest::addColumn<bool>("picturesMissing");
+
+    QTest::newRow("conjugation, end-of-test box") << "conj" << true << false;
+    QTest::newRow("yes/no, end-of-test box") << "yesno" << true << false;
+    // A missing picture opens its error box while the answer is judged.
+    QTest::newRow("conjugation, picture error") << "conj" << false << true;
+    QTest::newRow("yes/no, picture error") << "yesno" << false << true;
+    QTest::newRow("alternate forms, picture error at the end") << "alt" << true << true;
+}
+
+// Clicks queued at the buttons while a box is open neither judge the answer
+// again nor ask past the last question: once counted "Correct 10" for one
+// answer, or showed "Question 6/5".
+void TestQuestionCycle::clicksQueuedBehindABox()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, lastQuestion);
+    QFETCH(bool, picturesMissing);
+    if (picturesMissing) {
+        QVERIFY(QFile::remove("correct.jpg"));
+        QVERIFY(QFile::remove("false.jpg"));
+    }
+    const bool yesNo = which == "yesno";
+    chooseTest(testAction(which), 5);
+    const int questions = lastQuestion ? 5 : 1;
+    QList<QAbstractButton *> targets{w->btQuestion};
+    if (yesNo)
+        targets << w->btCorrect << w->btFalse;
+
+    // Every box is answered OK; those of the last answer are counted, and
+    // behind the first of them the clicks are queued.
+    bool last = false;
+    int boxes = 0;
+    QPointer<QWidget> seen;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == seen)
+            return;
+        seen = modal;
+        if (last && ++boxes == 1) {
+            for (QAbstractButton *target : targets)
+                PostClicks(target);
+        }
+        // The queued events are handled in the box's own loop first.
+        QTimer::singleShot(50, modal, [modal] { Press(modal, QMessageBox::Ok); });
+    });
+
+    watch.start();
+    for (int q = 1; q <= questions; ++q) {
+        Click(w->btQuestion);
+        if (!yesNo) {
+            QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
+            type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+            if (which == "alt") {
+                type(w->edPast2, FromBytes(asked().Tenses[2].Past));
+                type(w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
+            }
+        }
+        last = q == questions;
+        if (yesNo)
+            QTest::mouseClick(w->btCorrect, Qt::LeftButton);
+        else
+            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    }
+    watch.stop();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(boxes, picturesMissing && lastQuestion ? 2 : 1);
+    QCOMPARE(w->iQuestion, questions);
+    QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(questions));
+    QCOMPARE(w->edQuestions->text(), QString::number(questions));
+    QVERIFY(w->iCorrect >= 0 && w->iCorrect <= questions);
+    QCOMPARE(w->edCorrect->text(), QString::number(w->iCorrect));
+    if (!yesNo)
+        QCOMPARE(w->iCorrect, questions);
+    QCOMPARE(w->btQuestion->isEnabled(), !lastQuestion);
+    QCOMPARE(w->btQuestion->text(), lastQuestion ? QString("Start") : QString("Question"));
+    if (yesNo)
+        QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
 }
 
 QTEST_MAIN(TestQuestionCycle)

@@ -2,6 +2,7 @@
 #include "verbs/readverbs.h"
 #include "verbs/verbfileerror.h"
 #include "verbfixture.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,9 @@ private slots:
     void missingFile();
     void unreadableFile_data();
     void unreadableFile();
+    void notAFile_data();
+    void notAFile();
+    void manyCommas();
     void emptiesTableFirst();
 };
 
@@ -329,6 +333,61 @@ void TestReadVerbs::unreadableFile()
         QCOMPARE(QString(e.what()), QString("Cannot read \"%1\": %2").arg(name, cause));
     }
     QCOMPARE(verbs.size(), size_t(1));
+}
+
+void TestReadVerbs::notAFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<int>("verbsKept");
+    QTest::addColumn<QString>("message");
+
+    // A FIFO hung the start for ever, /dev/zero ate memory until killed.
+    QTest::newRow("FIFO") << "regular.txt" << "fifo" << 0
+                          << "Cannot read \"regular.txt\": Is a FIFO (named pipe), not a file";
+    QTest::newRow("link to /dev/zero") << "irregular.txt" << "device" << 2
+                                       << "Cannot read \"irregular.txt\": Is a device, not a file";
+    QTest::newRow("socket") << "regular.dat" << "socket" << 3 << "Cannot read \"regular.dat\": Is a socket, not a file";
+    QTest::newRow("link loop") << "irregular.dat" << "loop" << 3
+                               << "Cannot read \"irregular.dat\": Is a loop of symbolic links";
+    QTest::newRow("over the size limit") << "regular.txt" << "sparse:" + QString::number(64 * 1024 * 1024 + 1) << 0
+                                         << "Cannot read \"regular.txt\": Is larger than 64 MiB, the most this "
+                                            "program reads";
+}
+
+void TestReadVerbs::notAFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, make);
+    QFETCH(int, verbsKept);
+    QFETCH(QString, message);
+    write(Files{"a\nb\n", "c\n", "Y\n", "Y\n"});
+    QVERIFY(QFile::remove(dir.filePath(name)));
+    QVERIFY(specialfiles::Make(dir.filePath(name), make));
+
+    TVerbs verbs;
+    try {
+        ReadVerbs(verbs, dir.path().toStdString());
+        QFAIL("no error");
+    } catch (const VerbFileError &e) {
+        QCOMPARE(QString(e.what()), message);
+        QCOMPARE(QString::fromStdString(e.file()), name);
+    }
+    QCOMPARE(int(verbs.size()), verbsKept);
+}
+
+// Ten million commas are refused at the fourth alternative, not split into
+// ten million strings first.
+void TestReadVerbs::manyCommas()
+{
+    write(Files{"", B(Cols({"x", "a", std::string(10'000'000, ',')}) + "\n"), "", ""});
+    TVerbs verbs;
+    try {
+        ReadVerbs(verbs, dir.path().toStdString());
+        QFAIL("no error");
+    } catch (const VerbFileError &e) {
+        QCOMPARE(QString(e.what()), "irregular.txt, line 1: more than three alternatives");
+    }
 }
 
 void TestReadVerbs::emptiesTableFirst()

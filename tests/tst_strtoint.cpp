@@ -141,6 +141,12 @@ void TestStrToInt::message_data()
     QTest::newRow("abc") << QByteArray("abc") << QByteArray("\"abc\" is an invalid integer");
     QTest::newRow("empty") << QByteArray("") << QByteArray("\"\" is an invalid integer");
     QTest::newRow("blanks kept") << QByteArray(" 1 2 ") << QByteArray("\" 1 2 \" is an invalid integer");
+    QTest::newRow("40 characters whole") << QByteArray(40, 'a') << "\"" + QByteArray(40, 'a') + "\" is an invalid integer";
+    QTest::newRow("41 characters cut") << QByteArray(41, 'a')
+                                       << "\"" + QByteArray(40, 'a') + "\u2026\" is an invalid integer";
+    // Counted in characters; a two-byte letter is never cut in half.
+    QTest::newRow("UTF-8 cut between letters") << QString(41, QChar(0xE9)).toUtf8()
+                                               << "\"" + QString(40, QChar(0xE9)).toUtf8() + "\u2026\" is an invalid integer";
 }
 
 void TestStrToInt::message()

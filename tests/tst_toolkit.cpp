@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
+#include "specialfiles.h"
 
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/image.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +29,8 @@ private slots:
     void buttonKeys_data();
     void buttonKeys();
     void image();
+    void pictureRefused_data();
+    void pictureRefused();
 };
 
 void TestToolkit::colors_data()
@@ -184,6 +188,49 @@ void TestToolkit::image()
             QVERIFY2(QString(e.what()).endsWith(failure.cause), e.what());
         }
     }
+}
+
+void TestToolkit::pictureRefused_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("cause");
+
+    // A FIFO froze the window at the first answer.
+    QTest::newRow("FIFO") << "fifo" << "Is a FIFO (named pipe), not a file";
+    QTest::newRow("link to /dev/zero") << "device" << "Is a device, not a file";
+    QTest::newRow("folder") << "folder" << "Is a directory";
+    QTest::newRow("link loop") << "loop" << "Is a loop of symbolic links";
+    QTest::newRow("over the size limit") << "sparse:" + QString::number(16 * 1024 * 1024 + 1)
+                                         << "Is larger than 16 MiB, the most this program reads";
+    QTest::newRow("too wide") << "8001x1" << "Is 8001 by 1 pixels, more than the 8000 by 8000 this program shows";
+    QTest::newRow("too high") << "1x8001" << "Is 1 by 8001 pixels, more than the 8000 by 8000 this program shows";
+}
+
+void TestToolkit::pictureRefused()
+{
+    QFETCH(QString, make);
+    QFETCH(QString, cause);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("false.jpg");
+    if (make == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("false.jpg"));
+    } else if (make.contains('x') && !make.startsWith("sparse")) {
+        const QStringList sides = make.split('x');
+        QImage picture(sides[0].toInt(), sides[1].toInt(), QImage::Format_Grayscale8);
+        picture.fill(0);
+        QVERIFY(picture.save(path, "JPG"));
+    } else {
+        QVERIFY(specialfiles::Make(path, make));
+    }
+
+    Image im;
+    try {
+        im.LoadFromFile(path);
+        QFAIL("no error");
+    } catch (const std::runtime_error &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QString("Cannot show the picture \"%1\": %2").arg(path, cause));
+    }
+    QVERIFY(im.IsEmpty());
 }
 
 QTEST_MAIN(TestToolkit)

@@ -2,8 +2,11 @@
 #include "toolkit/image.h"
 
 #include "toolkit/errorreport.h"
+#include "verbs/readlimits.h"
+#include "verbs/safefile.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -21,14 +24,38 @@ Image::Image(QWidget *parent) : QLabel(parent)
     setAccessibleName(kNoVerdict);
 }
 
+namespace {
+
+std::runtime_error CannotShow(const QString &fileName, const QString &cause)
+{
+    return std::runtime_error(QString("Cannot show the picture \"%1\": %2").arg(fileName, cause).toStdString());
+}
+
+} // namespace
+
+// The file is checked and read first, so a FIFO or device never blocks and
+// a huge file is never read; the picture's size is checked before it is
+// decoded.
 void Image::LoadFromFile(const QString &fileName)
 {
-    QImageReader reader(fileName);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        const QString cause = QFileInfo::exists(fileName) ? reader.errorString() : "File not found";
-        throw std::runtime_error(QString("Cannot show the picture \"%1\": %2").arg(fileName, cause).toStdString());
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(fileName.toStdString(), kMaxPictureBytes);
+    } catch (const FileReadError &e) {
+        throw CannotShow(fileName, QString::fromStdString(e.cause()));
     }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, QFileInfo(fileName).suffix().toLatin1());
+    const QSize size = reader.size();
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        throw CannotShow(fileName, QString("Is %1 by %2 pixels, more than the %3 by %3 this program shows")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(kMaxPictureSide));
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw CannotShow(fileName, reader.errorString());
     setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -5,18 +5,6 @@
 #include <stdexcept>
 #include <unordered_set>
 
-namespace {
-
-std::int32_t DistinctInfinitives(std::span<const TVerb> verbs)
-{
-    std::unordered_set<std::string_view> infinitives;
-    for (const TVerb &verb : verbs)
-        infinitives.insert(verb.Tenses[1].Inf);
-    return static_cast<std::int32_t>(infinitives.size());
-}
-
-} // namespace
-
 bool IsExpected(const TVerb &verb, bool findRegular, bool include)
 {
     if (findRegular)
@@ -34,9 +22,12 @@ std::string UpperCaseAscii(std::string_view text)
     return upper;
 }
 
-std::int32_t CountDistinctInfinitives(const TVerbs &verbs)
+std::int32_t CountDistinctInfinitives(std::span<const TVerb> verbs)
 {
-    return DistinctInfinitives(verbs);
+    std::unordered_set<std::string_view> infinitives;
+    for (const TVerb &verb : verbs)
+        infinitives.insert(verb.Tenses[1].Inf);
+    return static_cast<std::int32_t>(infinitives.size());
 }
 
 bool IsAnswer(std::span<const std::string> answers, std::string_view text)
@@ -52,7 +43,12 @@ bool ListAnswerCorrect(std::span<const std::string> expected, std::span<const st
 
 std::vector<std::int32_t> DrawList(std::span<const TVerb> verbs, std::int32_t count, Random &random)
 {
-    const std::int32_t distinct = DistinctInfinitives(verbs);
+    return DrawList(verbs, count, CountDistinctInfinitives(verbs), random);
+}
+
+std::vector<std::int32_t> DrawList(std::span<const TVerb> verbs, std::int32_t count, std::int32_t distinct,
+                                   Random &random)
+{
     if (distinct < count)
         throw std::runtime_error("The verb table holds only " + std::to_string(distinct) +
                                  " different verbs; a list needs " + std::to_string(count));

@@ -22,7 +22,7 @@ std::string UpperCaseAscii(std::string_view text);
 
 // How many different infinitives (Tenses[1].Inf) the table holds: a list of
 // more verbs than that cannot be drawn.
-std::int32_t CountDistinctInfinitives(const TVerbs &verbs);
+std::int32_t CountDistinctInfinitives(std::span<const TVerb> verbs);
 
 // Whether text is one of the answers, compared exactly.
 bool IsAnswer(std::span<const std::string> answers, std::string_view text);
@@ -37,3 +37,8 @@ bool ListAnswerCorrect(std::span<const std::string> expected, std::span<const st
 // drawing, when the table holds fewer different infinitives than count, as
 // the draw would then never end.
 std::vector<std::int32_t> DrawList(std::span<const TVerb> verbs, std::int32_t count, Random &random);
+
+// The same with the table's count of different infinitives given, counted
+// once per test rather than at every list.
+std::vector<std::int32_t> DrawList(std::span<const TVerb> verbs, std::int32_t count, std::int32_t distinct,
+                                   Random &random);

@@ -81,7 +81,24 @@ std::optional<std::int32_t> StrToInt(std::string_view text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::string QuotedHead(std::string_view text)
+{
+    std::size_t characters = 0;
+    std::size_t continuations = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A UTF-8 character is a byte not of the form 10xxxxxx and up to
+        // three that are; more of them (not UTF-8) count one each.
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        continuations = continuation ? continuations + 1 : 0;
+        if (continuation && continuations <= 3)
+            continue;
+        if (characters++ == kQuotedCharacters)
+            return std::string(text.substr(0, i)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 std::string InvalidIntegerMessage(std::string_view text)
 {
-    return "\"" + std::string(text) + "\" is an invalid integer";
+    return "\"" + QuotedHead(text) + "\" is an invalid integer";
 }

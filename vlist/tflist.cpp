@@ -135,6 +135,8 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     m_random = &random;
     iQuestions = questions;
     iListItems = listItems;
+    // Counted once per test: the table does not change while a test runs.
+    iDistinct = CountDistinctInfinitives(verbs);
     for (QWidget *choice : {static_cast<QWidget *>(rbReg), static_cast<QWidget *>(rbIrreg),
                             static_cast<QWidget *>(cbInclude)})
         choice->setEnabled(true);
@@ -214,7 +216,7 @@ void TfList::btQuestionClick()
 void TfList::Draw()
 {
     // Drawn first: a table too small for a list then leaves the test as it was.
-    const std::vector<std::int32_t> drawn = DrawList(*aVerbs, iListItems, *m_random);
+    const std::vector<std::int32_t> drawn = DrawList(*aVerbs, iListItems, iDistinct, *m_random);
 
     if (btQuestion->text() == "Start") {
         iQuestion = 0;
@@ -246,6 +248,9 @@ void TfList::Draw()
 
 void TfList::Judge()
 {
+    // Off while judging: a click queued behind a picture error box must not
+    // judge the same list again.
+    btQuestion->setEnabled(false);
     aUserAnswers.clear();
     for (int k = 0; k < lbAnswers->count(); ++k)
         aUserAnswers.push_back(ToBytes(lbAnswers->item(k)->text()));
@@ -270,6 +275,7 @@ void TfList::Judge()
     } else {
         btQuestion->setText("Question");
     }
+    btQuestion->setEnabled(true);
 }
 
 // Upper-cases the expected verbs left behind and the verbs moved wrongly.

@@ -98,6 +98,8 @@ private:
     Random *m_random = nullptr;
     bool m_closing = false;
     ContentScroller *pScroller;
+    // Different infinitives of the table, counted when a test is prepared.
+    std::int32_t iDistinct = 0;
 };
 
 // The one list window; valid from its creation until the program ends.
