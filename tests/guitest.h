@@ -32,36 +32,6 @@ inline void CopyPictures(const QString &folder)
     }
 }
 
-// One line of regular.txt or irregular.txt, in 25-character columns.
-inline QByteArray VerbLine(const QList<QByteArray> &columns)
-{
-    QByteArray line;
-    for (int i = 0; i < columns.size(); ++i) {
-        line += columns[i];
-        if (i + 1 < columns.size())
-            line = line.leftJustified(25 * (i + 1), ' ');
-    }
-    return line + '\n';
-}
-
-// Waits, from the event loop, for the next modal window and hands it to
-// action. Older tests still use it; new ones use Modals.
-inline void OnNextModal(std::function<void(QWidget *)> action, QWidget *previous = nullptr)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QPointer<QWidget> seen(previous);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, seen] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == seen)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
-}
-
 // A message box's text, with Qt's own line break markup left as it is.
 inline QString BoxText(QWidget *modal)
 {

@@ -108,16 +108,14 @@ void TestAccessibility::initTestCase()
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
         QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteFile(dir.filePath("regular.txt"),
-              VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}) + VerbLine({"talk", "talked"}));
-    WriteFile(dir.filePath("irregular.txt"), VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                                                 VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                                                 VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                                                 VerbLine({"burn*", "burned,burnt", "burned,burnt"}) +
-                                                 VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}) +
-                                                 VerbLine({"smell*", "smelled,smelt", "smelled,smelt"}));
-    WriteFile(dir.filePath("regular.dat"), "N\nN\nN\n");
-    WriteFile(dir.filePath("irregular.dat"), "N goed                     goed\nN seed                     seed\nN\nN\nN\nN\nN\n");
+    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "talk"}),
+                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
+                                       Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                                       Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                                       Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                                       Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
+                                       Cols({"smell*", "smelled,smelt", "smelled,smelt"})}),
+                                PlainDat(3), Lines({Dat("N", "goed", "goed"), Dat("N", "seed", "seed")}) + PlainDat(5)});
 }
 
 void TestAccessibility::init()
@@ -146,12 +144,12 @@ void TestAccessibility::choose(const QString &test)
 void TestAccessibility::duringListTest(const std::function<void()> &step)
 {
     bool ran = false;
-    OnNextModal([&](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(fList));
-        ran = true;
-        step();
-        QTest::mouseClick(fList->btClose, Qt::LeftButton);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        QCOMPARE(modal, static_cast<QWidget *>(fList));
+                        ran = true;
+                        step();
+                        QTest::mouseClick(fList->btClose, Qt::LeftButton);
+                    }}});
     choose("mTestRegIrreg");
     QVERIFY(ran);
     QVERIFY(!fList->isVisible());

@@ -50,27 +50,6 @@ const std::map<QString, Shown> kShown = {
     {"spell", {"spelled, spelt \u2013 spelled, spelt", "spelled \u2013 spelled; spelt \u2013 spelt"}},
 };
 
-// Six regular verbs; eight irregular ones, five of them with two triples.
-void WriteVerbFiles(const QString &folder)
-{
-    QByteArray regular;
-    for (const char *verb : {"walk", "play", "want", "look", "open", "stay"})
-        regular += VerbLine({verb, QByteArray(verb) + "ed"});
-    WriteFile(folder + "/regular.txt", regular);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(6));
-    WriteFile(folder + "/irregular.txt",
-              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                  VerbLine({"take", "took", "taken"}) + VerbLine({"get", "got", "got,gotten"}) +
-                  VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                  VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                  VerbLine({"burn*", "burned,burnt", "burned,burnt"}) +
-                  VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}));
-    WriteFile(folder + "/irregular.dat", "N goed                     goed\n" + QByteArray("N\n").repeated(7));
-    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
-    for (const char *name : {"correct.jpg", "false.jpg"})
-        QVERIFY(QFile::copy(data + '/' + name, folder + '/' + name));
-}
-
 QString Capitalised(QString form)
 {
     form[0] = form[0].toUpper();
@@ -129,9 +108,18 @@ private slots:
     void layoutUnchanged();
 };
 
+// Six regular verbs; eight irregular ones, five of them with two triples.
 void TestAnswerFeedback::initTestCase()
 {
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "want", "look", "open", "stay"}),
+                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
+                                       Cols({"take", "took", "taken"}), Cols({"get", "got", "got,gotten"}),
+                                       Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                                       Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                                       Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                                       Cols({"spell*", "spelled,spelt", "spelled,spelt"})}),
+                                PlainDat(6), Lines({Dat("N", "goed", "goed")}) + PlainDat(7)});
+    CopyPictures(dir.path());
 }
 
 void TestAnswerFeedback::init()
@@ -301,7 +289,7 @@ void TestAnswerFeedback::alternatesBox()
         if (q < 5) {
             QTest::mouseClick(w->btQuestion, Qt::LeftButton);
         } else {
-            OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+            Modals modals({{"*", [](QWidget *modal) { Press(modal, QMessageBox::Ok); }}});
             QTest::mouseClick(w->btQuestion, Qt::LeftButton);
         }
         if (wrong)
@@ -416,15 +404,17 @@ void TestAnswerFeedback::endOfTestListsMisses()
             QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     }
     QString text, details, name;
-    OnNextModal([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        name = box->objectName() + '|' + box->windowTitle();
-        text = box->text();
-        details = box->detailedText();
-        Press(modal, QMessageBox::Ok);
-    });
-    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    {
+        Modals modals({{"*", [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            QVERIFY(box);
+                            name = box->objectName() + '|' + box->windowTitle();
+                            text = box->text();
+                            details = box->detailedText();
+                            Press(modal, QMessageBox::Ok);
+                        }}});
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    }
     QCOMPARE(name, "endOfTest|End of test");
     QCOMPARE(text, "All questions of the test have been done\r\nPlease, use the \"Test\" menu items to start a new "
                    "one...\r\n\r\n3 of 5 right, 60 %");
@@ -436,12 +426,11 @@ void TestAnswerFeedback::endOfTestListsMisses()
         QTest::mouseClick(w->btQuestion, Qt::LeftButton);
         type(w->edPast, form("right", true));
         type(w->edParticiple, form("right", false));
-        if (q == 5)
-            OnNextModal([&](QWidget *modal) {
-                details = qobject_cast<QMessageBox *>(modal)->detailedText();
-                text = BoxText(modal);
-                Press(modal, QMessageBox::Ok);
-            });
+        Modals modals({{"*", [&](QWidget *modal) {
+                            details = qobject_cast<QMessageBox *>(modal)->detailedText();
+                            text = BoxText(modal);
+                            Press(modal, QMessageBox::Ok);
+                        }}});
         QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     }
     QVERIFY(text.endsWith("5 of 5 right, 100 %"));
@@ -481,11 +470,11 @@ void TestAnswerFeedback::endsEarlyWhenNoVerbFits()
     }
     QVERIFY(count < 14);
     QString text, label;
-    OnNextModal([&](QWidget *modal) {
-        text = BoxText(modal);
-        label = w->laQuestion->text();
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        text = BoxText(modal);
+                        label = w->laQuestion->text();
+                        Press(modal, QMessageBox::Ok);
+                    }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
     QVERIFY(missed == 1);
     const int right = count - 1;
@@ -531,18 +520,14 @@ void TestAnswerFeedback::listEndOfTestListsMarks()
         }
     };
     QString text, details;
-    OnNextModal([&](QWidget *list) {
-        OnNextModal(
-            [&](QWidget *box) {
-                text = BoxText(box);
-                details = qobject_cast<QMessageBox *>(box)->detailedText();
-                Press(box, QMessageBox::Ok);
-            },
-            list);
-        play(list);
-    });
+    Modals modals({{"fList", play}, {"endOfTest", [&](QWidget *box) {
+                                         text = BoxText(box);
+                                         details = qobject_cast<QMessageBox *>(box)->detailedText();
+                                         Press(box, QMessageBox::Ok);
+                                     }}});
     w->mTestRegIrreg->trigger();
     QVERIFY(reasonsChecked);
+    QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"})); // the list closed itself
     const int right = w->edCorrect->text().toInt();
     QVERIFY(text.endsWith(QString("\r\n\r\n%1 of 5 right, %2 %").arg(right).arg(right * 20)));
     QCOMPARE(details, "Verbs marked in the lists:\n" + marked.join('\n'));
@@ -570,16 +555,16 @@ void TestAnswerFeedback::layoutUnchanged()
     }
 
     std::map<QString, QRect> listBefore, listAfter;
-    OnNextModal([&](QWidget *) {
-        listBefore = Geometries(fList);
-        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
-        QTest::mouseClick(fList->lbVerbs->viewport(), Qt::LeftButton, {},
-                          fList->lbVerbs->visualItemRect(fList->lbVerbs->item(0)).center());
-        QTest::mouseClick(fList->btVerbAdd, Qt::LeftButton);
-        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
-        listAfter = Geometries(fList);
-        fList->btClose->click();
-    });
+    Modals modals({{"*", [&](QWidget *) {
+                        listBefore = Geometries(fList);
+                        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+                        QTest::mouseClick(fList->lbVerbs->viewport(), Qt::LeftButton, {},
+                                          fList->lbVerbs->visualItemRect(fList->lbVerbs->item(0)).center());
+                        QTest::mouseClick(fList->btVerbAdd, Qt::LeftButton);
+                        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+                        listAfter = Geometries(fList);
+                        fList->btClose->click();
+                    }}});
     w->mTestRegIrreg->trigger();
     QCOMPARE(listAfter.size(), listBefore.size());
     for (const auto &[name, geometry] : listBefore) {

@@ -89,14 +89,12 @@ private slots:
 
 void TestDarkScheme::initTestCase()
 {
-    const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
-    for (const char *name : {"correct.jpg", "false.jpg"})
-        QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteFile(dir.filePath("regular.txt"),
-              VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}) + VerbLine({"talk", "talked"}));
-    WriteFile(dir.filePath("irregular.txt"), VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}));
-    WriteFile(dir.filePath("regular.dat"), "N\nN\nN\n");
-    WriteFile(dir.filePath("irregular.dat"), "N\nN\n");
+    CopyPictures(dir.path());
+    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "talk"}),
+                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3),
+                                PlainDat(2)});
+    if (QTest::currentTestFailed())
+        return;
     light = QApplication::palette();
 }
 

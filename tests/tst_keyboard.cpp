@@ -57,18 +57,16 @@ private slots:
 
 void TestKeyboard::initTestCase()
 {
-    const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
-    for (const char *name : {"correct.jpg", "false.jpg"})
-        QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteFile(dir.filePath("regular.txt"), VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}));
-    WriteFile(dir.filePath("irregular.txt"), VerbLine({"get", "got", "got,gotten"}) +
-                                                 VerbLine({"learn*", "learned,learnt", "learned,learnt"}) +
-                                                 VerbLine({"dream*", "dreamed,dreamt", "dreamed,dreamt"}) +
-                                                 VerbLine({"burn*", "burned,burnt", "burned,burnt"}) +
-                                                 VerbLine({"spell*", "spelled,spelt", "spelled,spelt"}) +
-                                                 VerbLine({"go", "went", "gone"}));
-    WriteFile(dir.filePath("regular.dat"), "N\nN\n");
-    WriteFile(dir.filePath("irregular.dat"), "N\nN\nN\nN\nN\nN\n");
+    CopyPictures(dir.path());
+    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play"}),
+                                Lines({Cols({"get", "got", "got,gotten"}),
+                                       Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                                       Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                                       Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                                       Cols({"spell*", "spelled,spelt", "spelled,spelt"}), Cols({"go", "went", "gone"})}),
+                                PlainDat(2), PlainDat(6)});
+    if (QTest::currentTestFailed())
+        return;
     QByteArray help;
     for (int i = 1; i <= 300; ++i)
         help += "help line " + QByteArray::number(i) + '\n';

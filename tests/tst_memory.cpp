@@ -36,24 +36,6 @@ using namespace guitest;
 
 namespace {
 
-void WriteVerbFiles(const QString &folder)
-{
-    QByteArray regular;
-    for (const char *verb : {"walk", "play", "want", "look", "open", "visit"})
-        regular += VerbLine({verb, QByteArray(verb) + "ed"});
-    WriteFile(folder + "/regular.txt", regular);
-    WriteFile(folder + "/regular.dat", QByteArray("N\n").repeated(6));
-    WriteFile(folder + "/irregular.txt",
-              VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}) +
-                  VerbLine({"take", "took", "taken"}) + VerbLine({"get", "got", "got,gotten"}) +
-                  VerbLine({"make", "made", "made"}) + VerbLine({"write", "wrote", "written"}));
-    WriteFile(folder + "/irregular.dat", QByteArray("N\n").repeated(6));
-    for (const char *name : {"correct.jpg", "false.jpg"}) {
-        QFile::remove(folder + '/' + name);
-        QVERIFY(QFile::copy(qEnvironmentVariable("VOKARO_DATA_DIR") + '/' + name, folder + '/' + name));
-    }
-}
-
 LearnerRecord ReadRecord()
 {
     RecordOutcome outcome;
@@ -113,7 +95,12 @@ private slots:
 void TestMemory::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    WriteVerbFiles(dir.path());
+    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "want", "look", "open", "visit"}),
+                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
+                                       Cols({"take", "took", "taken"}), Cols({"get", "got", "got,gotten"}),
+                                       Cols({"make", "made", "made"}), Cols({"write", "wrote", "written"})}),
+                                PlainDat(6), PlainDat(6)});
+    CopyPictures(dir.path());
 }
 
 void TestMemory::init()
@@ -145,11 +132,13 @@ void TestMemory::answer(bool right, bool last)
     QTest::keyClicks(w->edPast, right ? FromBytes(verb.Tenses[1].Past) : "xx");
     w->edParticiple->setFocus();
     QTest::keyClicks(w->edParticiple, right ? FromBytes(verb.Tenses[1].Participle) : "yy");
-    if (last)
-        OnNextModal([](QWidget *modal) { Press(modal, QMessageBox::Ok); });
+    if (!last) {
+        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        return;
+    }
+    Modals modals({{"*", [](QWidget *modal) { Press(modal, QMessageBox::Ok); }}});
     QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-    if (last)
-        QTRY_VERIFY(!w->btQuestion->isEnabled());
+    QTRY_VERIFY(!w->btQuestion->isEnabled());
 }
 
 // Runs the prepared test to its end with these answers; gives the verbs asked.
@@ -298,10 +287,10 @@ void TestMemory::nothingToReview()
     w->iSetQuestions = 5;
     w->mTestYesNo->trigger();
     QString seen;
-    OnNextModal([&](QWidget *modal) {
-        seen = modal->objectName() + '|' + modal->windowTitle() + '|' + BoxText(modal);
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        seen = modal->objectName() + '|' + modal->windowTitle() + '|' + BoxText(modal);
+                        Press(modal, QMessageBox::Ok);
+                    }}});
     w->mTestReview->trigger();
     QVERIFY2(seen.startsWith("noReview|Review mistakes|" + text), qPrintable(seen));
     // Nothing started, and the yes/no test is as it was.
@@ -325,7 +314,7 @@ void TestMemory::progressShowsKnownRecord()
         NoteTest(record, 1 + i % 5, 10, i % 11, "/tmp/verbs", QString("2026-12-%1T10:00:00Z").arg(1 + i % 28, 2, 10, QChar('0')));
     WriteRecord(record);
 
-    OnNextModal([&](QWidget *modal) {
+    const auto check = [&](QWidget *modal) {
         auto *progress = qobject_cast<TfProgress *>(modal);
         QVERIFY(progress);
         QCOMPARE(progress->windowTitle(), QString("Progress"));
@@ -382,7 +371,8 @@ void TestMemory::progressShowsKnownRecord()
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         QVERIFY(chart->accessibleDescription().endsWith("10%"));
         QTest::keyClick(progress, Qt::Key_Escape);
-    });
+    };
+    Modals modals({{"*", check}});
     w->mTestProgress->trigger();
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -394,28 +384,20 @@ void TestMemory::clearProgressAsksFirst()
     WriteRecord(record);
 
     QStringList asked;
-    OnNextModal([&](QWidget *modal) {
+    // No first: nothing is forgotten; then Yes.
+    const auto answer = [&](QWidget *box) {
+        asked << box->objectName() + '|' + BoxText(box);
+        Press(box, asked.size() == 1 ? QMessageBox::No : QMessageBox::Yes);
+    };
+    const auto clear = [&](QWidget *modal) {
         auto *progress = qobject_cast<TfProgress *>(modal);
         QVERIFY(progress);
         progress->btClear->setFocus();
-        // No first: nothing is forgotten.
-        OnNextModal(
-            [&](QWidget *box) {
-                asked << box->objectName() + '|' + BoxText(box);
-                Press(box, QMessageBox::No);
-            },
-            progress);
         QTest::keyClick(progress->btClear, Qt::Key_Space);
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(progress->tbHistory->rowCount(), 1);
         QCOMPARE(ReadRecord().history.size(), 1);
 
-        OnNextModal(
-            [&](QWidget *box) {
-                asked << box->objectName();
-                Press(box, QMessageBox::Yes);
-            },
-            progress);
         QTest::keyClick(progress->btClear, Qt::Key_Return);
         QTRY_COMPARE(asked.size(), 2);
         QCOMPARE(progress->tbHistory->rowCount(), 0);
@@ -424,7 +406,8 @@ void TestMemory::clearProgressAsksFirst()
         QVERIFY(progress->chSuccess->Percents().isEmpty());
         QVERIFY(!progress->btClear->isEnabled());
         progress->btClose->click();
-    });
+    };
+    Modals modals({{"*", clear}, {"clearProgress", answer}});
     w->mTestProgress->trigger();
     QVERIFY(asked.value(0).startsWith("clearProgress|Forget every finished test"));
     const LearnerRecord cleared = ReadRecord();
@@ -480,10 +463,7 @@ void TestMemory::damagedRecordMovedAside()
         boxes << modal->objectName() + '|' + BoxText(modal);
         Press(modal, QMessageBox::Ok);
     };
-    OnNextModal([&](QWidget *modal) {
-        okay(modal);
-        OnNextModal(okay, modal);
-    });
+    Modals modals({{"*", okay}});
     w->mTestReview->trigger();
     QTRY_COMPARE(boxes.size(), 2);
 
@@ -503,21 +483,21 @@ void TestMemory::listTestVerbsCount()
     w->iSetQuestions = 5;
     w->mSettingsLItems5->trigger();
     QStringList drawn;
-    OnNextModal([&](QWidget *list) {
+    const auto play = [&](QWidget *list) {
         QCOMPARE(list, static_cast<QWidget *>(fList));
         for (int q = 1; q <= 5; ++q) {
             QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
             for (int i = 0; i < fList->lbVerbs->count(); ++i)
                 drawn << fList->lbVerbs->item(i)->text();
-            if (q == 5)
-                OnNextModal([](QWidget *box) { Press(box, QMessageBox::Ok); }, list);
             QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
             if (q < 5)
                 QTRY_COMPARE(w->edQuestions->text(), QString::number(q));
         }
-    });
+    };
+    Modals modals({{"fList", play}, {"*", [](QWidget *box) { Press(box, QMessageBox::Ok); }}});
     w->mTestRegIrreg->trigger();
     QTRY_VERIFY(!fList->isVisible());
+    QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"})); // the list closed itself
 
     const QStringList irregular{"go", "see", "take", "get", "make", "write"};
     const LearnerRecord record = ReadRecord();

@@ -53,20 +53,21 @@ void TestMessages::reportGoesOn()
 {
     QFETCH(QString, how);
     bool seen = false;
-    OnNextModal([&](QWidget *modal) {
-        seen = true;
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Ok));
-        if (how == "escape")
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (how == "close")
-            box->close();
-        else if (how == "enter")
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
-        else
-            Press(box, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        seen = true;
+                        auto *box = qobject_cast<QMessageBox *>(modal);
+                        QVERIFY(box);
+                        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Ok));
+                        if (how == "escape")
+                            QTest::keyClick(box, Qt::Key_Escape);
+                        else if (how == "close")
+                            box->close();
+                        else if (how == "enter")
+                            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                                            Qt::Key_Return);
+                        else
+                            Press(box, QMessageBox::Ok);
+                    }}});
     ShowErrorReport("File not found");
     QVERIFY(seen);
 }
@@ -89,11 +90,11 @@ void TestMessages::abortChild()
 {
     if (qEnvironmentVariableIsEmpty("VOKARO_ABORT_CHILD"))
         QSKIP("runs only as the child of abortEnds");
-    OnNextModal([](QWidget *modal) {
-        QAbstractButton *abort = qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Abort);
-        abort->setFocus();
-        QTest::keyClick(abort, Qt::Key_Space);
-    });
+    Modals modals({{"*", [](QWidget *modal) {
+                        QAbstractButton *abort = qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Abort);
+                        abort->setFocus();
+                        QTest::keyClick(abort, Qt::Key_Space);
+                    }}});
     ShowErrorReport("File not found");
     qInfo("after the report");
 }
@@ -112,11 +113,11 @@ void TestMessages::plainText()
     const QString message = "\"<b>12</b>\" is an invalid integer";
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
-    OnNextModal([&](QWidget *modal) {
-        format = BoxLabel(modal)->textFormat();
-        shown = BoxLabel(modal)->text();
-        Press(modal, QMessageBox::Ok);
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        format = BoxLabel(modal)->textFormat();
+                        shown = BoxLabel(modal)->text();
+                        Press(modal, QMessageBox::Ok);
+                    }}});
     if (report)
         ShowErrorReport(message);
     else
@@ -132,10 +133,9 @@ void TestMessages::typedMarkupShownAsTyped()
     QTemporaryDir dir;
     const QString start = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    WriteFile("regular.txt", VerbLine({"walk", "walked"}));
-    WriteFile("irregular.txt", VerbLine({"go", "went", "gone"}));
-    WriteFile("regular.dat", "N\n");
-    WriteFile("irregular.dat", "N\n");
+    WriteVerbFiles(dir.path(), {RegularLines({"walk"}), Lines({Cols({"go", "went", "gone"})}), PlainDat(1), PlainDat(1)});
+    if (QTest::currentTestFailed())
+        return;
     const auto windows = CreateWindows();
     QDir::setCurrent(start);
     windows->main->show();
@@ -143,19 +143,18 @@ void TestMessages::typedMarkupShownAsTyped()
 
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
-    OnNextModal([&](QWidget *dialog) {
-        QLineEdit *edit = dialog->findChild<QLineEdit *>();
-        edit->selectAll();
-        QTest::keyClicks(edit, "<b>12</b>");
-        OnNextModal(
-            [&](QWidget *box) {
-                format = BoxLabel(box)->textFormat();
-                shown = BoxLabel(box)->text();
-                QTest::keyClick(box, Qt::Key_Escape);
-            },
-            dialog);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
+    Modals modals({{"questionsDialog",
+                    [](QWidget *dialog) {
+                        QLineEdit *edit = dialog->findChild<QLineEdit *>();
+                        edit->selectAll();
+                        QTest::keyClicks(edit, "<b>12</b>");
+                        QTest::keyClick(edit, Qt::Key_Return);
+                    }},
+                   {"errorReport", [&](QWidget *box) {
+                        format = BoxLabel(box)->textFormat();
+                        shown = BoxLabel(box)->text();
+                        QTest::keyClick(box, Qt::Key_Escape);
+                    }}});
     windows->main->findChild<QAction *>("mSettingsQuestions")->trigger();
     QCOMPARE(format, Qt::PlainText);
     QVERIFY2(shown.startsWith("\"<b>12</b>\" is an invalid integer.\n\n"), qPrintable(shown));

@@ -83,11 +83,11 @@ void TestScreens::initTestCase()
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
         QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteFile(dir.filePath("regular.txt"),
-              VerbLine({"walk", "walked"}) + VerbLine({"play", "played"}) + VerbLine({"talk", "talked"}));
-    WriteFile(dir.filePath("irregular.txt"), VerbLine({"go", "went", "gone"}) + VerbLine({"see", "saw", "seen"}));
-    WriteFile(dir.filePath("regular.dat"), "N\nN\nN\n");
-    WriteFile(dir.filePath("irregular.dat"), "N\nN\n");
+    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "talk"}),
+                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3),
+                                PlainDat(2)});
+    if (QTest::currentTestFailed())
+        return;
     qInfo("available area %s at scale %g", qPrintable(Describe(Available())),
           QGuiApplication::primaryScreen()->devicePixelRatio());
 }
@@ -111,13 +111,13 @@ void TestScreens::cleanup()
 void TestScreens::duringListTest(const std::function<void()> &step)
 {
     bool ran = false;
-    OnNextModal([&](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(fList));
-        QVERIFY(QTest::qWaitForWindowExposed(fList));
-        ran = true;
-        step();
-        fList->btClose->click();
-    });
+    Modals modals({{"*", [&](QWidget *modal) {
+                        QCOMPARE(modal, static_cast<QWidget *>(fList));
+                        QVERIFY(QTest::qWaitForWindowExposed(fList));
+                        ran = true;
+                        step();
+                        fList->btClose->click();
+                    }}});
     w->findChild<QAction *>("mTestRegIrreg")->trigger();
     QVERIFY(ran);
 }
