@@ -150,6 +150,7 @@ void TestInstall::files_data()
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg" << false;
     QTest::newRow("metainfo") << "share/metainfo/" + kAppId + ".metainfo.xml" << false;
     QTest::newRow("manual page") << "share/man/man1/vokaro.1.gz" << false;
+    QTest::newRow("teachers' tool manual page") << "share/man/man1/vokaro-verbs.1.gz" << false;
     QTest::newRow("licence") << "share/doc/vokaro/LICENSE" << false;
     QTest::newRow("copyright") << "share/doc/vokaro/copyright" << false;
     QTest::newRow("changelog") << "share/doc/vokaro/changelog.gz" << false;
