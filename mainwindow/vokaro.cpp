@@ -73,18 +73,6 @@ void ApplyMark(QLineEdit *edit, Mark mark, TColor wrongColor = clRed)
         SetMark(edit, mark == Mark::Repeated ? clFuchsia : wrongColor);
 }
 
-TColor GradeColor(Grade grade)
-{
-    switch (grade) {
-    case Grade::Lime:
-        return clLime;
-    case Grade::Yellow:
-        return clYellow;
-    default:
-        return clRed;
-    }
-}
-
 } // namespace
 
 QString TestTitle(std::int32_t test)
@@ -173,7 +161,7 @@ void ShowEvaluation(std::int32_t questions, std::int32_t correct)
     w->edFalse->setText(QString::number(questions - correct));
     const int percent = SuccessPercent(questions, correct);
     w->edSuccess->setText(QString::number(percent) + '%');
-    SetColor(w->edSuccess, GradeColor(GradeOf(percent)));
+    SetColor(w->edSuccess, SuccessColor(percent));
 }
 
 void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct)

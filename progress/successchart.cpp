@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/successchart.h"
 
-#include "verbs/evaluation.h"
 
 #include <QPainter>
 
@@ -24,14 +23,7 @@ void SuccessChart::SetPercents(const QList<int> &percents)
 
 TColor SuccessChart::BarColor(int percent)
 {
-    switch (GradeOf(percent)) {
-    case Grade::Lime:
-        return clLime;
-    case Grade::Yellow:
-        return clYellow;
-    default:
-        return clRed;
-    }
+    return SuccessColor(percent);
 }
 
 QSize SuccessChart::sizeHint() const

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include "toolkit/button.h"
 #include "help/tfhelp.h"
@@ -286,7 +286,7 @@ void TestHelpWindow::notAFile()
 
     WriteFile("old.txt", "old text\n");
     window->LoadHelp("old.txt");
-    QVERIFY(specialfiles::Make("help.txt", make));
+    QVERIFY(oddfiles::Make("help.txt", make));
     QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\": " + cause);
     QCOMPARE(window->memoHelp->toPlainText(), "");
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -432,7 +432,7 @@ void TestMainWindow::startupFailureOk()
     if (make == "folder")
         QVERIFY(QDir(broken_dir.path()).mkdir(broken));
     else if (!make.isEmpty())
-        QVERIFY(specialfiles::Make(broken_dir.filePath(broken), make));
+        QVERIFY(oddfiles::Make(broken_dir.filePath(broken), make));
     QVERIFY(QDir::setCurrent(broken_dir.path()));
 
     QString reportTitle, reportText, verbFilesText;

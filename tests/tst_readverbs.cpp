@@ -2,7 +2,7 @@
 #include "verbs/readverbs.h"
 #include "verbs/verbfileerror.h"
 #include "verbfixture.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,7 +363,7 @@ void TestReadVerbs::notAFile()
     QFETCH(QString, message);
     write(Files{"a\nb\n", "c\n", "Y\n", "Y\n"});
     QVERIFY(QFile::remove(dir.filePath(name)));
-    QVERIFY(specialfiles::Make(dir.filePath(name), make));
+    QVERIFY(oddfiles::Make(dir.filePath(name), make));
 
     TVerbs verbs;
     try {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/readlimits.h"
 #include "verbs/safefile.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ void TestSafeFile::refuses()
     else if (make == "under-file")
         path = QFINDTESTDATA("tst_safefile.cpp") + "/f";
     else if (!make.isEmpty())
-        QVERIFY(specialfiles::Make(path, make));
+        QVERIFY(oddfiles::Make(path, make));
 
     for (const bool open : {true, false}) {
         try {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
-#include "specialfiles.h"
+#include "oddfiles.h"
 
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -220,7 +220,7 @@ void TestToolkit::pictureRefused()
         picture.fill(0);
         QVERIFY(picture.save(path, "JPG"));
     } else {
-        QVERIFY(specialfiles::Make(path, make));
+        QVERIFY(oddfiles::Make(path, make));
     }
 
     Image im;

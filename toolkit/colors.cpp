@@ -2,6 +2,7 @@
 #include "toolkit/colors.h"
 
 #include "toolkit/contrast.h"
+#include "verbs/evaluation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -77,4 +78,16 @@ TColor GetColor(const QWidget *control)
 {
     const QVariant color = control->property(kColorProperty);
     return color.isValid() ? TColor(color.toInt()) : clDefault;
+}
+
+TColor SuccessColor(int percent)
+{
+    switch (GradeOf(percent)) {
+    case Grade::Lime:
+        return clLime;
+    case Grade::Yellow:
+        return clYellow;
+    default:
+        return clRed;
+    }
 }

@@ -13,6 +13,9 @@ enum TColor { clDefault, clForm, clCream, clRed, clYellow, clLime, clFuchsia };
 void SetColor(QWidget *control, TColor color);
 TColor GetColor(const QWidget *control);
 
+// The colour of a success percentage: red, yellow or lime by its grade.
+TColor SuccessColor(int percent);
+
 // The colour that a name stands for on this control; what a painted
 // control (the progress chart) fills with.
 QColor ColorValue(const QWidget *control, TColor color);

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace specialfiles {
+namespace oddfiles {
 
 // kind: "fifo", "device" (a link to /dev/zero), "socket", "loop" (a link
 // to a link back to it), or "sparse:N" (a file of N bytes, made without
@@ -50,4 +50,4 @@ inline bool Make(const QString &path, const QString &kind)
     return false;
 }
 
-} // namespace specialfiles
+} // namespace oddfiles
