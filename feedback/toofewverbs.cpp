@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feedback/toofewverbs.h"
 
+#include <QStringList>
+
 namespace {
 
 // The smallest number of questions and of list items the settings allow.
