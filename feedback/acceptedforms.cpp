@@ -7,8 +7,6 @@ namespace {
 
 using Field = std::string TTenses::*;
 
-const QString kDash = QStringLiteral(" \u2013 ");
-
 QStringList Distinct(const TVerb &verb, Field field)
 {
     QStringList forms;
@@ -22,7 +20,7 @@ QStringList Distinct(const TVerb &verb, Field field)
 
 QString Pair(const TTenses &triple)
 {
-    return FromBytes(triple.Past) + kDash + FromBytes(triple.Participle);
+    return FromBytes(triple.Past) + kFormsDash + FromBytes(triple.Participle);
 }
 
 } // namespace
@@ -43,7 +41,7 @@ QStringList AcceptedParticiples(const TVerb &verb)
 
 QString AcceptedPairs(const TVerb &verb)
 {
-    return AcceptedPasts(verb).join(", ") + kDash + AcceptedParticiples(verb).join(", ");
+    return AcceptedPasts(verb).join(", ") + kFormsDash + AcceptedParticiples(verb).join(", ");
 }
 
 QString AcceptedTriples(const TVerb &verb)

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+// Stands between a simple past and its participle: "went – gone".
+inline const QString kFormsDash = QStringLiteral(" \u2013 ");
+
 // The simple pasts a typed answer may give, each once, in table order; for
 // "be", "were" counts too.
 QStringList AcceptedPasts(const TVerb &verb);

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kDash = QStringLiteral(" \u2013 ");
-
 // An empty box would vanish between the quotes.
 QString Entry(const QString &typed)
 {
@@ -24,14 +22,14 @@ QString Line(const TVerb &verb, const QString &what, const QString &accepted)
 
 QString ConjugationMissLine(const TVerb &verb, const QString &past, const QString &participle)
 {
-    return Line(verb, "you answered \"" + Entry(past) + kDash + Entry(participle) + '"', AcceptedPairs(verb));
+    return Line(verb, "you answered \"" + Entry(past) + kFormsDash + Entry(participle) + '"', AcceptedPairs(verb));
 }
 
 QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1,
                            const QString &past2, const QString &participle2)
 {
     return Line(verb,
-                "you answered \"" + Entry(past1) + kDash + Entry(participle1) + "; " + Entry(past2) + kDash +
+                "you answered \"" + Entry(past1) + kFormsDash + Entry(participle1) + "; " + Entry(past2) + kFormsDash +
                     Entry(participle2) + '"',
                 AcceptedTriples(verb));
 }
@@ -39,7 +37,7 @@ QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QStrin
 QString YesNoMissLine(const TVerb &verb, const QString &shownPast, const QString &shownParticiple, bool claim)
 {
     return Line(verb,
-                "you judged \"" + Entry(shownPast) + kDash + Entry(shownParticiple) + "\" " +
+                "you judged \"" + Entry(shownPast) + kFormsDash + Entry(shownParticiple) + "\" " +
                     (claim ? "correct" : "false"),
                 AcceptedPairs(verb));
 }

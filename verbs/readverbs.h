@@ -28,6 +28,9 @@ namespace verbfile {
 
 // Width of a column of the fixed-column files.
 inline constexpr std::size_t kColumnWidth = 25;
+// A form column holds at most this many alternatives; a verb has one
+// correct triple per alternative.
+inline constexpr std::size_t kMaxAlternatives = 3;
 
 // Calls line(text, number) for every line of raw file bytes, empty ones
 // included, numbered from 1: LF, CR LF or CR end a line, code 26 ends the
@@ -71,7 +74,7 @@ std::vector<std::string> SplitAlternatives(std::string_view column);
 // The alternatives of a column as SplitAlternatives gives them, or nothing
 // when there are more than three; the split stops at the third comma.
 struct AtMostThree {
-    std::array<std::string_view, 3> items{};
+    std::array<std::string_view, kMaxAlternatives> items{};
     std::size_t count = 0;
 };
 std::optional<AtMostThree> SplitAtMostThree(std::string_view column);

@@ -13,8 +13,6 @@ namespace {
 
 using namespace verbfile;
 
-constexpr std::size_t kMaxAlternatives = 3;
-
 bool ReadBytes(const std::filesystem::path &path, std::string &bytes, std::string &error)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(path.c_str(), "rb"), &std::fclose);

@@ -14,10 +14,9 @@
 #include <set>
 
 using verbfile::kColumnWidth;
+using verbfile::kMaxAlternatives;
 
 namespace {
-
-constexpr std::size_t kMaxAlternatives = 3;
 
 const char *const kColumnNames[] = {"infinitive",        "simple past",           "past participle",
                                     "wrong simple past", "wrong past participle", "doubling flag"};
