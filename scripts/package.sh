@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # folder each time keeps the flags, and the build, unchanged.
 cd "$root"
 build="$root/build/package"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVOKARO_BENCHMARKS=OFF \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVOKARO_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON \
     -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVOKARO_SANITIZE=ON -DVOKARO_WERROR=ON -DBUILD_TESTING=ON
+    -DVOKARO_SANITIZE=ON -DVOKARO_WERROR=ON -DBUILD_TESTING=ON -DCMAKE_UNITY_BUILD=ON
 cmake --build "$root/build/test"
 cd "$root/build/test"
 ctest --output-on-failure -j"$(nproc)"
