@@ -42,8 +42,11 @@ std::string ExportTable(const VerbFolder &folder)
             verb.Double ? "Y" : "N",
         };
         std::string row;
-        for (const auto &cell : cells)
-            row += (row.empty() ? "" : ",") + CsvCell(Latin1ToUtf8(cell));
+        for (const auto &cell : cells) {
+            if (!row.empty())
+                row += ',';
+            row += CsvCell(Latin1ToUtf8(cell));
+        }
         csv += row + '\n';
     }
     return csv;
