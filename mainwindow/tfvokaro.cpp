@@ -300,6 +300,7 @@ void TfVokaro::RefuseTests()
 // Drops any test in progress without asking.
 void TfVokaro::StartTest(std::int32_t test)
 {
+    ++m_testsChosen;
     iTest = test;
     bReview = false;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
@@ -412,8 +413,10 @@ void TfVokaro::btQuestionClick()
         return;
     ++iQuestion;
     if (iTest == kListTest) {
+        const std::uint32_t chosen = testsChosen();
         HandOver();
-        btQuestion->setEnabled(false);
+        if (testsChosen() == chosen)
+            btQuestion->setEnabled(false);
         return;
     }
     AskQuestion(caption == "Start");

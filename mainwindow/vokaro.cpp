@@ -179,12 +179,16 @@ void EndOfTest()
     // question past the last one.
     fVokaro->btQuestion->setEnabled(false);
     const TfVokaro *w = fVokaro;
+    const std::uint32_t chosen = w->testsChosen();
     if (w->iTest == kListTest)
         ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
                       MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fVokaro);
     else
         ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
                       MissesDetails("Missed questions:", w->feedback->Misses()), fVokaro);
+    // A test chosen while the box was open keeps its enabled "Start".
+    if (w->testsChosen() != chosen)
+        return;
     fVokaro->btQuestion->setText("Start");
     fVokaro->btQuestion->setEnabled(false);
 }

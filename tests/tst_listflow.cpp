@@ -8,6 +8,8 @@
 #include "app/startup.h"
 #include "vlist/tflist.h"
 #include "mainwindow/tfvokaro.h"
+#include "mainwindow/vokaro.h"
+#include "verbs/testkind.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,6 +78,7 @@ private slots:
 
     void wholeTest_data();
     void wholeTest();
+    void testChosenBehindTheEndBox();
     void closedEarly_data();
     void closedEarly();
     void secondTest_data();
@@ -225,6 +228,37 @@ void TestListFlow::wholeTest()
     QVERIFY(!w->btQuestion->isEnabled());
     QCOMPARE(w->iQuestion, 1);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A menu command that runs inside the end-of-test box's loop prepares the
+// new test, and the list window's closing leaves that test's "Start" enabled.
+void TestListFlow::testChosenBehindTheEndBox()
+{
+    startWindows("twelve");
+    w->iSetQuestions = 5;
+    const auto play = [&](QWidget *) {
+        for (int q = 1; q <= 5; ++q) {
+            Click(fList->btQuestion);
+            answer(kIrregularOnly, true);
+        }
+    };
+    const auto endOfTest = [&](QWidget *box) {
+        QMetaObject::invokeMethod(w->mTestConj, &QAction::trigger, Qt::QueuedConnection);
+        QTimer::singleShot(50, box, [box] { Press(box, QMessageBox::Ok); });
+    };
+    Modals modals({{"fList", play}, {"endOfTest", endOfTest}});
+    w->mTestRegIrreg->trigger();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(modals.log, QStringList({"fList", "endOfTest"}));
+    QVERIFY(!fList->isVisible());
+    QVERIFY(!w->tiList->isActive());
+    QCOMPARE(w->iTest, kConjugationTest);
+    QCOMPARE(w->stTitle->text(), TestTitle(kConjugationTest));
+    QCOMPARE(w->btQuestion->text(), "Start");
+    QVERIFY(w->btQuestion->isEnabled());
+    Click(w->btQuestion);
+    QCOMPARE(w->laQuestion->text(), QString("Question 1/5"));
 }
 
 void TestListFlow::closedEarly_data()

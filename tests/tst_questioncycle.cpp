@@ -104,6 +104,8 @@ private slots:
     void missingPicture();
     void clicksQueuedBehindABox_data();
     void clicksQueuedBehindABox();
+    void testChosenBehindTheEndBox_data();
+    void testChosenBehindTheEndBox();
 };
 
 void TestQuestionCycle::initTestCase()
@@ -609,6 +611,59 @@ void TestQuestionCycle::clicksQueuedBehindABox()
     QCOMPARE(w->btQuestion->text(), lastQuestion ? QString("Start") : QString("Question"));
     if (yesNo)
         QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
+}
+
+void TestQuestionCycle::testChosenBehindTheEndBox_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("conjugation ends, yes/no chosen") << "conj" << "yesno" << int(kYesNoTest);
+    QTest::newRow("yes/no ends, alternate forms chosen") << "yesno" << "alt" << int(kAlternatesTest);
+    QTest::newRow("alternate forms end, conjugation chosen") << "alt" << "conj" << int(kConjugationTest);
+}
+
+// A menu command that runs inside the end-of-test box's loop (queued, or a
+// screen reader's action) prepares the new test, and closing the box leaves
+// that test's "Start" enabled; it was once disabled with the old test's end.
+void TestQuestionCycle::testChosenBehindTheEndBox()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, chosen);
+    QFETCH(int, kind);
+    chooseTest(testAction(ending), 5);
+    const bool yesNo = ending == "yesno";
+    for (int q = 1; q <= 5; ++q) {
+        Click(w->btQuestion);
+        if (!yesNo) {
+            type(w->edPast, FromBytes(asked().Tenses[1].Past));
+            type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+            if (ending == "alt") {
+                type(w->edPast2, FromBytes(asked().Tenses[2].Past));
+                type(w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
+            }
+        }
+        if (q < 5) {
+            QTest::mouseClick(yesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
+            continue;
+        }
+        QAction *next = testAction(chosen);
+        Modals modals({{"*", [next](QWidget *box) {
+                            QMetaObject::invokeMethod(next, &QAction::trigger, Qt::QueuedConnection);
+                            QTimer::singleShot(50, box, [box] { Press(box, QMessageBox::Ok); });
+                        }}});
+        QTest::mouseClick(yesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
+        QCOMPARE(modals.log, QStringList{"endOfTest"});
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w->iTest, kind);
+    QCOMPARE(w->stTitle->text(), TestTitle(kind));
+    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    QVERIFY(w->btQuestion->isEnabled());
+    Click(w->btQuestion);
+    QCOMPARE(w->laQuestion->text(), QString("Question 1/5"));
 }
 
 QTEST_MAIN(TestQuestionCycle)
