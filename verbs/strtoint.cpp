@@ -100,5 +100,8 @@ std::string QuotedHead(std::string_view text)
 
 std::string InvalidIntegerMessage(std::string_view text)
 {
-    return "\"" + QuotedHead(text) + "\" is an invalid integer";
+    std::string message = "\"";
+    message += QuotedHead(text);
+    message += "\" is an invalid integer";
+    return message;
 }
