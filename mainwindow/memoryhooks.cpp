@@ -65,16 +65,7 @@ void TfVokaro::mTestReviewClick()
     const LearnerRecord record = pRecord->Read();
     std::vector<std::int32_t> plan = PlanReview(record, aVerbs, iSetQuestions, rRandom);
     if (plan.empty()) {
-        const qsizetype waiting = VerbsInReview(record).size();
-        const QString text =
-            waiting == 0 ? MostMissed(record, 1).isEmpty()
-                               ? QString("No verb is waiting for review: you have not missed any verb yet.")
-                               : QString("No verb is waiting for review: every verb you missed has since been "
-                                         "answered right three times in a row here.")
-                         : QString("The %1 verbs waiting for review are not in the verb files of this folder. "
-                                   "They stay in your record.")
-                               .arg(waiting);
-        ShowMessage(QMessageBox::Information, "Review mistakes", text, "noReview", this);
+        ShowMessage(QMessageBox::Information, "Review mistakes", NoReviewText(record), "noReview", this);
         return;
     }
     StartTest(kConjugationTest);

@@ -34,3 +34,16 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
     plan.resize(std::min(plan.size(), static_cast<std::size_t>(std::max(questions, 0))));
     return plan;
 }
+
+QString NoReviewText(const LearnerRecord &record)
+{
+    const qsizetype waiting = VerbsInReview(record).size();
+    if (waiting > 0)
+        return QString("The %1 verbs waiting for review are not in the verb files of this folder. "
+                       "They stay in your record.")
+            .arg(waiting);
+    if (MostMissed(record, 1).isEmpty())
+        return "No verb is waiting for review: you have not missed any verb yet.";
+    return "No verb is waiting for review: every verb you missed has since been answered right three times in a "
+           "row here.";
+}

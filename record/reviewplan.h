@@ -19,3 +19,7 @@ std::optional<std::int32_t> FindVerb(const TVerbs &verbs, const QString &infinit
 // the record that the table does not hold are left out.
 std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &verbs, std::int32_t questions,
                                      Random &random);
+
+// Why PlanReview found nothing to ask: no miss yet, every miss since put
+// right, or verbs in review that this table does not hold.
+QString NoReviewText(const LearnerRecord &record);

@@ -81,6 +81,7 @@ private:
     void chooseTest(QAction *test, int questions);
     const TVerb &asked() const;
     void type(QLineEdit *edit, const QString &text);
+    void typeRightForms(const QString &which);
     void checkEvaluation(const Evaluation &expected);
     QString answerAndEnd(QWidget *button);
 
@@ -152,6 +153,20 @@ void TestQuestionCycle::type(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
     QTest::keyClicks(edit, text);
+}
+
+// The asked verb's first forms, and in the alternate-forms test its second
+// ones too; the yes/no test has nothing to type.
+void TestQuestionCycle::typeRightForms(const QString &which)
+{
+    if (which == "yesno")
+        return;
+    type(w->edPast, FromBytes(asked().Tenses[1].Past));
+    type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+    if (which == "alt") {
+        type(w->edPast2, FromBytes(asked().Tenses[2].Past));
+        type(w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
+    }
 }
 
 void TestQuestionCycle::checkEvaluation(const Evaluation &expected)
@@ -510,8 +525,7 @@ void TestQuestionCycle::missingPicture()
     QVERIFY(QFile::remove(dir.path() + "/correct.jpg"));
     chooseTest(w->mTestConj, 5);
     Click(w->btQuestion);
-    QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
-    type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+    typeRightForms("conj");
     QString text;
     Modals modals({{"*", [&](QWidget *modal) {
                         text = modal->windowTitle() + '|' + BoxText(modal);
@@ -582,14 +596,7 @@ void TestQuestionCycle::clicksQueuedBehindABox()
     watch.start();
     for (int q = 1; q <= questions; ++q) {
         Click(w->btQuestion);
-        if (!yesNo) {
-            QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
-            type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
-            if (which == "alt") {
-                type(w->edPast2, FromBytes(asked().Tenses[2].Past));
-                type(w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
-            }
-        }
+        typeRightForms(which);
         last = q == questions;
         if (yesNo)
             QTest::mouseClick(w->btCorrect, Qt::LeftButton);
@@ -636,14 +643,7 @@ void TestQuestionCycle::testChosenBehindTheEndBox()
     const bool yesNo = ending == "yesno";
     for (int q = 1; q <= 5; ++q) {
         Click(w->btQuestion);
-        if (!yesNo) {
-            type(w->edPast, FromBytes(asked().Tenses[1].Past));
-            type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
-            if (ending == "alt") {
-                type(w->edPast2, FromBytes(asked().Tenses[2].Past));
-                type(w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
-            }
-        }
+        typeRightForms(ending);
         if (q < 5) {
             QTest::mouseClick(yesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
             continue;

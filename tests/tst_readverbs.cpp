@@ -32,6 +32,12 @@ QStringList Describe(const TVerbs &verbs)
     return list;
 }
 
+// What stopped a read; empty when nothing did.
+struct ReadFailure {
+    QString message;
+    QString file;
+};
+
 } // namespace
 
 class TestReadVerbs : public QObject {
@@ -41,6 +47,7 @@ private:
     QTemporaryDir dir;
     void write(const char *name, const QByteArray &bytes);
     void write(const Files &files);
+    ReadFailure readFailing(TVerbs &verbs);
 
 private slots:
     void init();
@@ -68,6 +75,16 @@ void TestReadVerbs::write(const char *name, const QByteArray &bytes)
 void TestReadVerbs::write(const Files &files)
 {
     WriteVerbFiles(dir.path(), files);
+}
+
+ReadFailure TestReadVerbs::readFailing(TVerbs &verbs)
+{
+    try {
+        ReadVerbs(verbs, dir.path().toStdString());
+    } catch (const VerbFileError &e) {
+        return {e.what(), QString::fromStdString(e.file())};
+    }
+    return {};
 }
 
 void TestReadVerbs::init()
@@ -257,13 +274,9 @@ void TestReadVerbs::tooManyAlternatives()
     write(Files{"walk\n", irregular, "", ""});
 
     TVerbs verbs;
-    try {
-        ReadVerbs(verbs, dir.path().toStdString());
-        QFAIL("no error");
-    } catch (const VerbFileError &e) {
-        QCOMPARE(QString(e.what()), message);
-        QCOMPARE(QString::fromStdString(e.file()), "irregular.txt");
-    }
+    const ReadFailure failure = readFailing(verbs);
+    QCOMPARE(failure.message, message);
+    QCOMPARE(failure.file, "irregular.txt");
     QCOMPARE(verbs.size(), size_t(2));
     QCOMPARE(verbs[1].Tenses[1].Inf, "go");
 }
@@ -290,13 +303,9 @@ void TestReadVerbs::missingFile()
     QVERIFY(QFile::remove(dir.filePath(missing)));
 
     TVerbs verbs;
-    try {
-        ReadVerbs(verbs, dir.path().toStdString());
-        QFAIL("no error");
-    } catch (const VerbFileError &e) {
-        QCOMPARE(QString(e.what()), "File not found");
-        QCOMPARE(QString::fromStdString(e.file()), missing);
-    }
+    const ReadFailure failure = readFailing(verbs);
+    QCOMPARE(failure.message, "File not found");
+    QCOMPARE(failure.file, missing);
     QCOMPARE(int(verbs.size()), verbsKept);
     if (verbsKept)
         QCOMPARE(verbs[0].Double, firstDoubled);
@@ -326,12 +335,7 @@ void TestReadVerbs::unreadableFile()
         QVERIFY(QFile::link("/proc/self/mem", dir.filePath(name)));
 
     TVerbs verbs;
-    try {
-        ReadVerbs(verbs, dir.path().toStdString());
-        QFAIL("no error");
-    } catch (const VerbFileError &e) {
-        QCOMPARE(QString(e.what()), QString("Cannot read \"%1\": %2").arg(name, cause));
-    }
+    QCOMPARE(readFailing(verbs).message, QString("Cannot read \"%1\": %2").arg(name, cause));
     QCOMPARE(verbs.size(), size_t(1));
 }
 
@@ -366,13 +370,9 @@ void TestReadVerbs::notAFile()
     QVERIFY(oddfiles::Make(dir.filePath(name), make));
 
     TVerbs verbs;
-    try {
-        ReadVerbs(verbs, dir.path().toStdString());
-        QFAIL("no error");
-    } catch (const VerbFileError &e) {
-        QCOMPARE(QString(e.what()), message);
-        QCOMPARE(QString::fromStdString(e.file()), name);
-    }
+    const ReadFailure failure = readFailing(verbs);
+    QCOMPARE(failure.message, message);
+    QCOMPARE(failure.file, name);
     QCOMPARE(int(verbs.size()), verbsKept);
 }
 
@@ -382,12 +382,7 @@ void TestReadVerbs::manyCommas()
 {
     write(Files{"", B(Cols({"x", "a", std::string(10'000'000, ',')}) + "\n"), "", ""});
     TVerbs verbs;
-    try {
-        ReadVerbs(verbs, dir.path().toStdString());
-        QFAIL("no error");
-    } catch (const VerbFileError &e) {
-        QCOMPARE(QString(e.what()), "irregular.txt, line 1: more than three alternatives");
-    }
+    QCOMPARE(readFailing(verbs).message, "irregular.txt, line 1: more than three alternatives");
 }
 
 void TestReadVerbs::emptiesTableFirst()
