@@ -2,8 +2,19 @@
 #include "app/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +29,91 @@ CommandLine Mistake(const QString &program, const QString &what)
     line.exitCode = kUsageError;
     line.errors = QString("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
     return line;
+}
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// Qt's own GUI options (QGuiApplication, QApplication, the xcb plugin),
+// written with one dash or two; QApplication takes them out of argv.
+constexpr const char *kQtOptionsWithValue[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "geometry",
+                                               "qwindowtitle",
+                                               "title",
+                                               "qwindowicon",
+                                               "icon",
+                                               "session",
+                                               "style",
+                                               "stylesheet",
+                                               "display",
+                                               "name",
+                                               "visual"};
+constexpr const char *kQtFlags[] = {"reverse", "testability", "widgetcount", "qdevel",
+                                    "qdebug",  "nograb",      "dograb",      "sync"};
+constexpr const char *kQtOptionsJoined[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+template <std::size_t N>
+bool IsOneOf(const QByteArray &name, const char *const (&names)[N])
+{
+    return std::any_of(std::begin(names), std::end(names), [&](const char *n) { return name == n; });
+}
+
+// The bytes of the --data value that won: the last one given, found again
+// among the arguments as they were decoded.
+QByteArray RawData(const QByteArrayList &raw, const QStringList &decoded, const QString &value)
+{
+    const QString joined = "--data=" + value;
+    for (qsizetype i = decoded.size() - 1; i > 0; --i) {
+        if (decoded[i] == joined)
+            return raw[i].mid(int(std::strlen("--data=")));
+        if (decoded[i] == value && decoded[i - 1] == "--data")
+            return raw[i];
+    }
+    return QFile::encodeName(value);
+}
+
+QString TooLong()
+{
+    return Tr("its path is longer than this system allows");
+}
+
+// Why the folder cannot become the current one, or nothing when it has.
+// The system is asked with the name's bytes; a path too long for it exists
+// all the same, so it is told apart from a missing one.
+QString EnterFolder(const QByteArray &path)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
+        if (errno == ENAMETOOLONG)
+            return TooLong();
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Tr("there is no such folder");
+        return QString::fromLocal8Bit(std::strerror(errno)).toLower();
+    }
+    if (!S_ISDIR(info.st_mode))
+        return Tr("it is a file, not a folder");
+    const int back = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (::chdir(path.constData()) != 0) {
+        const int error = errno;
+        if (back >= 0)
+            ::close(back);
+        return error == ENAMETOOLONG ? TooLong() : Tr("it cannot be entered");
+    }
+    // Entered by a short relative name, the folder may still lie deeper
+    // than a whole path can reach; Qt and the messages need that path.
+    char here[PATH_MAX];
+    const bool whole = ::getcwd(here, sizeof here) != nullptr;
+    if (!whole && back >= 0 && ::fchdir(back) != 0)
+        qWarning("cannot go back to the folder the program was started in");
+    if (back >= 0)
+        ::close(back);
+    return whole ? QString() : TooLong();
 }
 
 CommandLine Answer(const QString &program, const QString &text)
@@ -66,20 +162,43 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     return line;
 }
 
+CommandLine ParseArguments(const QByteArrayList &arguments)
+{
+    QByteArrayList ours;
+    QByteArray platform;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray &argument = arguments[i];
+        if (i == 0 || !argument.startsWith('-')) {
+            ours << argument;
+            continue;
+        }
+        const QByteArray name = argument.mid(argument.startsWith("--") ? 2 : 1);
+        if (IsOneOf(name, kQtOptionsWithValue)) {
+            if (++i < arguments.size() && name == "platform")
+                platform = arguments[i];
+        } else if (!IsOneOf(name, kQtFlags) &&
+                   std::none_of(std::begin(kQtOptionsJoined), std::end(kQtOptionsJoined),
+                                [&](const char *joined) { return name.startsWith(joined); })) {
+            ours << argument;
+        }
+    }
+    QStringList decoded;
+    for (const QByteArray &argument : ours)
+        decoded << QFile::decodeName(argument);
+    CommandLine line = ParseCommandLine(decoded);
+    line.platform = platform;
+    if (!line.dataFolder.isEmpty())
+        line.dataPath = RawData(ours, decoded, line.dataFolder);
+    return line;
+}
+
 CommandLine EnterDataFolder(const CommandLine &line)
 {
     if (line.outcome != CommandLine::Outcome::Run || line.dataFolder.isEmpty())
         return line;
-    const QFileInfo folder(line.dataFolder);
-    QString why;
-    if (!folder.exists())
-        why = "there is no such folder";
-    else if (!folder.isDir())
-        why = "it is a file, not a folder";
-    else if (!QDir::setCurrent(line.dataFolder))
-        why = "it cannot be entered";
-    else
+    const QString why = EnterFolder(line.dataPath.isEmpty() ? QFile::encodeName(line.dataFolder) : line.dataPath);
+    if (why.isEmpty())
         return line;
-    return Mistake(line.program, QString("cannot read the verb files from %1: %2.")
-                                     .arg(QDir::toNativeSeparators(line.dataFolder), why));
+    return Mistake(line.program,
+                   Tr("cannot read the verb files from %1: %2.").arg(QDir::toNativeSeparators(line.dataFolder), why));
 }

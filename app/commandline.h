@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -19,11 +21,22 @@ struct CommandLine {
     // The folder to read the verb files, help text and pictures from; empty
     // for the current folder.
     QString dataFolder;
+    // The same folder as the system names it: a name that is not UTF-8
+    // keeps its bytes. Empty when only dataFolder is known.
+    QByteArray dataPath;
+    // The platform plugin asked for with -platform; empty when none.
+    QByteArray platform;
 };
 
 // Reads the program's arguments, the program name first. Any application
 // object will do, so that --help works without a display.
 CommandLine ParseCommandLine(const QStringList &arguments);
+
+// Reads the arguments as main() gets them, before any platform is needed:
+// Qt's own GUI options (-platform, -style, -reverse, ...) are left for
+// QApplication, and --data keeps the folder's bytes, which
+// QCoreApplication::arguments() would lose for a name that is not UTF-8.
+CommandLine ParseArguments(const QByteArrayList &arguments);
 
 // Makes the data folder the command line names the current one; a folder
 // that cannot be entered is a mistake like a wrong option.

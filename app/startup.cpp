@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "app/appicon.h"
+#include "app/commandline.h"
 #include "help/tfhelp.h"
 #include "vlist/tflist.h"
 #include "mainwindow/tfvokaro.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+int Tell(const CommandLine &line)
+{
+    std::fputs(line.output.toLocal8Bit().constData(), stdout);
+    std::fputs(line.errors.toLocal8Bit().constData(), stderr);
+    return line.exitCode;
+}
+
+} // namespace
 
 Windows::Windows() = default;
 Windows::~Windows() = default;
@@ -24,4 +40,23 @@ int RunVokaro(QApplication &app)
     const auto windows = CreateWindows();
     windows->main->show();
     return app.exec();
+}
+
+int StartVokaro(int &argc, char *argv[])
+{
+    CommandLine line;
+    {
+        // Nothing here needs a display: --help and a mistake are told
+        // without one.
+        const QCoreApplication core(argc, argv);
+        QByteArrayList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QByteArray(argv[i]);
+        line = EnterDataFolder(ParseArguments(arguments));
+    }
+    if (line.outcome == CommandLine::Outcome::Exit)
+        return Tell(line);
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(AppIcon());
+    return RunVokaro(app);
 }

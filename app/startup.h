@@ -24,3 +24,8 @@ std::unique_ptr<Windows> CreateWindows();
 // Creates the windows, shows the main one and runs the event loop until it
 // is closed; returns the program's exit status.
 int RunVokaro(QApplication &app);
+
+// The program from its arguments to its end: reads the command line and
+// enters the data folder before a display is needed, tells a mistake on the
+// error output, then runs the windows. Returns the program's exit status.
+int StartVokaro(int &argc, char *argv[]);

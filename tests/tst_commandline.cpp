@@ -8,8 +8,83 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Outcome = CommandLine::Outcome;
 Q_DECLARE_METATYPE(CommandLine::Outcome)
+
+namespace {
+
+// The current folder as the system names it, bytes and all.
+QByteArray CurrentFolder()
+{
+    char here[PATH_MAX];
+    return ::getcwd(here, sizeof here) ? QByteArray(here) : QByteArray();
+}
+
+// A chain of folders under base, each named with 200 "d": deep enough that
+// the whole path of the last is longer than the system allows. Made and
+// removed a step at a time, as a whole path cannot reach it; Qt's removal
+// would stop there.
+class DeepFolders {
+public:
+    static constexpr int kDepth = 21;
+    const QByteArray name = QByteArray(200, 'd');
+
+    explicit DeepFolders(const QByteArray &folder) : base(folder)
+    {
+        const QByteArray start = CurrentFolder();
+        made = ::chdir(base.constData()) == 0;
+        for (int i = 0; made && i < kDepth; ++i)
+            made = ::mkdir(name.constData(), 0700) == 0 && ::chdir(name.constData()) == 0;
+        made = ::chdir(start.constData()) == 0 && made;
+    }
+    ~DeepFolders()
+    {
+        const QByteArray start = CurrentFolder();
+        if (::chdir(base.constData()) != 0)
+            return;
+        int depth = 0;
+        while (depth < kDepth && ::chdir(name.constData()) == 0)
+            ++depth;
+        for (; depth > 0; --depth)
+            if (::chdir("..") != 0 || ::rmdir(name.constData()) != 0)
+                break;
+        if (::chdir(start.constData()) != 0)
+            qWarning("cannot go back to %s", start.constData());
+    }
+    DeepFolders(const DeepFolders &) = delete;
+    DeepFolders &operator=(const DeepFolders &) = delete;
+
+    bool made = false;
+
+    // The path of the folder at depth, from base.
+    QByteArray Path(int depth) const
+    {
+        QByteArray path = base;
+        for (int i = 0; i < depth; ++i)
+            path += '/' + name;
+        return path;
+    }
+    // Enters the folder at depth a step at a time.
+    bool Enter(int depth) const
+    {
+        if (::chdir(base.constData()) != 0)
+            return false;
+        for (int i = 0; i < depth; ++i)
+            if (::chdir(name.constData()) != 0)
+                return false;
+        return true;
+    }
+
+private:
+    QByteArray base;
+};
+
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -20,6 +95,10 @@ private slots:
     void helpNamesTheOptions();
     void enterDataFolder_data();
     void enterDataFolder();
+    void parseArguments_data();
+    void parseArguments();
+    void enterFolderByItsBytes_data();
+    void enterFolderByItsBytes();
 };
 
 void TestCommandLine::parse_data()
@@ -141,6 +220,119 @@ void TestCommandLine::enterDataFolder()
         QCOMPARE(QDir::current().canonicalPath(), QDir(start).canonicalPath());
     }
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void TestCommandLine::parseArguments_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QByteArray>("dataPath");
+    QTest::addColumn<QByteArray>("platform");
+
+    const QString tryHelp = "\nTry 'vokaro --help' for more information.\n";
+    // Qt's GUI options are QApplication's: they pass, with one dash or two.
+    QTest::newRow("-platform") << QByteArrayList{"vokaro", "-platform", "offscreen"} << 0 << "" << QByteArray()
+                               << QByteArray("offscreen");
+    QTest::newRow("--platform and --data") << QByteArrayList{"vokaro", "--platform", "xcb", "--data", "v"} << 0 << ""
+                                           << QByteArray("v") << QByteArray("xcb");
+    QTest::newRow("style, stylesheet, reverse")
+        << QByteArrayList{"vokaro", "-style", "Fusion", "-stylesheet", "a.qss", "-reverse", "--data", "v"} << 0 << ""
+        << QByteArray("v") << QByteArray();
+    QTest::newRow("joined values") << QByteArrayList{"vokaro", "-style=Fusion", "--stylesheet=a.qss", "-widgetcount"}
+                                   << 0 << "" << QByteArray() << QByteArray();
+    QTest::newRow("a Qt option's value is not ours")
+        << QByteArrayList{"vokaro", "-qwindowtitle", "--data", "-platform", "offscreen"} << 0 << "" << QByteArray()
+        << QByteArray("offscreen");
+    // Our own mistakes are still found among them.
+    QTest::newRow("unknown option") << QByteArrayList{"vokaro", "--bogus"} << 2
+                                    << "vokaro: Unknown option 'bogus'." + tryHelp << QByteArray() << QByteArray();
+    QTest::newRow("unknown option among Qt's")
+        << QByteArrayList{"vokaro", "-platform", "offscreen", "--bogus", "-reverse"} << 2
+        << "vokaro: Unknown option 'bogus'." + tryHelp << QByteArray() << QByteArray("offscreen");
+    QTest::newRow("a file name") << QByteArrayList{"vokaro", "-reverse", "regular.txt"} << 2
+                                 << "vokaro: unexpected argument 'regular.txt'." + tryHelp << QByteArray()
+                                 << QByteArray();
+    // The folder keeps the bytes of a name that is not UTF-8.
+    QTest::newRow("--data, Latin-1 name") << QByteArrayList{"vokaro", "--data", "/tmp/\xe9t\xe9"} << 0 << ""
+                                          << QByteArray("/tmp/\xe9t\xe9") << QByteArray();
+    QTest::newRow("--data=, Latin-1 name") << QByteArrayList{"vokaro", "--data=\xe9t\xe9"} << 0 << ""
+                                           << QByteArray("\xe9t\xe9") << QByteArray();
+    QTest::newRow("last --data wins, by its bytes")
+        << QByteArrayList{"vokaro", "--data", "\xe9", "--data", "\xe8"} << 0 << "" << QByteArray("\xe8")
+        << QByteArray();
+}
+
+// The early reading of main()'s arguments, before any platform is there.
+void TestCommandLine::parseArguments()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    QFETCH(QByteArray, dataPath);
+    QFETCH(QByteArray, platform);
+
+    const CommandLine line = ParseArguments(arguments);
+    QCOMPARE(line.outcome, exitCode == 0 ? Outcome::Run : Outcome::Exit);
+    QCOMPARE(line.exitCode, exitCode);
+    QCOMPARE(line.errors, errors);
+    QCOMPARE(line.dataPath, dataPath);
+    QCOMPARE(line.platform, platform);
+}
+
+void TestCommandLine::enterFolderByItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<int>("startDepth");
+    QTest::addColumn<QString>("why");
+
+    const QString tooLong = "its path is longer than this system allows";
+    // QCoreApplication::arguments() would have made the name U+FFFD.
+    QTest::newRow("not UTF-8") << QByteArray("\xe9t\xe9") << -1 << "";
+    QTest::newRow("whole path too long") << QByteArray("deep") << 0 << tooLong;
+    QTest::newRow("entered by a short name, its whole path too long") << QByteArray("child") << 20 << tooLong;
+    QTest::newRow("missing") << QByteArray("nothing here") << -1 << "there is no such folder";
+}
+
+// The folder is entered by its bytes; one that is there but cannot be
+// used is not called missing, and the current folder stays on a mistake.
+void TestCommandLine::enterFolderByItsBytes()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(int, startDepth);
+    QFETCH(QString, why);
+
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const DeepFolders deep(base);
+    QVERIFY(deep.made);
+    const QByteArray latin1 = base + "/\xe9t\xe9";
+    QCOMPARE(::mkdir(latin1.constData(), 0700), 0);
+
+    QByteArray path = base + '/' + folder;
+    if (folder == "deep")
+        path = deep.Path(DeepFolders::kDepth);
+    else if (folder == "child")
+        path = deep.name;
+    QVERIFY(deep.Enter(std::max(startDepth, 0)));
+    const QByteArray start = CurrentFolder();
+    QVERIFY2(!start.isEmpty(), "the folder to start in is itself too deep");
+
+    CommandLine line = ParseArguments({"vokaro", "--data", path});
+    QCOMPARE(line.dataPath, path);
+    line = EnterDataFolder(line);
+    if (why.isEmpty()) {
+        QCOMPARE(line.outcome, Outcome::Run);
+        QCOMPARE(CurrentFolder(), path);
+    } else {
+        QCOMPARE(line.outcome, Outcome::Exit);
+        QCOMPARE(line.exitCode, 2);
+        QVERIFY2(line.errors.endsWith(why + ".\nTry 'vokaro --help' for more information.\n"),
+                 qPrintable(line.errors));
+        QCOMPARE(CurrentFolder(), start);
+    }
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QCOMPARE(::rmdir(latin1.constData()), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

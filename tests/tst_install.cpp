@@ -111,6 +111,8 @@ private slots:
     void startsWithTheBundledVerbs();
     void printsWithoutADisplay_data();
     void printsWithoutADisplay();
+    void mistakesWithoutADisplay_data();
+    void mistakesWithoutADisplay();
     void refusesMistakes_data();
     void refusesMistakes();
 };
@@ -270,6 +272,34 @@ void TestInstall::printsWithoutADisplay()
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY2(run.output.startsWith(start), qPrintable(run.output));
     QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+}
+
+void TestInstall::mistakesWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "vokaro: Unknown option 'bogus'.\n";
+    QTest::newRow("unknown option among Qt's") << QStringList{"-style", "Fusion", "--bogus", "-reverse"}
+                                               << "vokaro: Unknown option 'bogus'.\n";
+    QTest::newRow("missing data folder") << QStringList{"--data", "no such folder"}
+                                         << "vokaro: cannot read the verb files from no such folder: there is no "
+                                            "such folder.\n";
+}
+
+// With no display at all (no platform asked for either), a mistake is
+// still told and ends the program with status 2, not with Qt's abort for a
+// missing platform.
+void TestInstall::mistakesWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    const Run run = RunProgram(Program(), arguments, elsewhere.path(), environment);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
+    QVERIFY(run.output.isEmpty());
 }
 
 void TestInstall::refusesMistakes_data()
