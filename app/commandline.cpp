@@ -31,6 +31,15 @@ CommandLine Mistake(const QString &program, const QString &what)
     return line;
 }
 
+// A mistake about the verb files' folder: a launcher's user sees it only in
+// a box.
+CommandLine FolderMistake(const QString &program, const QString &what)
+{
+    CommandLine line = Mistake(program, what);
+    line.boxText = what;
+    return line;
+}
+
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("CommandLine", text);
@@ -199,6 +208,27 @@ CommandLine EnterDataFolder(const CommandLine &line)
     const QString why = EnterFolder(line.dataPath.isEmpty() ? QFile::encodeName(line.dataFolder) : line.dataPath);
     if (why.isEmpty())
         return line;
-    return Mistake(line.program,
-                   Tr("cannot read the verb files from %1: %2.").arg(QDir::toNativeSeparators(line.dataFolder), why));
+    return FolderMistake(
+        line.program,
+        Tr("cannot read the verb files from %1: %2.").arg(QDir::toNativeSeparators(line.dataFolder), why));
+}
+
+bool CanShowMessages(const QByteArray &platform, bool x11Display, bool waylandDisplay)
+{
+    if (platform.isEmpty())
+        return x11Display || waylandDisplay;
+    // Qt tries a list such as "wayland;xcb" in turn; options follow a colon.
+    for (const QByteArray &entry : platform.split(';')) {
+        const QByteArray name = entry.split(':').first().trimmed();
+        if (name == "xcb") {
+            if (x11Display)
+                return true;
+        } else if (name.startsWith("wayland")) {
+            if (waylandDisplay)
+                return true;
+        } else if (name != "offscreen" && name != "minimal") {
+            return true; // eglfs, linuxfb, vnc: a screen of their own
+        }
+    }
+    return false;
 }

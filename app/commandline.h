@@ -18,6 +18,9 @@ struct CommandLine {
     // For the standard output, and for the error output.
     QString output;
     QString errors;
+    // The mistake alone, for a message box; set where a launcher's user
+    // would never see the error output (a wrong data folder).
+    QString boxText;
     // The folder to read the verb files, help text and pictures from; empty
     // for the current folder.
     QString dataFolder;
@@ -41,3 +44,8 @@ CommandLine ParseArguments(const QByteArrayList &arguments);
 // Makes the data folder the command line names the current one; a folder
 // that cannot be entered is a mistake like a wrong option.
 CommandLine EnterDataFolder(const CommandLine &line);
+
+// Whether a message box would be seen: platform is the plugin asked for
+// (-platform, else QT_QPA_PLATFORM; empty for Qt's choice). Without one,
+// QApplication cannot start, and offscreen draws where nobody looks.
+bool CanShowMessages(const QByteArray &platform, bool x11Display, bool waylandDisplay);

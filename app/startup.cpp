@@ -4,6 +4,7 @@
 #include "app/appicon.h"
 #include "app/commandline.h"
 #include "help/tfhelp.h"
+#include "toolkit/message.h"
 #include "vlist/tflist.h"
 #include "mainwindow/tfvokaro.h"
 
@@ -54,8 +55,18 @@ int StartVokaro(int &argc, char *argv[])
             arguments << QByteArray(argv[i]);
         line = EnterDataFolder(ParseArguments(arguments));
     }
-    if (line.outcome == CommandLine::Outcome::Exit)
-        return Tell(line);
+    if (line.outcome == CommandLine::Outcome::Exit) {
+        Tell(line);
+        const QByteArray platform = line.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : line.platform;
+        if (line.boxText.isEmpty() ||
+            !CanShowMessages(platform, !qgetenv("DISPLAY").isEmpty(), !qgetenv("WAYLAND_DISPLAY").isEmpty()))
+            return line.exitCode;
+        const QApplication app(argc, argv);
+        QApplication::setWindowIcon(AppIcon());
+        ShowMessage(QMessageBox::Warning, QCoreApplication::translate("StartVokaro", "Vokaro cannot start"),
+                    line.boxText, "startupMistake");
+        return line.exitCode;
+    }
     QApplication app(argc, argv);
     QApplication::setWindowIcon(AppIcon());
     return RunVokaro(app);

@@ -99,6 +99,8 @@ private slots:
     void parseArguments();
     void enterFolderByItsBytes_data();
     void enterFolderByItsBytes();
+    void canShowMessages_data();
+    void canShowMessages();
 };
 
 void TestCommandLine::parse_data()
@@ -278,6 +280,8 @@ void TestCommandLine::parseArguments()
     QCOMPARE(line.errors, errors);
     QCOMPARE(line.dataPath, dataPath);
     QCOMPARE(line.platform, platform);
+    // A mistake in the options is for the terminal only.
+    QVERIFY(line.boxText.isEmpty());
 }
 
 void TestCommandLine::enterFolderByItsBytes_data()
@@ -329,10 +333,42 @@ void TestCommandLine::enterFolderByItsBytes()
         QCOMPARE(line.exitCode, 2);
         QVERIFY2(line.errors.endsWith(why + ".\nTry 'vokaro --help' for more information.\n"),
                  qPrintable(line.errors));
+        // A launcher's mistake: the box says it too.
+        QVERIFY2(line.boxText.endsWith(why + '.'), qPrintable(line.boxText));
         QCOMPARE(CurrentFolder(), start);
     }
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
     QCOMPARE(::rmdir(latin1.constData()), 0);
+}
+
+void TestCommandLine::canShowMessages_data()
+{
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("seen");
+
+    QTest::newRow("no display") << QByteArray() << false << false << false;
+    QTest::newRow("X11") << QByteArray() << true << false << true;
+    QTest::newRow("Wayland") << QByteArray() << false << true << true;
+    QTest::newRow("xcb without X11") << QByteArray("xcb") << false << true << false;
+    QTest::newRow("xcb") << QByteArray("xcb") << true << false << true;
+    QTest::newRow("wayland-egl") << QByteArray("wayland-egl") << false << true << true;
+    QTest::newRow("wayland, else xcb") << QByteArray("wayland;xcb") << true << false << true;
+    // Nobody looks at these; a box would wait for ever.
+    QTest::newRow("offscreen") << QByteArray("offscreen") << true << true << false;
+    QTest::newRow("offscreen with options") << QByteArray("offscreen:configfile=a.json") << true << true << false;
+    QTest::newRow("minimal") << QByteArray("minimal") << true << false << false;
+    QTest::newRow("a screen of its own") << QByteArray("linuxfb") << false << false << true;
+}
+
+void TestCommandLine::canShowMessages()
+{
+    QFETCH(QByteArray, platform);
+    QFETCH(bool, x11);
+    QFETCH(bool, wayland);
+    QFETCH(bool, seen);
+    QCOMPARE(CanShowMessages(platform, x11, wayland), seen);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -113,6 +114,8 @@ private slots:
     void printsWithoutADisplay();
     void mistakesWithoutADisplay_data();
     void mistakesWithoutADisplay();
+    void mistakeSeenOnAScreen_data();
+    void mistakeSeenOnAScreen();
     void refusesMistakes_data();
     void refusesMistakes();
 };
@@ -300,6 +303,43 @@ void TestInstall::mistakesWithoutADisplay()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
     QVERIFY(run.output.isEmpty());
+}
+
+void TestInstall::mistakeSeenOnAScreen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("missing data folder")
+        << QStringList{"--data", "no such folder"}
+        << "modal: startupMistake cannot read the verb files from no such folder: there is no such folder.";
+    // Typed in a terminal, which tells it.
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "";
+}
+
+// On a real X server, a launcher's wrong --data folder is also shown in a
+// box, which the probe reports; a wrong option is told on the terminal only.
+void TestInstall::mistakeSeenOnAScreen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, box);
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    QVERIFY(server.waitForReadyRead(30000));
+    const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
+
+    QProcessEnvironment environment = Offscreen(true);
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", display);
+    const Run run = RunProgram(Program(), arguments, elsewhere.path(), environment);
+    server.terminate();
+    server.waitForFinished();
+    QCOMPARE(run.exitCode, box.isEmpty() ? 2 : 3);
+    QCOMPARE(run.output.trimmed(), box);
+    QVERIFY2(run.errors.startsWith("vokaro: "), qPrintable(run.errors));
 }
 
 void TestInstall::refusesMistakes_data()
