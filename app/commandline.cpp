@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "verbs/readverbs.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,6 +214,49 @@ CommandLine EnterDataFolder(const CommandLine &line)
     return FolderMistake(
         line.program,
         Tr("cannot read the verb files from %1: %2.").arg(QDir::toNativeSeparators(line.dataFolder), why));
+}
+
+DataChoice ChooseDataFolder(bool dataGiven, int verbFilesHere, bool installedExists)
+{
+    if (dataGiven || verbFilesHere > 0)
+        return DataChoice::Here;
+    return installedExists ? DataChoice::Installed : DataChoice::Nowhere;
+}
+
+QString InstalledDataFolder()
+{
+    // Beside the program first: that follows cmake --install --prefix and
+    // DESTDIR, which the folder the build was configured for does not.
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + VOKARO_DATA_FROM_BIN);
+    return QFileInfo(beside).isDir() ? beside : QString(VOKARO_INSTALLED_DATA);
+}
+
+CommandLine FindDataFolder(const CommandLine &line, const QString &installed)
+{
+    if (line.outcome != CommandLine::Outcome::Run)
+        return line;
+    int here = 0;
+    for (const std::string_view name : kVerbFiles) {
+        std::error_code error;
+        here += std::filesystem::exists(std::filesystem::symlink_status(name, error)) ? 1 : 0;
+    }
+    switch (ChooseDataFolder(!line.dataFolder.isEmpty(), here, QFileInfo(installed).isDir())) {
+    case DataChoice::Here:
+        return line;
+    case DataChoice::Installed: {
+        CommandLine found = line;
+        found.dataFolder = installed;
+        return EnterDataFolder(found);
+    }
+    case DataChoice::Nowhere:
+        break;
+    }
+    return FolderMistake(
+        line.program,
+        Tr("none of the verb files regular.txt, irregular.txt, regular.dat and irregular.dat is in this folder "
+           "(%1), and there is no installed set of them in %2. Start Vokaro in the folder of your verb files, "
+           "or name that folder with --data FOLDER.")
+            .arg(QDir::toNativeSeparators(QDir::currentPath()), QDir::toNativeSeparators(installed)));
 }
 
 bool CanShowMessages(const QByteArray &platform, bool x11Display, bool waylandDisplay)

@@ -19,7 +19,7 @@ struct CommandLine {
     QString output;
     QString errors;
     // The mistake alone, for a message box; set where a launcher's user
-    // would never see the error output (a wrong data folder).
+    // would never see the error output (a wrong data folder, no verb files).
     QString boxText;
     // The folder to read the verb files, help text and pictures from; empty
     // for the current folder.
@@ -44,6 +44,21 @@ CommandLine ParseArguments(const QByteArrayList &arguments);
 // Makes the data folder the command line names the current one; a folder
 // that cannot be entered is a mistake like a wrong option.
 CommandLine EnterDataFolder(const CommandLine &line);
+
+// Where the verb files are read from when --data names no folder.
+enum class DataChoice { Here, Installed, Nowhere };
+
+// With none of the four verb files in the working folder, the installed
+// set is read when it is there; one file or more means the working folder
+// is the teacher's, and a missing one is reported by name.
+DataChoice ChooseDataFolder(bool dataGiven, int verbFilesHere, bool installedExists);
+
+// The data folder of the installation this program belongs to.
+QString InstalledDataFolder();
+
+// Carries out ChooseDataFolder in the working folder: enters the installed
+// folder, or ends with a report that names it and --data.
+CommandLine FindDataFolder(const CommandLine &line, const QString &installed);
 
 // Whether a message box would be seen: platform is the plugin asked for
 // (-platform, else QT_QPA_PLATFORM; empty for Qt's choice). Without one,

@@ -53,7 +53,7 @@ int StartVokaro(int &argc, char *argv[])
         QByteArrayList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QByteArray(argv[i]);
-        line = EnterDataFolder(ParseArguments(arguments));
+        line = FindDataFolder(EnterDataFolder(ParseArguments(arguments)), InstalledDataFolder());
     }
     if (line.outcome == CommandLine::Outcome::Exit) {
         Tell(line);

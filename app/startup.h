@@ -26,7 +26,7 @@ std::unique_ptr<Windows> CreateWindows();
 int RunVokaro(QApplication &app);
 
 // The program from its arguments to its end: reads the command line and
-// enters the data folder before a display is needed, tells a mistake on the
+// finds the verb files before a display is needed, tells a mistake on the
 // error output (and in a box, when a launcher's user would not see that),
 // then runs the windows. Returns the program's exit status.
 int StartVokaro(int &argc, char *argv[]);

@@ -15,6 +15,7 @@
 
 using Outcome = CommandLine::Outcome;
 Q_DECLARE_METATYPE(CommandLine::Outcome)
+Q_DECLARE_METATYPE(DataChoice)
 
 namespace {
 
@@ -99,6 +100,10 @@ private slots:
     void parseArguments();
     void enterFolderByItsBytes_data();
     void enterFolderByItsBytes();
+    void chooseDataFolder_data();
+    void chooseDataFolder();
+    void findDataFolder_data();
+    void findDataFolder();
     void canShowMessages_data();
     void canShowMessages();
 };
@@ -339,6 +344,81 @@ void TestCommandLine::enterFolderByItsBytes()
     }
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
     QCOMPARE(::rmdir(latin1.constData()), 0);
+}
+
+void TestCommandLine::chooseDataFolder_data()
+{
+    QTest::addColumn<bool>("dataGiven");
+    QTest::addColumn<int>("verbFilesHere");
+    QTest::addColumn<bool>("installedExists");
+    QTest::addColumn<DataChoice>("choice");
+
+    QTest::newRow("--data, nothing here") << true << 0 << true << DataChoice::Here;
+    QTest::newRow("all four here") << false << 4 << true << DataChoice::Here;
+    // A teacher's folder with a file missing: the report names the file.
+    QTest::newRow("one here, a set installed") << false << 1 << true << DataChoice::Here;
+    QTest::newRow("three here, none installed") << false << 3 << false << DataChoice::Here;
+    QTest::newRow("none here, a set installed") << false << 0 << true << DataChoice::Installed;
+    QTest::newRow("none here, none installed") << false << 0 << false << DataChoice::Nowhere;
+}
+
+void TestCommandLine::chooseDataFolder()
+{
+    QFETCH(bool, dataGiven);
+    QFETCH(int, verbFilesHere);
+    QFETCH(bool, installedExists);
+    QFETCH(DataChoice, choice);
+    QCOMPARE(ChooseDataFolder(dataGiven, verbFilesHere, installedExists), choice);
+}
+
+void TestCommandLine::findDataFolder_data()
+{
+    QTest::addColumn<QStringList>("filesHere");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("endsIn");
+
+    QTest::newRow("none here: the installed set") << QStringList{} << true << "installed";
+    QTest::newRow("one here: this folder") << QStringList{"irregular.dat"} << true << "here";
+    QTest::newRow("a folder named like one: this folder") << QStringList{"regular.txt/"} << true << "here";
+    QTest::newRow("none here, none installed") << QStringList{} << false << "";
+}
+
+// Started where no verb file lies, the program enters the installed set, or
+// ends with one report that names that folder and --data.
+void TestCommandLine::findDataFolder()
+{
+    QFETCH(QStringList, filesHere);
+    QFETCH(bool, installed);
+    QFETCH(QString, endsIn);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("here") && QDir(dir.path()).mkpath("share/vokaro"));
+    for (const QString &name : filesHere) {
+        if (name.endsWith('/')) {
+            QVERIFY(QDir(dir.filePath("here")).mkdir(name));
+            continue;
+        }
+        QFile file(dir.filePath("here/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString set = dir.filePath(installed ? "share/vokaro" : "share/nothing");
+    QVERIFY(QDir::setCurrent(dir.filePath("here")));
+
+    const CommandLine line = FindDataFolder(ParseCommandLine({"vokaro"}), set);
+    if (endsIn.isEmpty()) {
+        QCOMPARE(line.outcome, Outcome::Exit);
+        QCOMPARE(line.exitCode, 2);
+        for (const QString &named : {QString("--data"), set, QDir::toNativeSeparators(dir.filePath("here"))})
+            QVERIFY2(line.boxText.contains(named), qPrintable(named + " in " + line.boxText));
+        QVERIFY2(line.errors.contains(line.boxText), qPrintable(line.errors));
+        QCOMPARE(QDir::current().canonicalPath(), QDir(dir.filePath("here")).canonicalPath());
+    } else {
+        QCOMPARE(line.outcome, Outcome::Run);
+        QVERIFY(line.errors.isEmpty());
+        const QString now = endsIn == "here" ? dir.filePath("here") : set;
+        QCOMPARE(QDir::current().canonicalPath(), QDir(now).canonicalPath());
+    }
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
 void TestCommandLine::canShowMessages_data()

@@ -228,19 +228,23 @@ void TestInstall::metainfo()
 
 void TestInstall::startsWithTheBundledVerbs_data()
 {
-    QTest::addColumn<bool>("fromLauncher");
-    QTest::newRow("in the launcher's folder") << true;
-    QTest::newRow("--data from another folder") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("in the launcher's folder") << "launcher";
+    QTest::newRow("--data from another folder") << "--data";
+    QTest::newRow("as vokaro from a folder without verb files") << "terminal";
 }
 
-// Started as its launcher starts it, or with --data, the installed program
-// reads the installed verb table: its first question is a bundled verb.
+// Started as its launcher starts it, with --data, or from a terminal in a
+// folder without verb files, the installed program reads the installed verb
+// table: its first question is a bundled verb, and no box comes first.
 void TestInstall::startsWithTheBundledVerbs()
 {
-    QFETCH(bool, fromLauncher);
+    QFETCH(QString, how);
     const QString data = Staged(launcher.value("Path"));
-    const Run run = fromLauncher ? RunProgram(Program(), {}, data, Offscreen(true))
-                                 : RunProgram(Program(), {"--data", data}, elsewhere.path(), Offscreen(true));
+    QVERIFY(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    const Run run = how == "launcher" ? RunProgram(Program(), {}, data, Offscreen(true))
+                    : how == "--data" ? RunProgram(Program(), {"--data", data}, elsewhere.path(), Offscreen(true))
+                                      : RunProgram(Program(), {}, elsewhere.path(), Offscreen(true));
     QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
 
     const QMap<QString, QString> report = Report(run.output);
