@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -109,6 +110,7 @@ private slots:
     void helpFileMissing_data();
     void helpFileMissing();
     void about();
+    void manualNamesTheTestMenu();
 };
 
 void TestMenu::initTestCase()
@@ -569,6 +571,31 @@ void TestMenu::about()
     for (const char *part : {"Vokaro " VOKARO_VERSION ",", "GPL-3.0-or-later",
                              "either version 3 of the License, or (at your option) any later version"})
         QVERIFY2(details.contains(part), part);
+}
+
+// Every item of the Test menu is named in the manual page, as the page
+// shows it, so that a new item is not left out of it.
+void TestMenu::manualNamesTheTestMenu()
+{
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // One line for each paragraph, and no word broken at its end.
+    environment.insert("MANWIDTH", "1000");
+    man.setProcessEnvironment(environment);
+    man.start("man", {"-l", "--no-hyphenation", "--no-justification", VOKARO_MANUAL_PAGE});
+    QVERIFY2(man.waitForFinished(30000), qPrintable(man.errorString()));
+    QVERIFY2(man.exitCode() == 0, man.readAllStandardError().constData());
+    const QString page = QString::fromUtf8(man.readAllStandardOutput()).simplified();
+    QVERIFY2(page.contains("Test menu"), qPrintable(page.left(200)));
+
+    QStringList items;
+    for (const QAction *item : w->mTest->actions()) {
+        if (!item->isSeparator())
+            items << item->text().remove('&');
+    }
+    QVERIFY(items.contains("Review mistakes") && items.contains("Progress"));
+    for (const QString &item : items)
+        QVERIFY2(page.contains(item), qPrintable(item));
 }
 
 QTEST_MAIN(TestMenu)
