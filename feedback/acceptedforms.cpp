@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feedback/acceptedforms.h"
 
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 
 namespace {
 

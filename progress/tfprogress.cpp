@@ -3,8 +3,8 @@
 
 #include "progress/successchart.h"
 #include "record/reviewplan.h"
+#include "text/bytes.h"
 #include "toolkit/button.h"
-#include "toolkit/bytes.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
 #include "verbs/testkind.h"

@@ -10,8 +10,8 @@
 #include "progress/successchart.h"
 #include "progress/tfprogress.h"
 #include "record/recordfile.h"
+#include "text/bytes.h"
 #include "toolkit/button.h"
-#include "toolkit/bytes.h"
 #include "toolkit/colors.h"
 #include "vlist/tflist.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 
 QString FromBytes(const std::string &bytes)
 {
