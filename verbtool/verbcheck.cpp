@@ -83,11 +83,6 @@ Fit LineFits(std::string_view text, const TVerb &verb)
     return fit;
 }
 
-std::string Plural(std::size_t n, const std::string &word)
-{
-    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
-}
-
 class Checker {
 public:
     explicit Checker(const VerbFolder &folder)
