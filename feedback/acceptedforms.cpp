@@ -1,22 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feedback/acceptedforms.h"
 
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
+#include "verbs/answercheck.h"
 
 namespace {
-
-using Field = std::string TTenses::*;
-
-QStringList Distinct(const TVerb &verb, Field field)
-{
-    QStringList forms;
-    for (std::int32_t i = 1; i <= verb.NTenses && i < static_cast<std::int32_t>(verb.Tenses.size()); ++i) {
-        const QString form = FromBytes(verb.Tenses[static_cast<std::size_t>(i)].*field);
-        if (!forms.contains(form))
-            forms << form;
-    }
-    return forms;
-}
 
 QString Pair(const TTenses &triple)
 {
@@ -27,16 +15,12 @@ QString Pair(const TTenses &triple)
 
 QStringList AcceptedPasts(const TVerb &verb)
 {
-    QStringList pasts = Distinct(verb, &TTenses::Past);
-    // The check takes "were" for "was" with this one verb.
-    if (verb.Tenses[1].Inf == "be" && pasts.contains("was") && !pasts.contains("were"))
-        pasts << "were";
-    return pasts;
+    return FromBytes(AcceptedForms(verb, &TTenses::Past));
 }
 
 QStringList AcceptedParticiples(const TVerb &verb)
 {
-    return Distinct(verb, &TTenses::Participle);
+    return FromBytes(AcceptedForms(verb, &TTenses::Participle));
 }
 
 QString AcceptedPairs(const TVerb &verb)

@@ -2,7 +2,7 @@
 #include "feedback/listreason.h"
 
 #include "feedback/acceptedforms.h"
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 #include "verbs/listtest.h"
 
 namespace {

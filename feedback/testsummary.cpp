@@ -2,7 +2,7 @@
 #include "feedback/testsummary.h"
 
 #include "feedback/acceptedforms.h"
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 #include "verbs/evaluation.h"
 
 namespace {

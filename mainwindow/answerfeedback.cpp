@@ -4,7 +4,7 @@
 #include "feedback/acceptedforms.h"
 #include "feedback/boxreason.h"
 #include "feedback/testsummary.h"
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 #include "toolkit/colors.h"
 #include "toolkit/layout.h"
 #include "toolkit/marks.h"

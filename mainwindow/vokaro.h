@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 #include "toolkit/colors.h"
 #include "verbs/testkind.h"
 #include "verbs/verb.h"

@@ -3,10 +3,11 @@
 
 #include "progress/successchart.h"
 #include "record/reviewplan.h"
+#include "text/bytes.h"
 #include "toolkit/button.h"
-#include "toolkit/bytes.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
+#include "verbs/answercheck.h"
 #include "verbs/testkind.h"
 
 #include <QDateTime>
@@ -48,18 +49,6 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
-}
-
-// Every accepted form of one tense, each once, in the table's order.
-QString Forms(const TVerb &verb, std::string TTenses::*tense)
-{
-    QStringList forms;
-    for (std::int32_t i = 1; i <= verb.NTenses && i < std::int32_t(verb.Tenses.size()); ++i) {
-        const QString form = FromBytes(verb.Tenses[static_cast<std::size_t>(i)].*tense);
-        if (!forms.contains(form))
-            forms << form;
-    }
-    return forms.join(", ");
 }
 
 QString LocalTime(const QString &when)
@@ -180,8 +169,8 @@ void TfProgress::FillMissed(const LearnerRecord &record)
         tbMissed->setItem(row, 2, Cell(QString::number(TotalAsked(stats)), Qt::AlignRight));
         if (const auto index = FindVerb(verbs_, infinitive)) {
             const TVerb &verb = verbs_[static_cast<std::size_t>(*index)];
-            tbMissed->setItem(row, 3, Cell(Forms(verb, &TTenses::Past)));
-            tbMissed->setItem(row, 4, Cell(Forms(verb, &TTenses::Participle)));
+            tbMissed->setItem(row, 3, Cell(FromBytes(AcceptedForms(verb, &TTenses::Past)).join(", ")));
+            tbMissed->setItem(row, 4, Cell(FromBytes(AcceptedForms(verb, &TTenses::Participle)).join(", ")));
         } else {
             tbMissed->setItem(row, 3, Cell("(not in the verb files)"));
             tbMissed->setItem(row, 4, Cell(""));

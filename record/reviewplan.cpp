@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/reviewplan.h"
 
+#include "text/bytes.h"
+
 #include <algorithm>
 #include <unordered_map>
 
 std::optional<std::int32_t> FindVerb(const TVerbs &verbs, const QString &infinitive)
 {
-    const QByteArray wanted = infinitive.toLatin1();
+    const std::string wanted = ToBytes(infinitive);
     for (std::size_t i = 0; i < verbs.size(); ++i) {
-        if (verbs[i].Tenses[1].Inf == std::string_view(wanted.constData(), static_cast<std::size_t>(wanted.size())))
+        if (verbs[i].Tenses[1].Inf == wanted)
             return static_cast<std::int32_t>(i);
     }
     return std::nullopt;
@@ -24,8 +26,7 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
 
     std::vector<std::int32_t> plan;
     for (const QString &infinitive : VerbsInReview(record)) {
-        const QByteArray bytes = infinitive.toLatin1();
-        if (const auto it = index.find(bytes.toStdString()); it != index.end())
+        if (const auto it = index.find(ToBytes(infinitive)); it != index.end())
             plan.push_back(it->second);
     }
     // Shuffled with the program's generator, so a seed replays a review too.

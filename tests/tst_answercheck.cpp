@@ -28,6 +28,10 @@ TVerb Fixture(const QString &name)
 {
     if (name == "be")
         return MakeVerb({{"be", "was", "been"}}, {"be", "wased", "beened"});
+    if (name == "be, was and were")
+        return MakeVerb({{"be", "was", "been"}, {"be", "were", "been"}});
+    if (name == "was, not be")
+        return MakeVerb({{"wis", "was", "wist"}});
     if (name == "can")
         return MakeVerb({{"can", "could", "-"}});
     if (name == "no past")
@@ -66,6 +70,8 @@ private slots:
     void yesNo();
     void alternates_data();
     void alternates();
+    void acceptedForms_data();
+    void acceptedForms();
 };
 
 void TestAnswerCheck::conjugation_data()
@@ -268,6 +274,43 @@ void TestAnswerCheck::alternates()
     QCOMPARE(verdict.participle, participle1Mark);
     QCOMPARE(verdict.past2, past2Mark);
     QCOMPARE(verdict.participle2, participle2Mark);
+}
+
+void TestAnswerCheck::acceptedForms_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("past"); // else the participles
+    QTest::addColumn<QStringList>("forms");
+
+    QTest::newRow("be: were after was") << "be" << true << QStringList{"was", "were"};
+    QTest::newRow("be: participle") << "be" << false << QStringList{"been"};
+    QTest::newRow("be: were in the table, once") << "be, was and were" << true << QStringList{"was", "were"};
+    QTest::newRow("was without be: no were") << "was, not be" << true << QStringList{"was"};
+    QTest::newRow("one triple, later slots unused") << "go" << true << QStringList{"went"};
+    QTest::newRow("two triples, in table order") << "learn" << true << QStringList{"learned", "learnt"};
+    QTest::newRow("a form in both triples, once") << "get" << true << QStringList{"got"};
+    QTest::newRow("different participles") << "get" << false << QStringList{"got", "gotten"};
+    QTest::newRow("no participle is -") << "can" << false << QStringList{"-"};
+    QTest::newRow("- in both triples, once") << "two dashes" << false << QStringList{"-"};
+}
+
+void TestAnswerCheck::acceptedForms()
+{
+    QFETCH(QString, verb);
+    QFETCH(bool, past);
+    QFETCH(QStringList, forms);
+
+    const TVerb v = Fixture(verb);
+    QStringList got;
+    for (const std::string &form : AcceptedForms(v, past ? &TTenses::Past : &TTenses::Participle))
+        got << QString::fromStdString(form);
+    QCOMPARE(got, forms);
+    // Every form listed is one the check takes.
+    for (const QString &form : forms) {
+        const Verdict verdict = past ? JudgeConjugation(v, Std(form), v.Tenses[1].Participle)
+                                     : JudgeConjugation(v, v.Tenses[1].Past, Std(form));
+        QCOMPARE(past ? verdict.past : verdict.participle, Mark::None);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestAnswerCheck)

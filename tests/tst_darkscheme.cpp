@@ -5,8 +5,8 @@
 
 #include "app/startup.h"
 #include "mainwindow/tfvokaro.h"
+#include "text/bytes.h"
 #include "toolkit/button.h"
-#include "toolkit/bytes.h"
 #include "toolkit/colors.h"
 #include "toolkit/contrast.h"
 

@@ -10,8 +10,8 @@
 #include "progress/successchart.h"
 #include "progress/tfprogress.h"
 #include "record/recordfile.h"
+#include "text/bytes.h"
 #include "toolkit/button.h"
-#include "toolkit/bytes.h"
 #include "toolkit/colors.h"
 #include "vlist/tflist.h"
 
@@ -86,6 +86,7 @@ private slots:
     void nothingToReview_data();
     void nothingToReview();
     void progressShowsKnownRecord();
+    void progressListsWereForBe();
     void clearProgressAsksFirst();
     void unwritableRecordToldOnce();
     void damagedRecordMovedAside();
@@ -375,6 +376,16 @@ void TestMemory::progressShowsKnownRecord()
     Modals modals({{"*", check}});
     w->mTestProgress->trigger();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The forms shown are the ones the check takes, as after a wrong answer.
+void TestMemory::progressListsWereForBe()
+{
+    const TVerbs verbs{MakeVerb({{"be", "was", "been"}})};
+    TfProgress progress(verbs, [] { return LearnerRecord(); });
+    progress.Fill(Missed({"be"}));
+    QCOMPARE(progress.tbMissed->item(0, 3)->text(), QString("was, were"));
+    QCOMPARE(progress.tbMissed->item(0, 4)->text(), QString("been"));
 }
 
 void TestMemory::clearProgressAsksFirst()

@@ -196,6 +196,25 @@ void TestVerbCheck::planted_data()
                        "regular.txt:2:2: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\"",
                        "regular.txt:2:27: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\""};
 
+    // Called UTF-8, they would be copied into the message as they are, which is no UTF-8.
+    QTest::newRow("surrogate and overlong bytes are not UTF-8")
+        << Files{Lines({Cols({"x\xed\xa0\x80", "x\xed\xa0\x80"
+                                               "ed",
+                              ""}),
+                        Cols({"y\xe0\x81\xa1", "y\xe0\x81\xa1"
+                                               "ed",
+                              ""})}),
+                 "", "N\nN\n", ""}
+        << false
+        << QStringList{"regular.txt:1:2: warning: \"\u00ed\u00a0\u0080\" is outside ASCII; the program shows it as "
+                       "Latin-1",
+                       "regular.txt:1:27: warning: \"\u00ed\u00a0\u0080\" is outside ASCII; the program shows it as "
+                       "Latin-1",
+                       "regular.txt:2:2: warning: \"\u00e0\u0081\u00a1\" is outside ASCII; the program shows it as "
+                       "Latin-1",
+                       "regular.txt:2:27: warning: \"\u00e0\u0081\u00a1\" is outside ASCII; the program shows it as "
+                       "Latin-1"};
+
     QTest::newRow("odd flag, Ctrl-Z, irregular in regular.txt")
         << Files{Lines({kWalk, Cols({"go", "went", ""})}) + "\x1a" + Lines({kTalk}), "", "y\nN\n", ""} << false
         << QStringList{"regular.txt:2:26: warning: \"went\" is not a regular simple past of \"go\"; irregular verbs "

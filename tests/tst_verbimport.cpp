@@ -159,6 +159,13 @@ void TestVerbImport::refuses_data()
     QTest::newRow("not UTF-8") << QByteArray("go,went,gone\nwalk,walk\xe9"
                                              "d,walked\n")
                                << QStringList{"table.csv:2:10: error: not UTF-8: save the table as UTF-8"};
+    // An overlong comma must not become a comma that parts alternatives.
+    QTest::newRow("overlong UTF-8") << QByteArray("go,went,gone\nbid,bid\xe0\x80\xac"
+                                                  "bade,bid\n")
+                                    << QStringList{"table.csv:2:8: error: not UTF-8: save the table as UTF-8"};
+    QTest::newRow("surrogate in UTF-8") << QByteArray("go,went,gone\nwalk,walk\xed\xa0\x80"
+                                                      "d,walked\n")
+                                        << QStringList{"table.csv:2:10: error: not UTF-8: save the table as UTF-8"};
     QTest::newRow("empty and missing cells")
         << QByteArray(",went,gone\nget,got/,got\ngo,went\ngo\n")
         << QStringList{"table.csv:1:1: error: empty infinitive",

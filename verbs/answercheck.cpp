@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/answercheck.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
 namespace {
 
 using Field = std::string TTenses::*;
+
+// The check takes "were" for "was" with this one verb.
+bool WereCountsAsWas(const TVerb &verb)
+{
+    return verb.Tenses[1].Inf == "be";
+}
 
 // Whether form is the given field of one of the correct triples.
 bool Accepted(const TVerb &verb, Field field, std::string_view form)
@@ -51,7 +58,7 @@ Verdict JudgeConjugation(const TVerb &verb, std::string_view past, std::string_v
 {
     if (participle.empty())
         participle = "-";
-    if (verb.Tenses[1].Inf == "be" && past == "were")
+    if (WereCountsAsWas(verb) && past == "were")
         past = "was";
 
     const bool pastRight = Accepted(verb, &TTenses::Past, past);
@@ -80,4 +87,18 @@ AlternatesVerdict JudgeAlternates(const TVerb &verb, std::string_view past1, std
     const PairMarks participles = JudgePair(verb, &TTenses::Participle, participle1, participle2);
     return {pasts.right && participles.right, pasts.first, participles.first, pasts.second,
             participles.second};
+}
+
+std::vector<std::string> AcceptedForms(const TVerb &verb, Field tense)
+{
+    std::vector<std::string> forms;
+    for (std::int32_t i = 1; i <= verb.NTenses && i < static_cast<std::int32_t>(verb.Tenses.size()); ++i) {
+        const std::string &form = verb.Tenses[static_cast<std::size_t>(i)].*tense;
+        if (std::ranges::find(forms, form) == forms.end())
+            forms.push_back(form);
+    }
+    const auto known = [&](std::string_view form) { return std::ranges::find(forms, form) != forms.end(); };
+    if (tense == &TTenses::Past && WereCountsAsWas(verb) && known("was") && !known("were"))
+        forms.emplace_back("were");
+    return forms;
 }

@@ -3,7 +3,9 @@
 
 #include "verbs/verb.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // What is wrong with one answer box; the window picks its colour.
 // Repeated: a known form given again in the second box of a pair.
@@ -45,3 +47,8 @@ Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_vi
 // twice has its second copy marked Repeated.
 AlternatesVerdict JudgeAlternates(const TVerb &verb, std::string_view past1, std::string_view participle1,
                                   std::string_view past2, std::string_view participle2);
+
+// The forms of one tense (&TTenses::Past or &TTenses::Participle) that
+// JudgeConjugation accepts, each once, in table order, "-" for no
+// participle included; for "be", "were" follows "was".
+std::vector<std::string> AcceptedForms(const TVerb &verb, std::string TTenses::*tense);

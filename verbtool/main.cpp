@@ -33,11 +33,6 @@ void Err(const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-std::string Count(std::size_t n, const std::string &word)
-{
-    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
-}
-
 int CannotRun(const QString &message)
 {
     Err("vokaro-verbs: " + message.toStdString() + "\n");
@@ -78,7 +73,7 @@ int Import(const QString &tableName, const QString &folderName, bool force)
     for (const auto &problem : imported.problems)
         Err(FormatProblem(problem) + '\n');
     if (!imported.problems.empty()) {
-        Err(tableName.toStdString() + ": " + Count(imported.problems.size(), "problem") + "; nothing written\n");
+        Err(tableName.toStdString() + ": " + Plural(imported.problems.size(), "problem") + "; nothing written\n");
         return kProblems;
     }
     const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
@@ -86,7 +81,7 @@ int Import(const QString &tableName, const QString &folderName, bool force)
         Err("vokaro-verbs: " + error + "; nothing written\n");
         return kProblems;
     }
-    Out("wrote " + Count(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
+    Out("wrote " + Plural(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
     return kClean;
 }
 
@@ -108,7 +103,8 @@ int Export(const QString &folderName)
         return kProblems;
     if (CountErrors(problems) > 0)
         Err("vokaro-verbs: note: " + folderName.toStdString() + " has " +
-            Count(static_cast<std::size_t>(CountErrors(problems)), "error") + ", which \"vokaro-verbs check\" lists\n");
+            Plural(static_cast<std::size_t>(CountErrors(problems)), "error") +
+            ", which \"vokaro-verbs check\" lists\n");
     Out(ExportTable(verbs));
     return std::fflush(stdout) == 0 ? kClean : kProblems;
 }

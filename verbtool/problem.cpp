@@ -33,3 +33,8 @@ void SortProblems(Problems &problems, const std::vector<std::string> &fileOrder)
         return a.column < b.column;
     });
 }
+
+std::string Plural(std::size_t n, const std::string &word)
+{
+    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
+}

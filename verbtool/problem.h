@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ using Problems = std::vector<Problem>;
 std::string FormatProblem(const Problem &problem);
 
 int CountErrors(const Problems &problems);
+
+// A count and its noun for messages: "1 verb", "2 verbs".
+std::string Plural(std::size_t n, const std::string &word);
 
 // Turns every warning into an error.
 void WarningsAsErrors(Problems &problems);

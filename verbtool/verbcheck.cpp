@@ -5,6 +5,7 @@
 
 #include "verbs/answercheck.h"
 #include "verbs/readverbs.h"
+#include "verbs/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,21 +40,6 @@ bool Blank(char c)
 std::string Quoted(std::string_view bytes)
 {
     return '"' + Latin1ToUtf8(bytes) + '"';
-}
-
-bool ValidUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c >= 0xf0 && c < 0xf5 ? 4 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
-        if (n == 0 || i + n > s.size())
-            return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80)
-                return false;
-        i += n;
-    }
-    return true;
 }
 
 // The spelling rules of regular forms know only ASCII letters.
@@ -95,11 +81,6 @@ Fit LineFits(std::string_view text, const TVerb &verb)
     if (fit != Fit::No && (!past.empty() || !participle.empty()))
         fit = LooksLike(past, verb) || LooksLike(participle, verb) ? Fit::Yes : Fit::No;
     return fit;
-}
-
-std::string Plural(std::size_t n, const std::string &word)
-{
-    return std::to_string(n) + ' ' + word + (n == 1 ? "" : "s");
 }
 
 class Checker {

@@ -1,28 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/verbtable.h"
 
+#include "verbs/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-// The position of the first byte that is not UTF-8, or npos.
-std::size_t FirstInvalidUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 1;
-        if (c >= 0x80)
-            n = c >= 0xf0 && c < 0xf5 ? 4 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
-        if (n == 0 || i + n > s.size())
-            return i;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80)
-                return i;
-        i += n;
-    }
-    return std::string_view::npos;
-}
 
 bool Continuation(char c)
 {

@@ -2,7 +2,7 @@
 #include "vlist/listfeedback.h"
 
 #include "feedback/listreason.h"
-#include "toolkit/bytes.h"
+#include "text/bytes.h"
 
 #include <QListWidget>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vlist/tflist.h"
 
+#include "text/bytes.h"
 #include "toolkit/button.h"
 #include "toolkit/contentscroller.h"
-#include "toolkit/bytes.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
