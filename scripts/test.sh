@@ -4,10 +4,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVOKARO_SANITIZE=ON -DVOKARO_WERROR=ON -DBUILD_TESTING=ON -DCMAKE_UNITY_BUILD=ON
-cmake --build "$root/build/test"
-cd "$root/build/test"
-ctest --output-on-failure -j"$(nproc)"
+cd "$root"
+# The ci preset: the dev build (CMakePresets.json) in unity batches.
+cmake --preset ci
+cmake --build --preset ci
+ctest --preset ci -j"$(nproc)"
 # The Debian package, from a release build without sanitizers, through lintian.
 "$root/scripts/package.sh"
