@@ -144,10 +144,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QString program = arguments.isEmpty() ? QString("vokaro") : QFileInfo(arguments.first()).fileName();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Drills the simple past and past participle of English verbs.\n"
-        "Reads regular.txt, irregular.txt, regular.dat, irregular.dat, help.txt,\n"
-        "correct.jpg and false.jpg from the current folder, or from FOLDER.");
+    parser.setApplicationDescription("Drills the simple past and past participle of English verbs.\n"
+                                     "Reads regular.txt, irregular.txt, regular.dat, irregular.dat, help.txt,\n"
+                                     "correct.jpg and false.jpg from the current folder, or from FOLDER.");
     // Qt's own help option would add --help-all, whose text parse() cannot give.
     const QCommandLineOption help({"h", "help"}, "Displays this help.");
     parser.addOption(help);

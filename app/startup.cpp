@@ -4,9 +4,9 @@
 #include "app/appicon.h"
 #include "app/commandline.h"
 #include "help/tfhelp.h"
+#include "mainwindow/tfvokaro.h"
 #include "toolkit/message.h"
 #include "vlist/tflist.h"
-#include "mainwindow/tfvokaro.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,6 @@
 // the layout of that line in the box.
 #include "help/tfhelp.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
@@ -12,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

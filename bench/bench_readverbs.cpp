@@ -3,15 +3,13 @@
 // heap use beside the finished table and the largest file.
 #include "verbs/readverbs.h"
 
-#include <benchmark/benchmark.h>
-
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <new>
 #include <string>
 

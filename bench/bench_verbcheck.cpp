@@ -6,7 +6,6 @@
 #include "verbtool/verbimport.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -90,6 +90,6 @@ QString BoxReason(const QStringList &accepted, const QString &typed)
 
 QString RepeatReason(const QString &missing, bool leftEmpty)
 {
-    return "Accepted: " + missing + (leftEmpty ? "; left empty, this box counts as the first form again"
-                                               : "; this box repeats the first form");
+    return "Accepted: " + missing +
+           (leftEmpty ? "; left empty, this box counts as the first form again" : "; this box repeats the first form");
 }

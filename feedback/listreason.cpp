@@ -23,7 +23,8 @@ QString ListReason(const TVerb &verb, bool findRegular, bool include, bool moved
     QString reason = Kind(verb) + ": " + AcceptedPairs(verb) + ". ";
     if (verb.Irregular && verb.Regular) {
         reason += QString("\"Include verbs with both\u2026\" is %1, so it %2 %3")
-                      .arg(QString(include ? "ticked" : "not ticked"), QString(expected ? "belongs in" : "does not belong in"), list);
+                      .arg(QString(include ? "ticked" : "not ticked"),
+                           QString(expected ? "belongs in" : "does not belong in"), list);
     } else {
         reason += QString("It %1 %2").arg(QString(expected ? "belongs in" : "does not belong in"), list);
     }

@@ -25,8 +25,8 @@ QString ConjugationMissLine(const TVerb &verb, const QString &past, const QStrin
     return Line(verb, "you answered \"" + Entry(past) + kFormsDash + Entry(participle) + '"', AcceptedPairs(verb));
 }
 
-QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1,
-                           const QString &past2, const QString &participle2)
+QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
+                           const QString &participle2)
 {
     return Line(verb,
                 "you answered \"" + Entry(past1) + kFormsDash + Entry(participle1) + "; " + Entry(past2) + kFormsDash +
@@ -44,14 +44,14 @@ QString YesNoMissLine(const TVerb &verb, const QString &shownPast, const QString
 
 QString EndOfTestText(std::int32_t answered, std::int32_t questions, std::int32_t correct)
 {
-    QString text = answered < questions
-                       ? QString("The test ended after %1 of %2 questions: no verb left that fits")
-                             .arg(answered)
-                             .arg(questions)
-                       : QString("All questions of the test have been done");
+    QString text =
+        answered < questions
+            ? QString("The test ended after %1 of %2 questions: no verb left that fits").arg(answered).arg(questions)
+            : QString("All questions of the test have been done");
     text += "\r\nPlease, use the \"Test\" menu items to start a new one...";
     if (answered > 0)
-        text += QString("\r\n\r\n%1 of %2 right, %3 %").arg(correct).arg(answered).arg(SuccessPercent(answered, correct));
+        text +=
+            QString("\r\n\r\n%1 of %2 right, %3 %").arg(correct).arg(answered).arg(SuccessPercent(answered, correct));
     return text;
 }
 

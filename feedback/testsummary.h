@@ -10,8 +10,8 @@
 // Lines of the end-of-test details, one per missed question: the
 // infinitive, what the learner answered or judged, and the accepted forms.
 QString ConjugationMissLine(const TVerb &verb, const QString &past, const QString &participle);
-QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1,
-                           const QString &past2, const QString &participle2);
+QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
+                           const QString &participle2);
 QString YesNoMissLine(const TVerb &verb, const QString &shownPast, const QString &shownParticiple, bool claim);
 
 // The end-of-test message: that the test is over (or, when fewer questions

@@ -34,7 +34,8 @@ bool PlainDecimal(std::string_view text, std::int64_t &value, bool &fits)
     std::int64_t magnitude = 0;
     fits = text.size() <= 10 && std::from_chars(text.data(), text.data() + text.size(), magnitude).ec == std::errc{};
     value = negative ? -magnitude : magnitude;
-    fits = fits && value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+    fits =
+        fits && value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
     return true;
 }
 

@@ -17,8 +17,8 @@
 void NameControls(TfVokaro *w)
 {
     const std::pair<QLabel *, QWidget *> buddies[] = {
-        {w->laInf, w->edInf},           {w->laPast, w->edPast},     {w->laParticiple, w->edParticiple},
-        {w->Label2, w->edQuestions},    {w->Label3, w->edCorrect}, {w->Label4, w->edFalse},
+        {w->laInf, w->edInf},        {w->laPast, w->edPast},    {w->laParticiple, w->edParticiple},
+        {w->Label2, w->edQuestions}, {w->Label3, w->edCorrect}, {w->Label4, w->edFalse},
         {w->Label5, w->edSuccess},
     };
     for (const auto &[label, control] : buddies)

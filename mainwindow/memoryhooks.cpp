@@ -23,9 +23,10 @@
 
 std::unique_ptr<RecordKeeper> MakeRecordKeeper(QWidget *parent)
 {
-    return std::make_unique<RecordKeeper>(RecordFile::DefaultPath(), [parent](const QString &title, const QString &text) {
-        ShowMessage(QMessageBox::Warning, title, text, "recordReport", parent);
-    });
+    return std::make_unique<RecordKeeper>(RecordFile::DefaultPath(),
+                                          [parent](const QString &title, const QString &text) {
+                                              ShowMessage(QMessageBox::Warning, title, text, "recordReport", parent);
+                                          });
 }
 
 void TfVokaro::RememberAnswer(bool right)
@@ -51,8 +52,7 @@ void TfVokaro::RememberListVerdicts()
     std::vector<std::string> leftBehind;
     for (int i = 0; i < list->lbVerbs->count(); ++i)
         leftBehind.push_back(ToBytes(list->lbVerbs->item(i)->text()));
-    const auto verdicts =
-        ListVerdicts(list->aAnswers, list->aUserAnswers, leftBehind);
+    const auto verdicts = ListVerdicts(list->aAnswers, list->aUserAnswers, leftBehind);
     QList<std::pair<QString, bool>> answers;
     for (const auto &[verb, right] : verdicts)
         answers.append({FromBytes(verb), right});
@@ -80,10 +80,13 @@ void TfVokaro::mTestReviewClick()
 
 void TfVokaro::mTestProgressClick()
 {
-    TfProgress progress(aVerbs, [this] {
-        pRecord->Clear();
-        return pRecord->Read();
-    }, this);
+    TfProgress progress(
+        aVerbs,
+        [this] {
+            pRecord->Clear();
+            return pRecord->Read();
+        },
+        this);
     progress.Fill(pRecord->Read());
     progress.exec();
 }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tfvokaro.h"
 
+#include "feedback/toofewverbs.h"
+#include "help/tfhelp.h"
 #include "mainwindow/about.h"
 #include "mainwindow/answerfeedback.h"
+#include "mainwindow/mainaccess.h"
+#include "mainwindow/memoryhooks.h"
+#include "mainwindow/vokaro.h"
+#include "record/recordkeeper.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
@@ -10,23 +16,17 @@
 #include "toolkit/image.h"
 #include "toolkit/layout.h"
 #include "toolkit/marks.h"
-#include "toolkit/screenfit.h"
-#include "verbs/listtest.h"
 #include "toolkit/message.h"
+#include "toolkit/screenfit.h"
+#include "toolkit/shape.h"
+#include "verbs/listtest.h"
 #include "verbs/questiondraw.h"
 #include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
 #include "verbs/safefile.h"
-#include "toolkit/shape.h"
 #include "verbs/strtoint.h"
-#include "feedback/toofewverbs.h"
-#include "help/tfhelp.h"
-#include "mainwindow/memoryhooks.h"
-#include "record/recordkeeper.h"
-#include "vlist/tflist.h"
-#include "mainwindow/mainaccess.h"
-#include "mainwindow/vokaro.h"
 #include "verbs/yesnoforms.h"
+#include "vlist/tflist.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -456,8 +456,8 @@ bool TfVokaro::CanStart()
     const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly);
     if (fitting >= iQuestions)
         return true;
-    TellTooFewVerbs(this, TooFewVerbsText(fitting, TestTitle(iTest), iQuestions,
-                                          iTest == kConjugationTest && irregularOnly));
+    TellTooFewVerbs(this,
+                    TooFewVerbsText(fitting, TestTitle(iTest), iQuestions, iTest == kConjugationTest && irregularOnly));
     return false;
 }
 
@@ -511,10 +511,9 @@ void TfVokaro::AnswerQuestion()
     // or the end-of-test box must not judge it again.
     btQuestion->setEnabled(false);
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
-    const bool right = iTest == kConjugationTest
-                           ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
-                           : CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(),
-                                             edParticiple2->text());
+    const bool right = iTest == kConjugationTest ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
+                                                 : CheckAlternates(verb, edPast->text(), edParticiple->text(),
+                                                                   edPast2->text(), edParticiple2->text());
     feedback->AnswerJudged(verb, iTest, right);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/vokaro.h"
 
+#include "feedback/testsummary.h"
 #include "mainwindow/answerfeedback.h"
-#include "verbs/answercheck.h"
+#include "mainwindow/tfvokaro.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
-#include "verbs/evaluation.h"
 #include "toolkit/image.h"
 #include "toolkit/marks.h"
 #include "toolkit/message.h"
-#include "mainwindow/tfvokaro.h"
-#include "feedback/testsummary.h"
+#include "verbs/answercheck.h"
+#include "verbs/evaluation.h"
 #include "vlist/tflist.h"
 
 #include <QCheckBox>
@@ -49,10 +49,10 @@ const TestText &TextsOf(std::int32_t test)
 
 void ShowQuestionControls(TfVokaro *w, bool shown)
 {
-    for (QWidget *control : {static_cast<QWidget *>(w->cbIrreg), static_cast<QWidget *>(w->laQuestion),
-                             static_cast<QWidget *>(w->laInf), static_cast<QWidget *>(w->edInf),
-                             static_cast<QWidget *>(w->laPast), static_cast<QWidget *>(w->edPast),
-                             static_cast<QWidget *>(w->laParticiple), static_cast<QWidget *>(w->edParticiple)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(w->cbIrreg), static_cast<QWidget *>(w->laQuestion), static_cast<QWidget *>(w->laInf),
+          static_cast<QWidget *>(w->edInf), static_cast<QWidget *>(w->laPast), static_cast<QWidget *>(w->edPast),
+          static_cast<QWidget *>(w->laParticiple), static_cast<QWidget *>(w->edParticiple)})
         control->setVisible(shown);
 }
 

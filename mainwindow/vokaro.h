@@ -15,7 +15,6 @@ class TfVokaro;
 // The one main window; set while it is being created, valid until it goes.
 extern TfVokaro *fVokaro;
 
-
 QString TestTitle(std::int32_t test);
 QString TestDescription(std::int32_t test);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/successchart.h"
 
-
 #include <QPainter>
 
 SuccessChart::SuccessChart(QWidget *parent) : QWidget(parent)
@@ -16,8 +15,7 @@ void SuccessChart::SetPercents(const QList<int> &percents)
     QStringList spoken;
     for (const int percent : percents_)
         spoken << QString::number(percent) + '%';
-    setAccessibleDescription(spoken.isEmpty() ? "No test finished yet"
-                                              : "Oldest to newest: " + spoken.join(", "));
+    setAccessibleDescription(spoken.isEmpty() ? "No test finished yet" : "Oldest to newest: " + spoken.join(", "));
     update();
 }
 

@@ -88,8 +88,8 @@ VerbStats VerbFromJson(const QJsonObject &object)
 
 TestEntry TestFromJson(const QJsonObject &object)
 {
-    return {object["when"].toString(),     object["test"].toInt(),    object["questions"].toInt(),
-            object["correct"].toInt(),     object["percent"].toInt(), object["folder"].toString()};
+    return {object["when"].toString(), object["test"].toInt(),    object["questions"].toInt(),
+            object["correct"].toInt(), object["percent"].toInt(), object["folder"].toString()};
 }
 
 } // namespace
@@ -122,8 +122,8 @@ ParsedRecord FromJson(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject root = document.object();
     const QJsonValue version = root["version"];
-    if (error.error != QJsonParseError::NoError || !document.isObject() || !version.isDouble() ||
-        version.toInt() < 1 || !root["verbs"].isObject() || !root["history"].isArray()) {
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !version.isDouble() || version.toInt() < 1 ||
+        !root["verbs"].isObject() || !root["history"].isArray()) {
         parsed.failure = ReadFailure::Damaged;
         return parsed;
     }
@@ -158,7 +158,9 @@ QList<QString> MostMissed(const LearnerRecord &record, int count)
         if (const std::int32_t n = TotalMissed(stats); n > 0)
             missed.emplace_back(n, infinitive);
     }
-    const auto first = [](const auto &a, const auto &b) { return a.first != b.first ? a.first > b.first : a.second < b.second; };
+    const auto first = [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    };
     const std::size_t kept = std::min(missed.size(), static_cast<std::size_t>(std::max(count, 0)));
     std::partial_sort(missed.begin(), missed.begin() + static_cast<std::ptrdiff_t>(kept), missed.end(), first);
     QList<QString> names;

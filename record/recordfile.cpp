@@ -32,9 +32,9 @@ QString Native(const QString &path)
 QString AsideName(const QString &path, ReadFailure why)
 {
     const QFileInfo info(path);
-    const QString stem = info.dir().filePath(info.completeBaseName() +
-                                             (why == ReadFailure::Newer ? "-newer-" : "-damaged-") +
-                                             QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    const QString stem =
+        info.dir().filePath(info.completeBaseName() + (why == ReadFailure::Newer ? "-newer-" : "-damaged-") +
+                            QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
     QString name = stem + suffix;
     for (int n = 2; QFileInfo::exists(name); ++n)

@@ -11,9 +11,9 @@
 
 // What became of one access to the record file.
 struct RecordOutcome {
-    bool ok = true;           // read, and for an update written
-    QString error;            // why not, for the learner
-    QString movedAside;       // where an unreadable record was moved, if one was
+    bool ok = true;                 // read, and for an update written
+    QString error;                  // why not, for the learner
+    QString movedAside;             // where an unreadable record was moved, if one was
     std::optional<ReadFailure> why; // why it was moved
 };
 

@@ -24,8 +24,7 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
 void RecordKeeper::NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder)
 {
     const QString when = RecordTime();
-    Report(file_.Update(
-        [&](LearnerRecord &record) { ::NoteTest(record, test, questions, correct, folder, when); }));
+    Report(file_.Update([&](LearnerRecord &record) { ::NoteTest(record, test, questions, correct, folder, when); }));
 }
 
 LearnerRecord RecordKeeper::Read()
@@ -44,8 +43,8 @@ void RecordKeeper::Clear()
 void RecordKeeper::Report(const RecordOutcome &outcome)
 {
     if (!outcome.movedAside.isEmpty()) {
-        const QString why = outcome.why == ReadFailure::Newer ? "it was written by a newer version of Vokaro"
-                                                              : "it is damaged";
+        const QString why =
+            outcome.why == ReadFailure::Newer ? "it was written by a newer version of Vokaro" : "it is damaged";
         tell_("Learning record",
               QString("Your learning record could not be read: %1.\n\nIt was kept as\n%2\n\nand a new record was "
                       "started as\n%3")

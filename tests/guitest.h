@@ -99,7 +99,8 @@ private:
         // Run outside this tick: Qt holds a timer back while its own tick
         // runs, and a step may have to wait for the next window.
         QMetaObject::invokeMethod(
-            &timer, [this, window = QPointer<QWidget>(modal)] {
+            &timer,
+            [this, window = QPointer<QWidget>(modal)] {
                 if (window)
                     run(window);
             },

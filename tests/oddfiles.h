@@ -8,13 +8,12 @@
 #include <QString>
 #include <QTest>
 
+#include <cstdint>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstdint>
-#include <cstring>
 
 namespace oddfiles {
 

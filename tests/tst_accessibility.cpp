@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows.
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "help/tfhelp.h"
 #include "mainwindow/tfvokaro.h"
 #include "text/bytes.h"
@@ -108,14 +107,15 @@ void TestAccessibility::initTestCase()
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
         QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "talk"}),
-                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
-                                       Cols({"learn*", "learned,learnt", "learned,learnt"}),
-                                       Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
-                                       Cols({"burn*", "burned,burnt", "burned,burnt"}),
-                                       Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
-                                       Cols({"smell*", "smelled,smelt", "smelled,smelt"})}),
-                                PlainDat(3), Lines({Dat("N", "goed", "goed"), Dat("N", "seed", "seed")}) + PlainDat(5)});
+    WriteVerbFiles(
+        dir.path(),
+        {RegularLines({"walk", "play", "talk"}),
+         Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
+                Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
+                Cols({"smell*", "smelled,smelt", "smelled,smelt"})}),
+         PlainDat(3), Lines({Dat("N", "goed", "goed"), Dat("N", "seed", "seed")}) + PlainDat(5)});
 }
 
 void TestAccessibility::init()
@@ -377,9 +377,9 @@ void TestAccessibility::boxMarksDescribed()
     const QMap<QString, QString> forms{{"past", FromBytes(verb.Tenses[1].Past)},
                                        {"participle", FromBytes(verb.Tenses[1].Participle)},
                                        {"participle2", FromBytes(verb.Tenses[2].Participle)}};
-    const QList<QLineEdit *> boxes =
-        test == "mTestAlt" ? QList<QLineEdit *>{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2}
-                           : QList<QLineEdit *>{w->edPast, w->edParticiple};
+    const QList<QLineEdit *> boxes = test == "mTestAlt"
+                                         ? QList<QLineEdit *>{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2}
+                                         : QList<QLineEdit *>{w->edPast, w->edParticiple};
     for (int i = 0; i < boxes.size(); ++i) {
         QTest::keyClicks(boxes[i], forms.value(typed[i], typed[i].isEmpty() ? forms["participle"] : typed[i]));
         QTest::keyClick(boxes[i], Qt::Key_Return);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbs/answercheck.h"
 #include "verbfixture.h"
+#include "verbs/answercheck.h"
 
 #include <QTest>
 
@@ -76,6 +76,7 @@ private slots:
 
 void TestAnswerCheck::conjugation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QString>("past");
     QTest::addColumn<QString>("participle");
@@ -122,6 +123,7 @@ void TestAnswerCheck::conjugation_data()
 
     QTest::newRow("get: got gotten") << "get" << "got" << "gotten" << true << none << none;
     QTest::newRow("get: gotten as past") << "get" << "gotten" << "got" << false << wrong << none;
+    // clang-format on
 }
 
 void TestAnswerCheck::conjugation()
@@ -141,6 +143,7 @@ void TestAnswerCheck::conjugation()
 
 void TestAnswerCheck::yesNo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QString>("past");
     QTest::addColumn<QString>("participle");
@@ -164,6 +167,7 @@ void TestAnswerCheck::yesNo_data()
     QTest::newRow("be: Were, claimed wrong") << "be" << "Were" << "been" << false << true << wrong << none;
     QTest::newRow("can: dash, claimed right") << "can" << "could" << "-" << true << true << none << none;
     QTest::newRow("learn: mixed, claimed right") << "learn" << "learnt" << "learned" << true << true << none << none;
+    // clang-format on
 }
 
 void TestAnswerCheck::yesNo()
@@ -184,6 +188,7 @@ void TestAnswerCheck::yesNo()
 
 void TestAnswerCheck::alternates_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QString>("past1");
     QTest::addColumn<QString>("participle1");
@@ -252,6 +257,7 @@ void TestAnswerCheck::alternates_data()
     QTest::newRow("dashes typed") << "two dashes" << "a" << "-" << "b" << "-" << true << none << none << none << none;
     QTest::newRow("dashes left empty") << "two dashes" << "a" << "" << "b" << "" << false << none << wrong << none
                                        << wrong;
+    // clang-format on
 }
 
 void TestAnswerCheck::alternates()

@@ -2,9 +2,8 @@
 // After a judged answer: the accepted forms beside the infinitive, the
 // reasons on the marked boxes and list entries, and the end-of-test box,
 // played through the real windows.
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "mainwindow/answerfeedback.h"
 #include "mainwindow/tfvokaro.h"
 #include "text/bytes.h"
@@ -111,14 +110,14 @@ private slots:
 // Six regular verbs; eight irregular ones, five of them with two triples.
 void TestAnswerFeedback::initTestCase()
 {
-    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "want", "look", "open", "stay"}),
-                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
-                                       Cols({"take", "took", "taken"}), Cols({"get", "got", "got,gotten"}),
-                                       Cols({"learn*", "learned,learnt", "learned,learnt"}),
-                                       Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
-                                       Cols({"burn*", "burned,burnt", "burned,burnt"}),
-                                       Cols({"spell*", "spelled,spelt", "spelled,spelt"})}),
-                                PlainDat(6), Lines({Dat("N", "goed", "goed")}) + PlainDat(7)});
+    WriteVerbFiles(
+        dir.path(),
+        {RegularLines({"walk", "play", "want", "look", "open", "stay"}),
+         Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+                Cols({"get", "got", "got,gotten"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                Cols({"spell*", "spelled,spelt", "spelled,spelt"})}),
+         PlainDat(6), Lines({Dat("N", "goed", "goed")}) + PlainDat(7)});
     CopyPictures(dir.path());
 }
 
@@ -207,6 +206,7 @@ void TestAnswerFeedback::checkNextQuestionClears()
 
 void TestAnswerFeedback::conjugationBox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("past");
     QTest::addColumn<QString>("participle");
     QTest::addColumn<QString>("pastReason");
@@ -219,6 +219,7 @@ void TestAnswerFeedback::conjugationBox_data()
     QTest::newRow("blank at the end") << "blank" << "right" << "differs only by a blank at the end" << "";
     QTest::newRow("capital letters") << "capital" << "capital" << "differs only by capital letters"
                                      << "differs only by capital letters";
+    // clang-format on
 }
 
 // Over three questions the box shows the accepted forms exactly when the
@@ -250,6 +251,7 @@ void TestAnswerFeedback::conjugationBox()
 
 void TestAnswerFeedback::alternatesBox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("pastReason");
     QTest::addColumn<QString>("past2Reason");
@@ -260,6 +262,7 @@ void TestAnswerFeedback::alternatesBox_data()
     QTest::newRow("same twice") << "11" << "" << "this box repeats the first form";
     QTest::newRow("unknown second") << "1x" << "" << "Accepted";
     QTest::newRow("capital first") << "C2" << "differs only by capital letters" << "";
+    // clang-format on
 }
 
 // Both triples are shown after a wrong answer; a repeat says which form is
@@ -275,9 +278,10 @@ void TestAnswerFeedback::alternatesBox()
         QTest::mouseClick(w->btQuestion, Qt::LeftButton);
         checkNextQuestionClears();
         const auto typed = [&](QChar which) {
-            return which == '-' ? QString() : which == 'x' ? QString("xx")
-                 : which == 'C' ? Capitalised(form("right", true, 1))
-                                : form("right", true, which == '1' ? 1 : 2);
+            return which == '-'   ? QString()
+                   : which == 'x' ? QString("xx")
+                   : which == 'C' ? Capitalised(form("right", true, 1))
+                                  : form("right", true, which == '1' ? 1 : 2);
         };
         QTest::keyClicks(w->edPast, typed(how[0]));
         type(w->edPast2, typed(how[1]));

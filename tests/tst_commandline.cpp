@@ -110,6 +110,7 @@ private slots:
 
 void TestCommandLine::parse_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<int>("exitCode");
@@ -150,6 +151,7 @@ void TestCommandLine::parse_data()
     // again once Qt has taken them out.
     QTest::newRow("Qt option") << QStringList{"vokaro", "-platform", "offscreen"} << Outcome::Exit << 2 << ""
                                << "vokaro: Unknown options: p, l, a, t, f, o, r, m." + tryHelp << "";
+    // clang-format on
 }
 
 void TestCommandLine::parse()
@@ -231,6 +233,7 @@ void TestCommandLine::enterDataFolder()
 
 void TestCommandLine::parseArguments_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("errors");
@@ -268,6 +271,7 @@ void TestCommandLine::parseArguments_data()
     QTest::newRow("last --data wins, by its bytes")
         << QByteArrayList{"vokaro", "--data", "\xe9", "--data", "\xe8"} << 0 << "" << QByteArray("\xe8")
         << QByteArray();
+    // clang-format on
 }
 
 // The early reading of main()'s arguments, before any platform is there.
@@ -336,8 +340,7 @@ void TestCommandLine::enterFolderByItsBytes()
     } else {
         QCOMPARE(line.outcome, Outcome::Exit);
         QCOMPARE(line.exitCode, 2);
-        QVERIFY2(line.errors.endsWith(why + ".\nTry 'vokaro --help' for more information.\n"),
-                 qPrintable(line.errors));
+        QVERIFY2(line.errors.endsWith(why + ".\nTry 'vokaro --help' for more information.\n"), qPrintable(line.errors));
         // A launcher's mistake: the box says it too.
         QVERIFY2(line.boxText.endsWith(why + '.'), qPrintable(line.boxText));
         QCOMPARE(CurrentFolder(), start);

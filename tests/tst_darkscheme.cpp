@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows under a dark colour scheme: text stays readable on the
 // program's fixed backgrounds, and the system's colours are followed.
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "mainwindow/tfvokaro.h"
 #include "text/bytes.h"
 #include "toolkit/button.h"
@@ -44,8 +43,8 @@ double TextContrast(QWidget *window, QWidget *control, QString *detail)
     const QImage picture = window->grab().toImage();
     const qreal scale = picture.devicePixelRatio();
     const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
-    const QRect inside(QRectF(area.adjusted(4, 3, -4, -3).topLeft() * scale, area.adjusted(4, 3, -4, -3).size() * scale)
-                           .toRect());
+    const QRect inside(
+        QRectF(area.adjusted(4, 3, -4, -3).topLeft() * scale, area.adjusted(4, 3, -4, -3).size() * scale).toRect());
     std::map<QRgb, int> counts;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
@@ -90,9 +89,9 @@ private slots:
 void TestDarkScheme::initTestCase()
 {
     CopyPictures(dir.path());
-    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "talk"}),
-                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3),
-                                PlainDat(2)});
+    WriteVerbFiles(dir.path(),
+                   {RegularLines({"walk", "play", "talk"}),
+                    Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3), PlainDat(2)});
     if (QTest::currentTestFailed())
         return;
     light = QApplication::palette();
@@ -119,6 +118,7 @@ void TestDarkScheme::cleanup()
 
 void TestDarkScheme::fixedBackgroundsReadable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("how");
 
@@ -131,6 +131,7 @@ void TestDarkScheme::fixedBackgroundsReadable_data()
     QTest::newRow("infinitive, window colour") << "edInf" << "right";
     for (const char *colour : {"yellow", "fuchsia", "cream", "lime", "red"})
         QTest::addRow("answer box, %s", colour) << "edParticiple" << colour;
+    // clang-format on
 }
 
 // Under a dark scheme every text on a fixed background keeps 4.5 : 1.

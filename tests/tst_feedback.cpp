@@ -67,6 +67,7 @@ private slots:
 
 void TestFeedback::acceptedForms_data()
 {
+    // clang-format off
     QTest::addColumn<TVerb>("verb");
     QTest::addColumn<QString>("pairs");
     QTest::addColumn<QString>("triples");
@@ -79,6 +80,7 @@ void TestFeedback::acceptedForms_data()
     QTest::newRow("be with were in the table") << Verb("be", {{"was", "been"}, {"were", "been"}})
                                                << "was, were - been" << "was - been; were - been";
     QTest::newRow("no participle") << kCan << "could - -" << "could - -";
+    // clang-format on
 }
 
 void TestFeedback::acceptedForms()
@@ -93,6 +95,7 @@ void TestFeedback::acceptedForms()
 
 void TestFeedback::nearMissHint_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("accepted");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hint");
@@ -113,6 +116,7 @@ void TestFeedback::nearMissHint_data()
     // Only A to Z fold, as in every comparison of the program.
     QTest::newRow("accented capital") << QStringList{QString::fromLatin1("r\xe9sum\xe9")}
                                       << QString::fromLatin1("R\xc9SUM\xc9") << "";
+    // clang-format on
 }
 
 void TestFeedback::nearMissHint()
@@ -125,6 +129,7 @@ void TestFeedback::nearMissHint()
 
 void TestFeedback::boxReason_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("expected");
 
@@ -139,6 +144,7 @@ void TestFeedback::boxReason_data()
     QTest::newRow("repeated") << RepeatReason("learnt", false) << "Accepted: learnt; this box repeats the first form";
     QTest::newRow("left empty") << RepeatReason("learnt", true)
                                 << "Accepted: learnt; left empty, this box counts as the first form again";
+    // clang-format on
 }
 
 void TestFeedback::boxReason()
@@ -192,6 +198,7 @@ void TestFeedback::listReason()
 
 void TestFeedback::missLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
 
@@ -206,6 +213,7 @@ void TestFeedback::missLines_data()
                                             << "go: you judged \"goed - gone\" correct; accepted: went - gone";
     QTest::newRow("yes/no, judged false") << YesNoMissLine(kGo, "went", "gone", false)
                                           << "go: you judged \"went - gone\" false; accepted: went - gone";
+    // clang-format on
 }
 
 void TestFeedback::missLines()

@@ -17,6 +17,7 @@ private slots:
 
 void TestHelpText::decode_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("utf8");
 
@@ -60,6 +61,7 @@ void TestHelpText::decode_data()
     QTest::newRow("bad third byte") << QByteArray("\xE2\x82" "A") << QByteArray("\xC3\xA2\xC2\x82" "A");
     QTest::newRow("bad fourth byte") << QByteArray("\xF0\x9F\x98" "A")
                                      << QByteArray("\xC3\xB0\xC2\x9F\xC2\x98" "A");
+    // clang-format on
 }
 
 void TestHelpText::decode()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
-#include "oddfiles.h"
-
-#include "toolkit/button.h"
 #include "help/tfhelp.h"
+#include "oddfiles.h"
+#include "toolkit/button.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -202,6 +201,7 @@ void TestHelpWindow::memoIsReadOnly()
 
 void TestHelpWindow::loads_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
@@ -213,6 +213,7 @@ void TestHelpWindow::loads_data()
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\nna\xC3\xAFve\n") << QStringList{"café", "naïve"};
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << QStringList{"café"};
     QTest::newRow("Latin-1") << QByteArray("caf\xE9\r\nna\xEFve\r\n") << QStringList{"café", "naïve"};
+    // clang-format on
 }
 
 void TestHelpWindow::loads()
@@ -268,6 +269,7 @@ void TestHelpWindow::loadFailure()
 
 void TestHelpWindow::notAFile_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("make");
     QTest::addColumn<QString>("cause");
 
@@ -277,6 +279,7 @@ void TestHelpWindow::notAFile_data()
     QTest::newRow("link loop") << "loop" << "Is a loop of symbolic links";
     QTest::newRow("over the size limit") << "sparse:" + QString::number(1024 * 1024 + 1)
                                          << "Is larger than 1 MiB, the most this program reads";
+    // clang-format on
 }
 
 void TestHelpWindow::notAFile()

@@ -143,6 +143,7 @@ void TestInstall::initTestCase()
 
 void TestInstall::files_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
 
@@ -159,6 +160,7 @@ void TestInstall::files_data()
     QTest::newRow("licence") << "share/doc/vokaro/LICENSE" << false;
     QTest::newRow("copyright") << "share/doc/vokaro/copyright" << false;
     QTest::newRow("changelog") << "share/doc/vokaro/changelog.gz" << false;
+    // clang-format on
 }
 
 void TestInstall::files()
@@ -179,12 +181,12 @@ void TestInstall::launcherFile()
     QVERIFY(QFileInfo(Staged(launcher.value("Path") + "/regular.txt")).isFile());
     QCOMPARE(launcher.value("Exec"), "vokaro");
     QCOMPARE(launcher.value("Icon"), kAppId);
-    QVERIFY(QFileInfo(Staged(kPrefix + "/share/icons/hicolor/scalable/apps/" + launcher.value("Icon") + ".svg"))
-                .isFile());
+    QVERIFY(
+        QFileInfo(Staged(kPrefix + "/share/icons/hicolor/scalable/apps/" + launcher.value("Icon") + ".svg")).isFile());
 
-    const Run validate = RunProgram("desktop-file-validate",
-                                    {Staged(kPrefix + "/share/applications/" + kAppId + ".desktop")},
-                                    stage.path(), QProcessEnvironment::systemEnvironment());
+    const Run validate =
+        RunProgram("desktop-file-validate", {Staged(kPrefix + "/share/applications/" + kAppId + ".desktop")},
+                   stage.path(), QProcessEnvironment::systemEnvironment());
     QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output + validate.errors));
 }
 
@@ -260,10 +262,12 @@ void TestInstall::startsWithTheBundledVerbs()
 
 void TestInstall::printsWithoutADisplay_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("start");
     QTest::newRow("--help") << "--help" << "Usage: ";
     QTest::newRow("--version") << "--version" << "vokaro " VOKARO_VERSION "\n";
+    // clang-format on
 }
 
 // With no display to open a window on, --help and --version still print.
@@ -283,6 +287,7 @@ void TestInstall::printsWithoutADisplay()
 
 void TestInstall::mistakesWithoutADisplay_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "vokaro: Unknown option 'bogus'.\n";
@@ -291,6 +296,7 @@ void TestInstall::mistakesWithoutADisplay_data()
     QTest::newRow("missing data folder") << QStringList{"--data", "no such folder"}
                                          << "vokaro: cannot read the verb files from no such folder: there is no "
                                             "such folder.\n";
+    // clang-format on
 }
 
 // With no display at all (no platform asked for either), a mistake is
@@ -363,8 +369,8 @@ void TestInstall::refusesMistakes()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = RunProgram(Program(), QStringList{"-platform", "offscreen"} + arguments, elsewhere.path(),
-                               Offscreen(false));
+    const Run run =
+        RunProgram(Program(), QStringList{"-platform", "offscreen"} + arguments, elsewhere.path(), Offscreen(false));
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QVERIFY(run.output.isEmpty());

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main and help windows worked from the keyboard alone.
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "help/tfhelp.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/button.h"
@@ -59,13 +58,13 @@ private slots:
 void TestKeyboard::initTestCase()
 {
     CopyPictures(dir.path());
-    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play"}),
-                                Lines({Cols({"get", "got", "got,gotten"}),
-                                       Cols({"learn*", "learned,learnt", "learned,learnt"}),
-                                       Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
-                                       Cols({"burn*", "burned,burnt", "burned,burnt"}),
-                                       Cols({"spell*", "spelled,spelt", "spelled,spelt"}), Cols({"go", "went", "gone"})}),
-                                PlainDat(2), PlainDat(6)});
+    WriteVerbFiles(
+        dir.path(),
+        {RegularLines({"walk", "play"}),
+         Lines({Cols({"get", "got", "got,gotten"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                Cols({"spell*", "spelled,spelt", "spelled,spelt"}), Cols({"go", "went", "gone"})}),
+         PlainDat(2), PlainDat(6)});
     if (QTest::currentTestFailed())
         return;
     QByteArray help;

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list test chosen from the main window's menu: the hand-over, the list
 // window shown modally, and the timer that carries its verdicts back.
-#include "guitest.h"
-
-#include "toolkit/button.h"
-#include "toolkit/image.h"
 #include "app/startup.h"
-#include "vlist/tflist.h"
+#include "guitest.h"
 #include "mainwindow/tfvokaro.h"
 #include "mainwindow/vokaro.h"
+#include "toolkit/button.h"
+#include "toolkit/image.h"
 #include "verbs/testkind.h"
+#include "vlist/tflist.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -263,6 +262,7 @@ void TestListFlow::testChosenBehindTheEndBox()
 
 void TestListFlow::closedEarly_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("when");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("shown");
@@ -274,6 +274,7 @@ void TestListFlow::closedEarly_data()
     // Asked for in the same tick as the verdict, which still gets through.
     QTest::newRow("Close right after a verdict") << "judged" << "Close" << "1|1|0|100%";
     QTest::newRow("window system right after a verdict") << "judged" << "window system" << "1|1|0|100%";
+    // clang-format on
 }
 
 // Any close of the list window ends the showing through the timer, which
@@ -464,9 +465,7 @@ void TestListFlow::missingPicture()
     startWindows("twelve");
     QVERIFY(QFile::remove(picture));
     w->iSetQuestions = 5;
-    const auto judged = [&](int q) {
-        return right ? QString("%1|%1|0|100%").arg(q) : QString("%1|0|%1|0%").arg(q);
-    };
+    const auto judged = [&](int q) { return right ? QString("%1|%1|0|100%").arg(q) : QString("%1|0|%1|0%").arg(q); };
 
     QStringList reports;
     const auto play = [&](QWidget *) {

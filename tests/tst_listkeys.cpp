@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list test worked from the keyboard alone.
 #include "guitest.h"
-
 #include "toolkit/button.h"
 #include "verbs/random.h"
 #include "vlist/tflist.h"

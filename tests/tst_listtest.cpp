@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbs/listtest.h"
 #include "verbfixture.h"
+#include "verbs/listtest.h"
 
 #include <QTest>
 
@@ -97,6 +97,7 @@ void TestListTest::expected()
 
 void TestListTest::upperCase_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("upper");
 
@@ -107,6 +108,7 @@ void TestListTest::upperCase_data()
     QTest::newRow("Latin-1 letters unchanged") << QByteArray("r\xe9sum\xe9 \xe0 \xff") << QByteArray("R\xe9SUM\xe9 \xe0 \xff");
     QTest::newRow("control bytes and NUL") << QByteArray("a\0b\tc", 5) << QByteArray("A\0B\tC", 5);
     QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    // clang-format on
 }
 
 void TestListTest::upperCase()
@@ -226,6 +228,7 @@ void TestListTest::drawRefusesRepeats()
 
 void TestListTest::drawRefusesTooSmallTable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("message");
@@ -234,6 +237,7 @@ void TestListTest::drawRefusesTooSmallTable_data()
     QTest::newRow("duplicates do not count") << 7 << 5
                                              << "The verb table holds only 4 different verbs; a list needs 5";
     QTest::newRow("one short") << 9 << 7 << "The verb table holds only 6 different verbs; a list needs 7";
+    // clang-format on
 }
 
 // A list that cannot be filled is an error, not an endless draw, and draws

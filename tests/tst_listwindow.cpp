@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
-
 #include "toolkit/button.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
@@ -27,8 +26,8 @@ namespace {
 // through the list boxes and the upper-case marks.
 TVerbs FiveVerbs()
 {
-    return {MakeVerb("walk", false, true), MakeVerb("go", true, false),   MakeVerb("play", false, true),
-            MakeVerb("s\xe9" "e", true, false), MakeVerb("dream", true, true), MakeVerb("go", true, false)};
+    return {MakeVerb("walk", false, true),   MakeVerb("go", true, false),   MakeVerb("play", false, true),
+            MakeVerb("s\351e", true, false), MakeVerb("dream", true, true), MakeVerb("go", true, false)};
 }
 
 // Only irregular verbs without a regular form: a regular list expects none.
@@ -152,14 +151,15 @@ void TestListWindow::window()
     QCOMPARE(w->pos(), QPoint(952, 96));
     const Qt::WindowFlags flags = w->windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
-    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                        Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                        Qt::WindowContextHelpButtonHint})
+    for (const Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY(!(flags & button));
 }
 
 void TestListWindow::layout_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QRect>("geometry");
@@ -197,6 +197,7 @@ void TestListWindow::layout_data()
         QTest::newRow(r.name) << QByteArray(r.name) << QByteArray(r.kind)
                               << QRect(r.left, r.top, r.width, r.height) << QString(r.caption) << r.fontHeight
                               << r.bold << r.underline << r.autoSized;
+    // clang-format on
 }
 
 // Every control at its place in the 524 x 670 client area, in its font;
@@ -256,6 +257,7 @@ void TestListWindow::initialState()
 
 void TestListWindow::tabOrder_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("regularChecked");
     QTest::addColumn<QStringList>("chain");
 
@@ -266,6 +268,7 @@ void TestListWindow::tabOrder_data()
     QTest::newRow("regular checked") << true
                                      << QStringList{"rbReg", "cbInclude", "btVerbAdd", "btVerbRemove", "btClose",
                                                     "btQuestion", "rbReg"};
+    // clang-format on
 }
 
 // The lists are in the chain (rbIrreg, rbReg, cbInclude, lbAnswers,
@@ -324,7 +327,7 @@ void TestListWindow::startDrawsQuestionOne()
     for (QWidget *c : std::initializer_list<QWidget *>{w->rbReg, w->rbIrreg, w->cbInclude})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
     QVERIFY(w->btVerbAdd->isEnabled() && w->btVerbRemove->isEnabled());
-    const QString see = Latin1("s\xe9" "e");
+    const QString see = Latin1("s\351e");
     QStringList drawn = Entries(w->lbVerbs);
     drawn.sort();
     QCOMPARE(drawn, QStringList({"dream", "go", "play", see, "walk"}));
@@ -411,7 +414,7 @@ void TestListWindow::correctAnswer_data()
     QTest::addColumn<bool>("include");
     QTest::addColumn<QStringList>("expected");
 
-    const QString see = Latin1("s\xe9" "e");
+    const QString see = Latin1("s\351e");
     QTest::newRow("irregular") << false << false << QStringList{"go", see};
     QTest::newRow("irregular, both kinds included") << false << true << QStringList{"dream", "go", see};
     QTest::newRow("regular") << true << false << QStringList{"walk", "play"};
@@ -493,7 +496,7 @@ void TestListWindow::falseAnswerMarks()
     QCOMPARE(w->iUserAnswers, 3);
     QCOMPARE(w->aUserAnswers, std::vector<std::string>({"go", "walk", "dream"}));
     QCOMPARE(Entries(w->lbAnswers), QStringList({"go", "WALK", "DREAM"}));
-    left.replace(left.indexOf(Latin1("s\xe9" "e")), Latin1("S\xe9" "E"));
+    left.replace(left.indexOf(Latin1("s\351e")), Latin1("S\351E"));
     QCOMPARE(Entries(w->lbVerbs), left);
     QVERIFY(!w->imEval->IsEmpty());
     QVERIFY(w->bEvalChanged);
@@ -624,7 +627,7 @@ void TestListWindow::missingPicture()
     Click(w->btQuestion);
     move(right ? "go" : "walk", w->lbVerbs);
     if (right)
-        move(Latin1("s\xe9" "e"), w->lbVerbs);
+        move(Latin1("s\351e"), w->lbVerbs);
     QString report;
     Modals modals({{"*", [&](QWidget *box) {
                         report = box->objectName() + ": " + BoxText(box);

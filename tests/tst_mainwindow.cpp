@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/startup.h"
 #include "guitest.h"
+#include "help/tfhelp.h"
+#include "mainwindow/tfvokaro.h"
+#include "mainwindow/vokaro.h"
 #include "oddfiles.h"
-
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
-#include "app/startup.h"
-#include "help/tfhelp.h"
 #include "vlist/tflist.h"
-#include "mainwindow/tfvokaro.h"
-#include "mainwindow/vokaro.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,6 +108,7 @@ QWidget *TestMainWindow::control(const char *name)
 
 void TestMainWindow::layout_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("autoSized");
@@ -134,6 +134,7 @@ void TestMainWindow::layout_data()
     };
     for (const auto &r : rows)
         QTest::newRow(r.name) << QByteArray(r.name) << QRect(r.left, r.top, r.width, r.height) << r.label;
+    // clang-format on
 }
 
 // Every control at its place in the 810 x 375 client area; labels may only
@@ -154,6 +155,7 @@ void TestMainWindow::layout()
 
 void TestMainWindow::menu_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("parent");
@@ -174,6 +176,7 @@ void TestMainWindow::menu_data()
     QTest::newRow("mHelp") << QByteArray("mHelp") << "Help" << "mMenu";
     QTest::newRow("mHelpHelp") << QByteArray("mHelpHelp") << "Help" << "mHelp";
     QTest::newRow("mHelpAbout") << QByteArray("mHelpAbout") << "About" << "mHelp";
+    // clang-format on
 }
 
 void TestMainWindow::menu()
@@ -261,6 +264,7 @@ void TestMainWindow::startState()
 // boxes of an earlier test still filled.
 void TestMainWindow::newTest_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QString>("expected");
 
@@ -282,6 +286,7 @@ void TestMainWindow::newTest_data()
         << QList<int>{4, 1, 3} << "cb shown checked enabled|bt hidden|alt hidden|past typed|q shown";
     QTest::newRow("yes/no, alternates") << QList<int>{2, 4}
                                         << "cb shown checked disabled|bt hidden|alt shown|past typed|q shown";
+    // clang-format on
 }
 
 void TestMainWindow::newTest()
@@ -368,6 +373,7 @@ void TestMainWindow::newTest()
 
 void TestMainWindow::tabOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("menuItem");
     QTest::addColumn<QStringList>("chain");
 
@@ -377,6 +383,7 @@ void TestMainWindow::tabOrder_data()
     QTest::newRow("alternates") << QByteArray("mTestAlt")
                                 << QStringList{"btQuestion", "edPast", "edParticiple", "edPast2", "edParticiple2",
                                                "btQuestion"};
+    // clang-format on
 }
 
 // Tab walks the answer boxes after the main button and skips every box
@@ -401,6 +408,7 @@ void TestMainWindow::focusAfterTestChosen()
 
 void TestMainWindow::startupFailureOk_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("broken");
     QTest::addColumn<QString>("make");
     QTest::addColumn<QString>("report");
@@ -415,6 +423,7 @@ void TestMainWindow::startupFailureOk_data()
     QTest::newRow("regular.txt is a FIFO") << "regular.txt" << "fifo"
                                            << "Cannot read \"regular.txt\": Is a FIFO (named pipe), not a file."
                                            << "regular.txt: is a FIFO (named pipe), not a file";
+    // clang-format on
 }
 
 // OK in the report shows the window as laid out, but no test can start on

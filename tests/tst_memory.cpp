@@ -3,9 +3,8 @@
 // "Review mistakes" after a restart, the review moves verbs through its
 // boxes, nothing starts without verbs to review, and the progress window
 // shows a known record and clears it only when asked twice.
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "mainwindow/tfvokaro.h"
 #include "progress/successchart.h"
 #include "progress/tfprogress.h"
@@ -264,6 +263,7 @@ void TestMemory::reviewMovesBoxes()
 
 void TestMemory::nothingToReview_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("missed");
     QTest::addColumn<QString>("text");
 
@@ -271,6 +271,7 @@ void TestMemory::nothingToReview_data()
     QTest::newRow("all reviewed") << QStringList{"-go"} << "No verb is waiting for review: every verb you missed";
     QTest::newRow("verbs not in the files") << QStringList{"swim", "fly"}
                                             << "The 2 verbs waiting for review are not in the verb files";
+    // clang-format on
 }
 
 void TestMemory::nothingToReview()
@@ -312,7 +313,8 @@ void TestMemory::progressShowsKnownRecord()
     NoteAnswer(record.verbs["get"], 5, true, "t");
     NoteAnswer(record.verbs["get"], 5, true, "t"); // out of review
     for (int i = 0; i < 35; ++i)
-        NoteTest(record, 1 + i % 5, 10, i % 11, "/tmp/verbs", QString("2026-12-%1T10:00:00Z").arg(1 + i % 28, 2, 10, QChar('0')));
+        NoteTest(record, 1 + i % 5, 10, i % 11, "/tmp/verbs",
+                 QString("2026-12-%1T10:00:00Z").arg(1 + i % 28, 2, 10, QChar('0')));
     WriteRecord(record);
 
     const auto check = [&](QWidget *modal) {
@@ -342,8 +344,7 @@ void TestMemory::progressShowsKnownRecord()
             if (bar.height() < 4)
                 continue; // all outline
             const TColor expected = SuccessChart::BarColor(chart->Percents()[i]);
-            QCOMPARE(painted.pixelColor(bar.center() * painted.devicePixelRatio()),
-                     ColorValue(chart, expected));
+            QCOMPARE(painted.pixelColor(bar.center() * painted.devicePixelRatio()), ColorValue(chart, expected));
         }
         QCOMPARE(SuccessChart::BarColor(59), clYellow);
         QCOMPARE(SuccessChart::BarColor(60), clLime);
@@ -368,7 +369,7 @@ void TestMemory::progressShowsKnownRecord()
         QCOMPARE(QApplication::focusWidget(), progress->tbHistory);
         QCOMPARE(TabChain(5), (QStringList{"tbHistory", "tbMissed", "btClear", "btClose", "tbHistory"}));
         for (QWidget *control : std::initializer_list<QWidget *>{progress->tbHistory, progress->tbMissed, chart,
-                                                                  progress->btClear, progress->btClose})
+                                                                 progress->btClear, progress->btClose})
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         QVERIFY(chart->accessibleDescription().endsWith("10%"));
         QTest::keyClick(progress, Qt::Key_Escape);

@@ -2,15 +2,14 @@
 // The menu commands: the two settings and the tests they reach, choosing a
 // test in the middle of another, Help and About, driven through the menu's
 // actions and the real dialogs.
-#include "guitest.h"
-
-#include "verbs/answercheck.h"
-#include "toolkit/button.h"
 #include "app/startup.h"
+#include "guitest.h"
 #include "help/tfhelp.h"
-#include "vlist/tflist.h"
 #include "mainwindow/tfvokaro.h"
 #include "mainwindow/vokaro.h"
+#include "toolkit/button.h"
+#include "verbs/answercheck.h"
+#include "vlist/tflist.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -36,15 +35,15 @@ const QString kReportTail = "\n\nPress OK to ignore and risk data corruption.\nP
 // 20 questions and for lists of 15 different verbs.
 Files MenuVerbs()
 {
-    return {RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call", "help", "jump", "clean",
-                          "cook"}),
-            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
-                   Cols({"get", "got", "got,gotten"}), Cols({"be", "was,were", "been"}),
-                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
-                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
-                   Cols({"burn*", "burned,burnt", "burned,burnt"}), Cols({"make", "made", "made"}),
-                   Cols({"write", "wrote", "written"})}),
-            PlainDat(12), PlainDat(10)};
+    return {
+        RegularLines(
+            {"walk", "play", "want", "look", "open", "visit", "stay", "call", "help", "jump", "clean", "cook"}),
+        Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+               Cols({"get", "got", "got,gotten"}), Cols({"be", "was,were", "been"}),
+               Cols({"learn*", "learned,learnt", "learned,learnt"}),
+               Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
+               Cols({"make", "made", "made"}), Cols({"write", "wrote", "written"})}),
+        PlainDat(12), PlainDat(10)};
 }
 
 QString Describe(QWidget *modal)
@@ -162,8 +161,7 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
             QTest::keyClick(edit, Qt::Key_Escape);
             return;
         }
-        QAbstractButton *button =
-            DialogButton(modal, how == "ok" ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        QAbstractButton *button = DialogButton(modal, how == "ok" ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         if (button)
             QTest::mouseClick(button, Qt::LeftButton);
         else
@@ -250,6 +248,7 @@ void TestMenu::questionsDialog()
 
 void TestMenu::questionsEntry_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("setting");
@@ -283,6 +282,7 @@ void TestMenu::questionsEntry_data()
     QTest::newRow("Cancel, abc") << "abc" << "cancel" << 20 << "";
     QTest::newRow("Escape") << "7" << "escape" << 20 << "";
     QTest::newRow("Escape, abc") << "abc" << "escape" << 20 << "";
+    // clang-format on
 }
 
 // Whatever the entry, the test in progress keeps its number of questions.
@@ -444,8 +444,7 @@ void TestMenu::testChosenMidTest()
         Click(w->btQuestion);
         if (yesNoRunning) {
             const bool truth =
-                JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()))
-                    .correct;
+                JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text())).correct;
             Click(truth ? w->btCorrect : w->btFalse);
         } else {
             QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));

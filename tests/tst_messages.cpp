@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/message.h"
@@ -133,7 +132,8 @@ void TestMessages::typedMarkupShownAsTyped()
     QTemporaryDir dir;
     const QString start = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    WriteVerbFiles(dir.path(), {RegularLines({"walk"}), Lines({Cols({"go", "went", "gone"})}), PlainDat(1), PlainDat(1)});
+    WriteVerbFiles(dir.path(),
+                   {RegularLines({"walk"}), Lines({Cols({"go", "went", "gone"})}), PlainDat(1), PlainDat(1)});
     if (QTest::currentTestFailed())
         return;
     const auto windows = CreateWindows();

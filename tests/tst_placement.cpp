@@ -44,6 +44,7 @@ void TestPlacement::fitInto()
 
 void TestPlacement::placeBeside_data()
 {
+    // clang-format off
     QTest::addColumn<QRect>("window");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("avoid");
@@ -65,6 +66,7 @@ void TestPlacement::placeBeside_data()
         << QRect(600, 100, 400, 200);
     QTest::newRow("nothing to avoid") << QRect(952, 96, 526, 300) << QRect(0, 0, 1024, 600) << QRect()
                                       << QRect(498, 96, 526, 300);
+    // clang-format on
 }
 
 void TestPlacement::placeBeside()

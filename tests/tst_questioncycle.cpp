@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yes/no, conjugation and alternate-forms tests, played through the
 // main window's buttons and boxes.
+#include "app/startup.h"
 #include "guitest.h"
-
-#include "verbs/answercheck.h"
+#include "mainwindow/tfvokaro.h"
+#include "mainwindow/vokaro.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
-#include "app/startup.h"
-#include "mainwindow/tfvokaro.h"
-#include "mainwindow/vokaro.h"
+#include "verbs/answercheck.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -29,14 +28,14 @@ namespace {
 // Eight regular verbs; the irregular ones have one, two or three triples.
 Files CycleVerbs()
 {
-    return {RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call"}),
-            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
-                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
-                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
-                   Cols({"burn*", "burned,burnt", "burned,burnt"}), Cols({"get", "got", "got,gotten"}),
-                   Cols({"be", "was,were", "been"}), Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
-                   Cols({"bid", "bid,bade,bid", "bid,bidden,bid"})}),
-            PlainDat(8), Lines({Dat("N", "goed", "goed")}) + PlainDat(9)};
+    return {
+        RegularLines({"walk", "play", "want", "look", "open", "visit", "stay", "call"}),
+        Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
+               Cols({"learn*", "learned,learnt", "learned,learnt"}),
+               Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
+               Cols({"get", "got", "got,gotten"}), Cols({"be", "was,were", "been"}),
+               Cols({"spell*", "spelled,spelt", "spelled,spelt"}), Cols({"bid", "bid,bade,bid", "bid,bidden,bid"})}),
+        PlainDat(8), Lines({Dat("N", "goed", "goed")}) + PlainDat(9)};
 }
 
 // The learner's OK on a box.
@@ -53,9 +52,8 @@ void PostClicks(QAbstractButton *button)
     const QPointF centre = QRectF(button->rect()).center();
     QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre),
                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
-                                                        button->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
 }
@@ -186,7 +184,7 @@ QString TestQuestionCycle::answerAndEnd(QWidget *button)
     const auto look = [&](QWidget *modal) {
         seen = modal->windowTitle() + '|' + BoxText(modal) + '|' + w->btQuestion->text() + '|' +
                (w->btCorrect->isVisible() && (w->btCorrect->isEnabled() || w->btFalse->isEnabled()) ? "verdict open"
-                                                                                                : "verdict closed");
+                                                                                                    : "verdict closed");
         Press(modal, QMessageBox::Ok);
     };
     Modals modals({{"*", look}});
@@ -255,8 +253,7 @@ void TestQuestionCycle::yesNoTest()
         QCOMPARE(GetColor(w->edParticiple), clForm);
         QVERIFY(w->edPast->isReadOnly());
 
-        const Verdict truth =
-            JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()));
+        const Verdict truth = JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()));
         // Right verdicts on odd questions, wrong ones on even questions.
         const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
         correct += q % 2;
@@ -622,6 +619,7 @@ void TestQuestionCycle::clicksQueuedBehindABox()
 
 void TestQuestionCycle::testChosenBehindTheEndBox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<int>("kind");
@@ -629,6 +627,7 @@ void TestQuestionCycle::testChosenBehindTheEndBox_data()
     QTest::newRow("conjugation ends, yes/no chosen") << "conj" << "yesno" << int(kYesNoTest);
     QTest::newRow("yes/no ends, alternate forms chosen") << "yesno" << "alt" << int(kAlternatesTest);
     QTest::newRow("alternate forms end, conjugation chosen") << "alt" << "conj" << int(kConjugationTest);
+    // clang-format on
 }
 
 // A menu command that runs inside the end-of-test box's loop (queued, or a

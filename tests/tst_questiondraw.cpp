@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbs/questiondraw.h"
 #include "verbfixture.h"
+#include "verbs/questiondraw.h"
 
 #include <QTest>
 

@@ -25,10 +25,10 @@ private slots:
 void TestRandom::firstDraws()
 {
     Random random;
-    QCOMPARE(random.Draw(10), 8);           // 34992116120 >> 32
-    QCOMPARE(random.Draw(100), 13);         // 58186930200 >> 32
-    QCOMPARE(random.Draw(6), 5);            // 23342080404 >> 32
-    QCOMPARE(random.Draw(1000), 835);       // 3586334585000 >> 32
+    QCOMPARE(random.Draw(10), 8);     // 34992116120 >> 32
+    QCOMPARE(random.Draw(100), 13);   // 58186930200 >> 32
+    QCOMPARE(random.Draw(6), 5);      // 23342080404 >> 32
+    QCOMPARE(random.Draw(1000), 835); // 3586334585000 >> 32
     QCOMPARE(random.Draw(std::numeric_limits<std::int32_t>::max()), 272702101);
 }
 
@@ -38,7 +38,7 @@ void TestRandom::tenThousandthOutput()
     Random random(5489);
     for (int i = 1; i < 10000; ++i)
         random.Draw(2);
-    QCOMPARE(random.Draw(1000), 960);  // 4123659995000 >> 32
+    QCOMPARE(random.Draw(1000), 960); // 4123659995000 >> 32
 }
 
 void TestRandom::matchesMt19937_data()

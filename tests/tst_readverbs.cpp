@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "oddfiles.h"
+#include "verbfixture.h"
 #include "verbs/readverbs.h"
 #include "verbs/verbfileerror.h"
-#include "verbfixture.h"
-#include "oddfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +15,13 @@ namespace {
 
 QString Describe(const TVerb &v)
 {
-    QString s = QString("%1%2%3 n=%4").arg(v.Irregular ? "I" : "-", v.Regular ? "R" : "-", v.Double ? "D" : "-")
-                    .arg(v.NTenses);
+    QString s =
+        QString("%1%2%3 n=%4").arg(v.Irregular ? "I" : "-", v.Regular ? "R" : "-", v.Double ? "D" : "-").arg(v.NTenses);
     for (int k = 0; k < 4; ++k)
-        s += QString(" %1:%2/%3/%4").arg(k).arg(QString::fromLatin1(v.Tenses[k].Inf),
-                                                QString::fromLatin1(v.Tenses[k].Past),
-                                                QString::fromLatin1(v.Tenses[k].Participle));
+        s += QString(" %1:%2/%3/%4")
+                 .arg(k)
+                 .arg(QString::fromLatin1(v.Tenses[k].Inf), QString::fromLatin1(v.Tenses[k].Past),
+                      QString::fromLatin1(v.Tenses[k].Participle));
     return s;
 }
 
@@ -105,6 +106,7 @@ static QByteArray B(const std::string &s)
 
 void TestReadVerbs::load_data()
 {
+    // clang-format off
     QTest::addColumn<Files>("files");
     QTest::addColumn<QStringList>("expected");
 
@@ -215,6 +217,7 @@ void TestReadVerbs::load_data()
         << QStringList{walkRecord, "I-D n=1 0:// 1:go/went/gone 2:// 3://"};
 
     QTest::newRow("no verbs at all") << Files{"", "", "", ""} << QStringList{};
+    // clang-format on
 }
 
 void TestReadVerbs::load()
@@ -230,6 +233,7 @@ void TestReadVerbs::load()
 
 void TestReadVerbs::splitLines_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
@@ -241,6 +245,7 @@ void TestReadVerbs::splitLines_data()
     QTest::newRow("Ctrl-Z first") << QByteArray("\x1a" "a") << QStringList{};
     QTest::newRow("Ctrl-Z mid-line") << QByteArray("ab\x1a" "cd\n") << QStringList{"ab"};
     QTest::newRow("NUL is data") << QByteArray("a\0b", 3) << QStringList{QString::fromLatin1("a\0b", 3)};
+    // clang-format on
 }
 
 void TestReadVerbs::splitLines()
@@ -255,6 +260,7 @@ void TestReadVerbs::splitLines()
 
 void TestReadVerbs::tooManyAlternatives_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("irregular");
     QTest::addColumn<QString>("message");
 
@@ -265,6 +271,7 @@ void TestReadVerbs::tooManyAlternatives_data()
     QTest::newRow("participle, CR LF lines")
         << B(ok + "\r\n" + Cols({"x", "a", "p,q,r,"}) + "\r\n")
         << "irregular.txt, line 2: more than three alternatives";
+    // clang-format on
 }
 
 void TestReadVerbs::tooManyAlternatives()
@@ -341,6 +348,7 @@ void TestReadVerbs::unreadableFile()
 
 void TestReadVerbs::notAFile_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("make");
     QTest::addColumn<int>("verbsKept");
@@ -357,6 +365,7 @@ void TestReadVerbs::notAFile_data()
     QTest::newRow("over the size limit") << "regular.txt" << "sparse:" + QString::number(64 * 1024 * 1024 + 1) << 0
                                          << "Cannot read \"regular.txt\": Is larger than 64 MiB, the most this "
                                             "program reads";
+    // clang-format on
 }
 
 void TestReadVerbs::notAFile()

@@ -48,10 +48,10 @@ LearnerRecord Sample()
     LearnerRecord record;
     NoteAnswer(record.verbs["go"], 3, false, "2026-12-01T10:00:00Z");
     NoteAnswer(record.verbs["go"], 5, true, "2026-12-02T10:00:00Z");
-    NoteAnswer(record.verbs[QString::fromLatin1("fa\xe7""ade")], 2, true, "2026-12-02T10:00:01Z");
+    NoteAnswer(record.verbs[QString::fromLatin1("fa\347ade")], 2, true, "2026-12-02T10:00:01Z");
     NoteAnswer(record.verbs["learn"], 4, false, "2026-12-02T10:00:02Z");
     NoteTest(record, 3, 8, 7, "/home/learner/verbs", "2026-12-01T10:05:00Z");
-    NoteTest(record, 1, 20, 9, QString::fromUtf8("/home/l\xc3\xa9""a/verbs"), "2026-12-02T10:05:00Z");
+    NoteTest(record, 1, 20, 9, QString::fromUtf8("/home/l\xc3\251a/verbs"), "2026-12-02T10:05:00Z");
     // What a JSON string must escape.
     NoteTest(record, 4, 5, 5, "C:\\Users\\\"x\"\t\x01/verbs", "2026-12-02T10:06:00Z");
     NoteAnswer(record.verbs["a\"b\\c"], 3, false, "2026-12-02T10:00:03Z");
@@ -206,6 +206,7 @@ void TestRecord::defaultPathInTestMode()
 
 void TestRecord::unreadable_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("asideMark");
     QTest::addColumn<QString>("reason");
@@ -220,6 +221,7 @@ void TestRecord::unreadable_data()
                                          << "it is damaged";
     QTest::newRow("newer version") << QByteArray(R"({"version":2,"verbs":{},"history":[],"more":1})")
                                    << "-newer-" << "newer version";
+    // clang-format on
 }
 
 void TestRecord::unreadable()
@@ -265,11 +267,13 @@ void TestRecord::failedWrite()
         QSKIP("permissions do not hold for root");
 
     // Larger than the lock file, so that the record's write is what fails.
-    QVERIFY(RecordFile(path()).Update([](LearnerRecord &record) {
-        record = Sample();
-        for (int i = 0; i < 40; ++i)
-            NoteAnswer(record.verbs[QString("verb%1").arg(i)], 2, true, "2026-12-01T10:00:00Z");
-    }).ok);
+    QVERIFY(RecordFile(path())
+                .Update([](LearnerRecord &record) {
+                    record = Sample();
+                    for (int i = 0; i < 40; ++i)
+                        NoteAnswer(record.verbs[QString("verb%1").arg(i)], 2, true, "2026-12-01T10:00:00Z");
+                })
+                .ok);
     Told told;
     RecordKeeper keeper(path(), told.tell());
     keeper.NoteAnswer("go", 3, false);
@@ -324,9 +328,8 @@ void TestRecord::failedWrite()
 void TestRecord::mostMissed()
 {
     LearnerRecord record;
-    const std::pair<const char *, int> missed[] = {{"go", 3}, {"be", 3}, {"see", 1}, {"do", 0}, {"a", 2},
-                                                   {"b", 2},  {"c", 2},  {"d", 2},   {"e", 2},  {"f", 2},
-                                                   {"g", 2},  {"h", 1}};
+    const std::pair<const char *, int> missed[] = {{"go", 3}, {"be", 3}, {"see", 1}, {"do", 0}, {"a", 2}, {"b", 2},
+                                                   {"c", 2},  {"d", 2},  {"e", 2},   {"f", 2},  {"g", 2}, {"h", 1}};
     for (const auto &[verb, n] : missed) {
         NoteAnswer(record.verbs[verb], 2, true, "t");
         for (int i = 0; i < n; ++i)
@@ -339,6 +342,7 @@ void TestRecord::mostMissed()
 
 void TestRecord::planReview_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("inReview");
     QTest::addColumn<QStringList>("table");
     QTest::addColumn<int>("questions");
@@ -353,6 +357,7 @@ void TestRecord::planReview_data()
     QTest::newRow("verbs not in the files skipped")
         << QStringList{"go", "swim", "fly", "make"} << table << 20 << QStringList{"go", "make"} << 2;
     QTest::newRow("none in the files") << QStringList{"swim", "fly"} << table << 20 << QStringList() << 0;
+    // clang-format on
 }
 
 void TestRecord::planReview()
@@ -387,6 +392,7 @@ void TestRecord::planReview()
 // Left-behind entries are as the marking leaves them: expected ones upper-cased.
 void TestRecord::listVerdicts_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("leftBehind");
@@ -401,6 +407,7 @@ void TestRecord::listVerdicts_data()
     QTest::newRow("nothing moved") << QStringList{"walk"} << QStringList() << QStringList{"WALK", "go"}
                                    << "walk- go+";
     QTest::newRow("nothing expected") << QStringList() << QStringList{"go"} << QStringList{"see"} << "go- see+";
+    // clang-format on
 }
 
 void TestRecord::listVerdicts()
@@ -461,7 +468,8 @@ void TestRecord::stoppedMidWriteLosesNothing()
         copy.kill();
         QVERIFY(copy.waitForFinished());
         const QList<QByteArray> rest = copy.readAllStandardOutput().split('\n');
-        lines += int(std::count_if(rest.begin(), rest.end(), [](const QByteArray &l) { return l.startsWith("saved"); }));
+        lines +=
+            int(std::count_if(rest.begin(), rest.end(), [](const QByteArray &l) { return l.startsWith("saved"); }));
         saved += lines;
 
         RecordOutcome outcome;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbs/regularforms.h"
 #include "verbfixture.h"
+#include "verbs/regularforms.h"
 
 #include <QTest>
 
@@ -14,6 +14,7 @@ private slots:
 
 void TestRegularForms::build_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("inf");
     QTest::addColumn<bool>("doubled");
     QTest::addColumn<QString>("pastIn");
@@ -49,6 +50,7 @@ void TestRegularForms::build_data()
     QTest::newRow("both given, not both ed") << "x" << false << "went" << "goned" << "went" << "goned";
     QTest::newRow("ed alone is never shortened") << "x" << false << "ed" << "abed" << "ed" << "aed";
     QTest::newRow("ed alone skips y and i") << "x" << false << "ed" << "ed" << "ed" << "ed";
+    // clang-format on
 }
 
 void TestRegularForms::build()

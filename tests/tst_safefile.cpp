@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "oddfiles.h"
 #include "verbs/readlimits.h"
 #include "verbs/safefile.h"
-#include "oddfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screen they find: run on a desktop screen, on a small
 // one (1024 x 600) and on a large one scaled by 150 %.
-#include "guitest.h"
-
 #include "app/startup.h"
+#include "guitest.h"
 #include "help/tfhelp.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/button.h"
@@ -84,9 +83,9 @@ void TestScreens::initTestCase()
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
         QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "talk"}),
-                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3),
-                                PlainDat(2)});
+    WriteVerbFiles(dir.path(),
+                   {RegularLines({"walk", "play", "talk"}),
+                    Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3), PlainDat(2)});
     if (QTest::currentTestFailed())
         return;
     qInfo("available area %s at scale %g", qPrintable(Describe(Available())),

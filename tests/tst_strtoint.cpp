@@ -135,6 +135,7 @@ void TestStrToInt::rejects()
 
 void TestStrToInt::message_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
 
@@ -147,6 +148,7 @@ void TestStrToInt::message_data()
     // Counted in characters; a two-byte letter is never cut in half.
     QTest::newRow("UTF-8 cut between letters") << QString(41, QChar(0xE9)).toUtf8()
                                                << "\"" + QString(40, QChar(0xE9)).toUtf8() + "\u2026\" is an invalid integer";
+    // clang-format on
 }
 
 void TestStrToInt::message()

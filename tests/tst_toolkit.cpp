@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitest.h"
 #include "oddfiles.h"
-
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
@@ -66,12 +65,14 @@ void TestToolkit::colors()
 
 void TestToolkit::reportText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("firstLine");
 
     QTest::newRow("full stop added") << "File not found" << "File not found.";
     QTest::newRow("full stop kept") << "\"abc\" is an invalid integer." << "\"abc\" is an invalid integer.";
     QTest::newRow("empty message") << "" << ".";
+    // clang-format on
 }
 
 void TestToolkit::reportText()
@@ -192,6 +193,7 @@ void TestToolkit::image()
 
 void TestToolkit::pictureRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("make");
     QTest::addColumn<QString>("cause");
 
@@ -204,6 +206,7 @@ void TestToolkit::pictureRefused_data()
                                          << "Is larger than 16 MiB, the most this program reads";
     QTest::newRow("too wide") << "8001x1" << "Is 8001 by 1 pixels, more than the 8000 by 8000 this program shows";
     QTest::newRow("too high") << "1x8001" << "Is 1 by 8001 pixels, more than the 8000 by 8000 this program shows";
+    // clang-format on
 }
 
 void TestToolkit::pictureRefused()

@@ -15,6 +15,7 @@ private slots:
 
 void TestUtf8::firstInvalid_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("invalidAt"); // -1: all of it is UTF-8
 
@@ -54,6 +55,7 @@ void TestUtf8::firstInvalid_data()
     QTest::newRow("ASCII where a continuation belongs") << QByteArray("\xe2\x82" "A") << 0;
     QTest::newRow("NUL where a continuation belongs") << QByteArray("\xc3\0", 2) << 0;
     QTest::newRow("first of two faults") << QByteArray("ok\xc3\xa9\xed\xa0\x80\xff") << 4;
+    // clang-format on
 }
 
 void TestUtf8::firstInvalid()

@@ -44,6 +44,7 @@ private slots:
 
 void TestVerbCheck::planted_data()
 {
+    // clang-format off
     QTest::addColumn<Files>("files");
     QTest::addColumn<bool>("counts");
     QTest::addColumn<QStringList>("problems");
@@ -230,6 +231,7 @@ void TestVerbCheck::planted_data()
                        "only asks 20 questions",
                        "irregular.txt:1:1: warning: only 0 verbs with exactly two pairs of forms: the alternate-forms "
                        "test asks 20 questions"};
+    // clang-format on
 }
 
 // Each planted fault is reported once, at its file, line and column.

@@ -55,6 +55,7 @@ private slots:
 
 void TestVerbImport::decides_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<FourFiles>("files");
 
@@ -110,6 +111,7 @@ void TestVerbImport::decides_data()
         << QByteArray("hang,hanged,hanged\nhang,hung,hung\n")
         << FourFiles{TextLines({Cols({"hang", "hanged", ""})}), TextLines({Cols({"hang*", "hung", "hung"})}), TextLines({"N"}),
                      TextLines({Dat("N", "hanged", "hanged")})};
+    // clang-format on
 }
 
 // The files hold what the table says, in the exact format, and check clean

@@ -193,9 +193,8 @@ void TestVerbTool::importRefusesBadTable()
 
     const Run refused = VokaroVerbs({"import", "verbs.csv", "--to", "set"}, dir.path());
     QCOMPARE(refused.status, 1);
-    QCOMPARE(refused.err,
-             "verbs.csv:2:5: error: more than three alternatives in the simple past (4)\n"
-             "verbs.csv: 1 problem; nothing written\n");
+    QCOMPARE(refused.err, "verbs.csv:2:5: error: more than three alternatives in the simple past (4)\n"
+                          "verbs.csv: 1 problem; nothing written\n");
     QVERIFY(!QDir(dir.filePath("set")).exists());
 }
 

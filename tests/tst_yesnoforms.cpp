@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "verbfixture.h"
 #include "verbs/regularforms.h"
 #include "verbs/yesnoforms.h"
-#include "verbfixture.h"
 
 #include <QTest>
 
@@ -29,8 +29,7 @@ TVerb Fixture(const QString &name)
     if (name == "go")
         return MakeVerb({{"go", "went", "gone"}}, {"go", "wented", "goned"});
     if (name == "learn")
-        return MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}},
-                        {"learn", "lernt", "lerned"});
+        return MakeVerb({{"learn", "learned", "learned"}, {"learn", "learnt", "learnt"}}, {"learn", "lernt", "lerned"});
     if (name == "get")
         return MakeVerb({{"get", "got", "got"}, {"get", "got", "gotten"}}, {}, {.doubled = true});
     if (name == "carry")
@@ -68,8 +67,8 @@ bool FromItsSource(const TVerb &verb, int choice, const Pair &shown)
         return anyTriple([&](const TTenses &t) { return shown == Regular(verb, t.Past, ""); });
     case 4:
     case 5:
-        return anyTriple([&](const TTenses &t) { return shown.first == t.Past; })
-            && anyTriple([&](const TTenses &t) { return shown.second == t.Participle; });
+        return anyTriple([&](const TTenses &t) { return shown.first == t.Past; }) &&
+               anyTriple([&](const TTenses &t) { return shown.second == t.Participle; });
     case 6:
     case 7:
         return !verb.Tenses[0].Inf.empty() && shown == Pair{verb.Tenses[0].Past, verb.Tenses[0].Participle};
@@ -118,8 +117,7 @@ void TestYesNoForms::choiceFrequencies()
     }
     for (int choice = 0; choice < ways; ++choice) {
         const double share = double(count[choice]) / draws;
-        QVERIFY2(std::abs(share - 1.0 / ways) < 0.01,
-                 qPrintable(QString("choice %1: %2").arg(choice).arg(share)));
+        QVERIFY2(std::abs(share - 1.0 / ways) < 0.01, qPrintable(QString("choice %1: %2").arg(choice).arg(share)));
     }
 }
 
@@ -200,6 +198,7 @@ void TestYesNoForms::alternativesMix()
 
 void TestYesNoForms::drawOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("verb");
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QStringList>("shown");
@@ -220,6 +219,7 @@ void TestYesNoForms::drawOrder_data()
     QTest::newRow("get, seed 14") << "get" << quint32(14)
                                   << QStringList{"3: got / getted", "4: got / gotten", "2: getted / got",
                                                  "0: getted / getted"};
+    // clang-format on
 }
 
 // The choice is drawn first, then the triple(s), the past's before the

@@ -110,9 +110,9 @@ inline void WriteFile(const QString &path, const QByteArray &bytes)
 inline void WriteVerbFiles(const QString &folder, const Files &files)
 {
     const std::pair<const char *, const QByteArray &> contents[] = {{"regular.txt", files.regularTxt},
-                                                                   {"irregular.txt", files.irregularTxt},
-                                                                   {"regular.dat", files.regularDat},
-                                                                   {"irregular.dat", files.irregularDat}};
+                                                                    {"irregular.txt", files.irregularTxt},
+                                                                    {"regular.dat", files.regularDat},
+                                                                    {"irregular.dat", files.irregularDat}};
     for (const auto &[name, bytes] : contents) {
         WriteFile(folder + '/' + name, bytes);
         if (QTest::currentTestFailed())

@@ -44,13 +44,20 @@ QColor ColorValue(const QWidget *control, TColor color)
 {
     const QPalette system = QApplication::palette(control);
     switch (color) {
-    case clDefault: return system.color(QPalette::Base);
-    case clForm: return system.color(QPalette::Window);
-    case clCream: return QColor(255, 251, 240);
-    case clRed: return QColor(255, 0, 0);
-    case clYellow: return QColor(255, 255, 0);
-    case clLime: return QColor(0, 255, 0);
-    case clFuchsia: return QColor(255, 0, 255);
+    case clDefault:
+        return system.color(QPalette::Base);
+    case clForm:
+        return system.color(QPalette::Window);
+    case clCream:
+        return QColor(255, 251, 240);
+    case clRed:
+        return QColor(255, 0, 0);
+    case clYellow:
+        return QColor(255, 255, 0);
+    case clLime:
+        return QColor(0, 255, 0);
+    case clFuchsia:
+        return QColor(255, 0, 255);
     }
     return {};
 }

@@ -33,6 +33,6 @@ bool KeyForwarder::eventFilter(QObject *, QEvent *event)
 
 QList<int> ScrollKeys()
 {
-    return {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-            Qt::Key_PageDown};
+    return {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+            Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
 }

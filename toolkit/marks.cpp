@@ -7,10 +7,14 @@
 QString MarkDescription(TColor color)
 {
     switch (color) {
-    case clRed: return "Marked red: wrong";
-    case clYellow: return "Marked yellow: this form is wrong";
-    case clFuchsia: return "Marked fuchsia: the same form given twice";
-    default: return {};
+    case clRed:
+        return "Marked red: wrong";
+    case clYellow:
+        return "Marked yellow: this form is wrong";
+    case clFuchsia:
+        return "Marked fuchsia: the same form given twice";
+    default:
+        return {};
     }
 }
 

@@ -67,8 +67,7 @@ Verdict JudgeConjugation(const TVerb &verb, std::string_view past, std::string_v
             participleRight ? Mark::None : Mark::Wrong};
 }
 
-Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
-                   bool claimRight)
+Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple, bool claimRight)
 {
     Verdict verdict = JudgeConjugation(verb, shownPast, shownParticiple);
     verdict.correct = verdict.correct == claimRight;
@@ -85,8 +84,7 @@ AlternatesVerdict JudgeAlternates(const TVerb &verb, std::string_view past1, std
 
     const PairMarks pasts = JudgePair(verb, &TTenses::Past, past1, past2);
     const PairMarks participles = JudgePair(verb, &TTenses::Participle, participle1, participle2);
-    return {pasts.right && participles.right, pasts.first, participles.first, pasts.second,
-            participles.second};
+    return {pasts.right && participles.right, pasts.first, participles.first, pasts.second, participles.second};
 }
 
 std::vector<std::string> AcceptedForms(const TVerb &verb, Field tense)

@@ -38,8 +38,7 @@ Verdict JudgeConjugation(const TVerb &verb, std::string_view past, std::string_v
 // Judges the learner's claim that the shown forms are right (claimRight) or
 // wrong. Every shown form that is not accepted is marked Wrong, whatever
 // the claim.
-Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple,
-                   bool claimRight);
+Verdict JudgeYesNo(const TVerb &verb, std::string_view shownPast, std::string_view shownParticiple, bool claimRight);
 
 // Judges both alternatives of a verb with exactly two triples, in either
 // order; pasts and participles are judged apart. An empty second entry

@@ -31,8 +31,8 @@ std::int32_t CountFitting(const TVerbs &verbs, std::int32_t test, bool irregular
         verbs.begin(), verbs.end(), [&](const TVerb &verb) { return FitsTest(verb, test, irregularOnly); }));
 }
 
-std::optional<std::int32_t> DrawVerb(const TVerbs &verbs, const TVerbsDone &done, std::int32_t test,
-                                     bool irregularOnly, Random &random)
+std::optional<std::int32_t> DrawVerb(const TVerbs &verbs, const TVerbsDone &done, std::int32_t test, bool irregularOnly,
+                                     Random &random)
 {
     assert(done.size() == verbs.size());
     bool anyLeft = false;

@@ -19,5 +19,5 @@ std::int32_t CountFitting(const TVerbs &verbs, std::int32_t test, bool irregular
 // Draws a verb that fits the test and is not marked done: one draw over the
 // whole table, repeated while it is refused. Returns nothing, without
 // drawing, when no such verb is left, so a draw can never loop forever.
-std::optional<std::int32_t> DrawVerb(const TVerbs &verbs, const TVerbsDone &done, std::int32_t test,
-                                     bool irregularOnly, Random &random);
+std::optional<std::int32_t> DrawVerb(const TVerbs &verbs, const TVerbsDone &done, std::int32_t test, bool irregularOnly,
+                                     Random &random);

@@ -93,7 +93,8 @@ void AddRegular(TVerbs &verbs, std::string_view bytes)
         verb.Irregular = false;
         verb.NTenses = 1;
         // The simple past is the last 25 characters of the line.
-        const std::string_view past = TrimView(line.size() > kColumnWidth ? line.substr(line.size() - kColumnWidth) : line);
+        const std::string_view past =
+            TrimView(line.size() > kColumnWidth ? line.substr(line.size() - kColumnWidth) : line);
         verb.Tenses[1].Inf = TrimView(CharsViewFrom(line, 1, kColumnWidth));
         verb.Tenses[1].Past = past;
         verb.Tenses[1].Participle = past;
@@ -108,7 +109,8 @@ void AddIrregular(TVerbs &verbs, std::string_view bytes, std::string_view file)
             return;
         std::string_view inf = TrimView(CharsViewFrom(line, 1, kColumnWidth));
         const auto past = SplitAtMostThree(TrimView(CharsViewFrom(line, kColumnWidth + 1, kColumnWidth)));
-        const auto participle = SplitAtMostThree(TrimView(CharsViewFrom(line, 2 * kColumnWidth + 1, std::string_view::npos)));
+        const auto participle =
+            SplitAtMostThree(TrimView(CharsViewFrom(line, 2 * kColumnWidth + 1, std::string_view::npos)));
         if (!past || !participle)
             throw VerbFileError(std::string(file), std::string(file) + ", line " + std::to_string(lineNo) +
                                                        ": more than three alternatives");

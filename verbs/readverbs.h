@@ -13,8 +13,7 @@
 #include <vector>
 
 // The four verb data files, in the order they are read.
-inline constexpr std::string_view kVerbFiles[] = {"regular.txt", "irregular.txt", "regular.dat",
-                                                   "irregular.dat"};
+inline constexpr std::string_view kVerbFiles[] = {"regular.txt", "irregular.txt", "regular.dat", "irregular.dat"};
 
 // Empties verbs and fills it from the four data files in folder (the current
 // directory by default). Throws VerbFileError on the first file that is

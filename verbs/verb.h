@@ -17,12 +17,12 @@ struct TTenses {
 };
 
 struct TVerb {
-    bool Irregular = false;    // read from irregular.txt
-    std::int32_t NTenses = 0;  // correct triples: Tenses[1] .. Tenses[NTenses]
+    bool Irregular = false;   // read from irregular.txt
+    std::int32_t NTenses = 0; // correct triples: Tenses[1] .. Tenses[NTenses]
     // Tenses[0] holds the yes/no proposal forms, empty when the verb has none.
     std::array<TTenses, 4> Tenses{};
-    bool Regular = false;      // has a regular conjugation
-    bool Double = false;       // the regular rule doubles the stem's last letter
+    bool Regular = false; // has a regular conjugation
+    bool Double = false;  // the regular rule doubles the stem's last letter
 
     bool operator==(const TVerb &) const = default;
 };

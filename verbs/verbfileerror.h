@@ -8,8 +8,9 @@
 // table has no room for. file() names the file as it was opened.
 class VerbFileError : public std::runtime_error {
 public:
-    VerbFileError(std::string file, const std::string &message)
-        : std::runtime_error(message), m_file(std::move(file)) {}
+    VerbFileError(std::string file, const std::string &message) : std::runtime_error(message), m_file(std::move(file))
+    {
+    }
 
     const std::string &file() const { return m_file; }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/folderwriter.h"
 
-#include "verbtool/verbfolder.h"
-
 #include "verbs/readverbs.h"
+#include "verbtool/verbfolder.h"
 
 #include <fstream>
 #include <vector>

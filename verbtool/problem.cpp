@@ -6,7 +6,7 @@
 std::string FormatProblem(const Problem &problem)
 {
     return problem.file + ':' + std::to_string(problem.line) + ':' + std::to_string(problem.column) + ": " +
-        (problem.severity == Severity::Error ? "error: " : "warning: ") + problem.message;
+           (problem.severity == Severity::Error ? "error: " : "warning: ") + problem.message;
 }
 
 int CountErrors(const Problems &problems)

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/verbcheck.h"
 
-#include "verbtool/regularity.h"
-
 #include "verbs/answercheck.h"
 #include "verbs/readverbs.h"
 #include "verbs/utf8.h"
+#include "verbtool/regularity.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -85,10 +84,7 @@ Fit LineFits(std::string_view text, const TVerb &verb)
 
 class Checker {
 public:
-    explicit Checker(const VerbFolder &folder)
-        : f(folder)
-    {
-    }
+    explicit Checker(const VerbFolder &folder) : f(folder) {}
 
     Problems Run()
     {
@@ -216,10 +212,10 @@ private:
             } else if (!NextToComma(file, s, b)) {
                 std::string starts;
                 for (const auto &c : columns)
-                    starts += (starts.empty()                        ? ""
-                                   : c.start == columns.back().start ? " and "
-                                                                     : ", ") +
-                        std::to_string(c.start);
+                    starts += (starts.empty()                    ? ""
+                               : c.start == columns.back().start ? " and "
+                                                                 : ", ") +
+                              std::to_string(c.start);
                 Error(file, line.number, b + 1,
                       Quoted(word) + " starts at column " + std::to_string(b + 1) +
                           ", off its column (columns start at " + starts + ")");
@@ -421,7 +417,7 @@ private:
             const LoadedVerb &first = *verbs[index];
             message += m < n ? ": a line is missing" : ": a line too many";
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
-                f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
+                       f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
             at = lines[index].number;
             datUnchecked = firstOfFile + index;
         } else {
@@ -492,5 +488,5 @@ std::string CheckSummary(const VerbFolder &folder, const Problems &problems)
 {
     const auto errors = static_cast<std::size_t>(CountErrors(problems));
     return Plural(folder.verbs.size(), "verb") + ", " + Plural(errors, "error") + ", " +
-        Plural(problems.size() - errors, "warning");
+           Plural(problems.size() - errors, "warning");
 }

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/verbexport.h"
 
+#include "verbs/readverbs.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbimport.h"
 #include "verbtool/verbtable.h"
 
-#include "verbs/readverbs.h"
-
 namespace {
 
 using namespace verbfile;
-
 
 std::string Alternatives(std::string_view line, std::size_t start, std::size_t count)
 {

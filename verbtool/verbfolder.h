@@ -12,7 +12,7 @@
 enum VerbFileIndex { kRegularTxt, kIrregularTxt, kRegularDat, kIrregularDat };
 
 struct VerbFile {
-    std::string name; // "regular.txt"
+    std::string name;  // "regular.txt"
     std::string shown; // the path as messages show it
     bool read = false;
     std::string error; // why it could not be read
@@ -31,7 +31,7 @@ struct LoadedVerb {
     VerbFileIndex txt = kRegularTxt;
     int txtLine = 0;
     std::string_view txtText; // into VerbFolder::lines
-    int datLine = 0; // 0: no .dat line reaches this verb
+    int datLine = 0;          // 0: no .dat line reaches this verb
     VerbFileIndex dat = kRegularDat;
     std::string_view datText;
 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/verbimport.h"
 
+#include "verbs/answercheck.h"
+#include "verbs/readverbs.h"
 #include "verbtool/regularity.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbtable.h"
-
-#include "verbs/answercheck.h"
-#include "verbs/readverbs.h"
 
 #include <algorithm>
 #include <map>
@@ -50,11 +49,7 @@ std::string Join(const std::vector<std::string> &parts, char separator)
 
 class Importer {
 public:
-    Importer(std::string_view bytes, std::string shown)
-        : bytes(bytes)
-        , shown(std::move(shown))
-    {
-    }
+    Importer(std::string_view bytes, std::string shown) : bytes(bytes), shown(std::move(shown)) {}
 
     ImportResult Run()
     {
@@ -230,7 +225,8 @@ private:
         } else {
             if (!wrongPast->empty() && !CheckForm(entry.cells[3], *wrongPast, kColumnNames[3], kColumnWidth - 1))
                 return;
-            if (!wrongParticiple->empty() && !CheckForm(entry.cells[4], *wrongParticiple, kColumnNames[4], kColumnWidth))
+            if (!wrongParticiple->empty() &&
+                !CheckForm(entry.cells[4], *wrongParticiple, kColumnNames[4], kColumnWidth))
                 return;
             entry.wrongPast = *wrongPast;
             entry.wrongParticiple = *wrongParticiple;
@@ -325,8 +321,8 @@ private:
             return;
         }
         for (const auto &[past, participle] : Candidates(verb, e.regularOnly)) {
-            if (!past.empty() && !participle.empty() && past.size() < kColumnWidth && participle.size() <= kColumnWidth &&
-                !Right(verb, past, participle)) {
+            if (!past.empty() && !participle.empty() && past.size() < kColumnWidth &&
+                participle.size() <= kColumnWidth && !Right(verb, past, participle)) {
                 e.wrongPast = past;
                 e.wrongParticiple = participle;
                 return;
@@ -343,7 +339,7 @@ private:
         std::vector<std::pair<std::string, std::string>> list;
         if (regularOnly) {
             const bool consonantY = inf.size() > 1 && inf.back() == 'y' &&
-                std::string_view("aeiou").find(inf[inf.size() - 2]) == std::string_view::npos;
+                                    std::string_view("aeiou").find(inf[inf.size() - 2]) == std::string_view::npos;
             if (inf.ends_with('e') || consonantY)
                 list.push_back(same(inf + "ed"));
             if (verb.Double || EndsConsonantVowelConsonant(inf))
@@ -371,8 +367,8 @@ private:
                 result.files[0] += Pad(e.inf, kColumnWidth) + Pad(e.past[0], kColumnWidth) + '\n';
                 result.files[2] += dat + '\n';
             } else {
-                result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumnWidth) + Pad(Join(e.past, ','), kColumnWidth) +
-                    Join(e.participle, ',') + '\n';
+                result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumnWidth) +
+                                   Pad(Join(e.past, ','), kColumnWidth) + Join(e.participle, ',') + '\n';
                 result.files[3] += dat + '\n';
             }
         }

@@ -142,7 +142,7 @@ Table ParseTable(std::string_view bytes, const std::string &shown)
 std::string CsvCell(std::string_view utf8)
 {
     const bool quote = utf8.find_first_of(",;\"\n\r\t") != std::string_view::npos ||
-        (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
+                       (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
     if (!quote)
         return std::string(utf8);
     std::string out = "\"";

@@ -18,8 +18,8 @@ public:
     // A test starts: the misses of the last one go.
     void TestStarted();
     // The verbs of a new list, as drawn for question number question.
-    void ListDrawn(const TVerbs &verbs, const std::vector<std::int32_t> &drawn, std::int32_t question,
-                   bool findRegular, bool include);
+    void ListDrawn(const TVerbs &verbs, const std::vector<std::int32_t> &drawn, std::int32_t question, bool findRegular,
+                   bool include);
     // Explains a marked entry; moved: it is in the answer list. Call it
     // before the entry is upper-cased, while its text is the infinitive.
     void Explain(QListWidgetItem *entry, bool moved);

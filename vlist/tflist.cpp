@@ -123,8 +123,8 @@ void TfList::CreateControls()
 // chain at their places but take focus only from a click.
 void TfList::chainTabOrder()
 {
-    QWidget *const order[] = {rbIrreg, rbReg, cbInclude, lbAnswers, lbVerbs, btVerbAdd, btVerbRemove, btClose,
-                              btQuestion};
+    QWidget *const order[] = {rbIrreg,   rbReg,        cbInclude, lbAnswers, lbVerbs,
+                              btVerbAdd, btVerbRemove, btClose,   btQuestion};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -137,8 +137,8 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     iListItems = listItems;
     // Counted once per test: the table does not change while a test runs.
     iDistinct = CountDistinctInfinitives(verbs);
-    for (QWidget *choice : {static_cast<QWidget *>(rbReg), static_cast<QWidget *>(rbIrreg),
-                            static_cast<QWidget *>(cbInclude)})
+    for (QWidget *choice :
+         {static_cast<QWidget *>(rbReg), static_cast<QWidget *>(rbIrreg), static_cast<QWidget *>(cbInclude)})
         choice->setEnabled(true);
     lbVerbs->clear();
     lbAnswers->clear();
@@ -170,8 +170,7 @@ void TfList::NameControls()
 
 void TfList::PlaceOnScreen(const QRect &avoid)
 {
-    const QRect placed =
-        FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, pScroller->BarWidth());
+    const QRect placed = FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, pScroller->BarWidth());
     move(placed.topLeft());
     setFixedSize(placed.size());
 }

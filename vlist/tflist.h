@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "vlist/listfeedback.h"
 #include "verbs/verb.h"
+#include "vlist/listfeedback.h"
 
 #include <QDialog>
 
