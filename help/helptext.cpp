@@ -7,9 +7,9 @@
 
 QString DecodeHelpText(QByteArrayView bytes)
 {
-    constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))
-        bytes = bytes.sliced(byteOrderMark.size());
+    constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kByteOrderMark))
+        bytes = bytes.sliced(kByteOrderMark.size());
     // Stateless: a sequence cut off at the end is an error, not held back.
     // A second mark is a character of the text.
     QStringDecoder utf8(QStringConverter::Utf8,

@@ -55,8 +55,9 @@ std::string ReadHelpFile(const QString &fileName)
     try {
         return ReadRegularFile(fileName.toStdString(), kMaxHelpFileBytes);
     } catch (const FileReadError &e) {
-        const bool plain = e.kind() == FileReadError::Kind::Missing || e.kind() == FileReadError::Kind::Folder;
-        throw UnableToOpen(fileName, plain ? QString() : QString::fromStdString(e.cause()));
+        const bool plain =
+            e.FailureKind() == FileReadError::Kind::Missing || e.FailureKind() == FileReadError::Kind::Folder;
+        throw UnableToOpen(fileName, plain ? QString() : QString::fromStdString(e.Cause()));
     }
 }
 

@@ -47,7 +47,7 @@ QString OtherForm(const QString &a, const QString &b, const QString &first)
 
 AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
                                QLineEdit *edParticiple2)
-    : client(client), edPast(edPast), edParticiple(edParticiple), edPast2(edPast2), edParticiple2(edParticiple2)
+    : m_client(client), edPast(edPast), edParticiple(edParticiple), edPast2(edPast2), edParticiple2(edParticiple2)
 {
 }
 
@@ -56,7 +56,7 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
     // Made at first use: a window whose verb table could not be read never
     // has a box it could not fill.
     if (!edAccepted) {
-        edAccepted = Place(new QLineEdit(client), "edAccepted", 378, 240, 230, 31);
+        edAccepted = Place(new QLineEdit(m_client), "edAccepted", 378, 240, 230, 31);
         edAccepted->setReadOnly(true);
         edAccepted->setFocusPolicy(Qt::ClickFocus);
         edAccepted->setAccessibleName("Accepted forms");
@@ -81,9 +81,9 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, std::int32_t test, bool rig
     if (right)
         return;
     ShowAccepted(verb, alternates);
-    misses << (alternates ? AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(),
-                                               edParticiple2->text())
-                          : ConjugationMissLine(verb, edPast->text(), edParticiple->text()));
+    m_misses << (alternates ? AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(),
+                                                 edParticiple2->text())
+                            : ConjugationMissLine(verb, edPast->text(), edParticiple->text()));
 }
 
 void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, bool right)
@@ -92,7 +92,7 @@ void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, bool right)
     if (right)
         return;
     ShowAccepted(verb, false);
-    misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
+    m_misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
 }
 
 void AnswerFeedback::QuestionAsked()
@@ -104,7 +104,7 @@ void AnswerFeedback::QuestionAsked()
 void AnswerFeedback::TestChosen()
 {
     QuestionAsked();
-    misses.clear();
+    m_misses.clear();
 }
 
 // The checks only colour the boxes; a box with a mark colour was marked by

@@ -37,19 +37,19 @@ public:
     void TestChosen();
 
     // One line per missed question of the test in progress.
-    const QStringList &Misses() const { return misses; }
+    const QStringList &Misses() const { return m_misses; }
 
 private:
     void ExplainMarks(const TVerb &verb, bool alternates);
     void ClearReasons();
 
-    QWidget *client;
+    QWidget *m_client;
     QLineEdit *edPast;
     QLineEdit *edParticiple;
     QLineEdit *edPast2;
     QLineEdit *edParticiple2;
     QLineEdit *edAccepted = nullptr;
-    QStringList misses;
+    QStringList m_misses;
 };
 
 // The end-of-test box: the text and score, the misses behind "Show Details".

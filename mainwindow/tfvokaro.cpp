@@ -81,11 +81,11 @@ QString VerbFileProblem(const std::string &name)
     try {
         CheckRegularFile(name, kMaxVerbFileBytes);
     } catch (const FileReadError &e) {
-        if (e.kind() == FileReadError::Kind::Missing)
+        if (e.FailureKind() == FileReadError::Kind::Missing)
             return "missing";
-        if (e.kind() == FileReadError::Kind::Folder)
+        if (e.FailureKind() == FileReadError::Kind::Folder)
             return "a folder, not a file";
-        QString cause = QString::fromStdString(e.cause());
+        QString cause = QString::fromStdString(e.Cause());
         cause[0] = cause[0].toLower();
         return cause;
     }
@@ -134,7 +134,7 @@ TfVokaro::TfVokaro()
     CreateControls(client);
     feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
     CreateMenu();
-    chainTabOrder();
+    ChainTabOrder();
     NameControls(this);
     AddWindowKeys(this);
 
@@ -256,7 +256,7 @@ void TfVokaro::CreateMenu()
 }
 
 // Tab reaches the buttons and the answer boxes only.
-void TfVokaro::chainTabOrder()
+void TfVokaro::ChainTabOrder()
 {
     QWidget *const order[] = {btQuestion, btCorrect, btFalse, edPast, edParticiple, edPast2, edParticiple2};
     for (std::size_t i = 1; i < std::size(order); ++i)
@@ -413,9 +413,9 @@ void TfVokaro::btQuestionClick()
         return;
     ++iQuestion;
     if (iTest == kListTest) {
-        const std::uint32_t chosen = testsChosen();
+        const std::uint32_t chosen = TestsChosen();
         HandOver();
-        if (testsChosen() == chosen)
+        if (TestsChosen() == chosen)
             btQuestion->setEnabled(false);
         return;
     }

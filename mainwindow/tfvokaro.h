@@ -105,14 +105,14 @@ public:
     // Counts the tests chosen from the menu. A box with its own event loop
     // compares it before and after, as a menu command can run inside that
     // loop (queued, or a screen reader's action) and prepare a new test.
-    std::uint32_t testsChosen() const { return m_testsChosen; }
+    std::uint32_t TestsChosen() const { return m_testsChosen; }
 
 private:
     std::uint32_t m_testsChosen = 0;
 
     void CreateControls(QWidget *client);
     void CreateMenu();
-    void chainTabOrder();
+    void ChainTabOrder();
     void FormCreate();
     void RefuseTests();
 

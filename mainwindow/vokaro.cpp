@@ -179,7 +179,7 @@ void EndOfTest()
     // question past the last one.
     fVokaro->btQuestion->setEnabled(false);
     const TfVokaro *w = fVokaro;
-    const std::uint32_t chosen = w->testsChosen();
+    const std::uint32_t chosen = w->TestsChosen();
     if (w->iTest == kListTest)
         ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
                       MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fVokaro);
@@ -187,7 +187,7 @@ void EndOfTest()
         ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
                       MissesDetails("Missed questions:", w->feedback->Misses()), fVokaro);
     // A test chosen while the box was open keeps its enabled "Start".
-    if (w->testsChosen() != chosen)
+    if (w->TestsChosen() != chosen)
         return;
     fVokaro->btQuestion->setText("Start");
     fVokaro->btQuestion->setEnabled(false);

@@ -11,9 +11,9 @@ SuccessChart::SuccessChart(QWidget *parent) : QWidget(parent)
 
 void SuccessChart::SetPercents(const QList<int> &percents)
 {
-    percents_ = percents.mid(std::max<qsizetype>(0, percents.size() - kBars));
+    m_percents = percents.mid(std::max<qsizetype>(0, percents.size() - kBars));
     QStringList spoken;
-    for (const int percent : percents_)
+    for (const int percent : m_percents)
         spoken << QString::number(percent) + '%';
     setAccessibleDescription(spoken.isEmpty() ? "No test finished yet" : "Oldest to newest: " + spoken.join(", "));
     update();
@@ -42,7 +42,7 @@ QRect SuccessChart::BarRect(int i) const
     const QRect plot = PlotRect();
     const int slot = plot.width() / kBars;
     // A test with no right answer still shows, as a thin red bar.
-    const int height = std::max(2, plot.height() * percents_[i] / 100);
+    const int height = std::max(2, plot.height() * m_percents[i] / 100);
     return {plot.left() + i * slot + slot / 6, plot.bottom() + 1 - height, std::max(1, slot - slot / 3), height};
 }
 
@@ -62,13 +62,13 @@ void SuccessChart::paintEvent(QPaintEvent *)
         const QRect label(0, y - fontMetrics().height() / 2, plot.left() - 4, fontMetrics().height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(percent) + '%');
     }
-    for (int i = 0; i < percents_.size(); ++i) {
+    for (int i = 0; i < m_percents.size(); ++i) {
         const QRect bar = BarRect(i);
-        painter.fillRect(bar, ColorValue(this, BarColor(percents_[i])));
+        painter.fillRect(bar, ColorValue(this, BarColor(m_percents[i])));
         painter.setPen(Qt::black);
         painter.drawRect(bar.adjusted(0, 0, -1, -1));
     }
-    if (percents_.isEmpty()) {
+    if (m_percents.isEmpty()) {
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(plot, Qt::AlignCenter, "No test finished yet");
     }

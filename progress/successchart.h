@@ -17,7 +17,7 @@ public:
     explicit SuccessChart(QWidget *parent = nullptr);
 
     void SetPercents(const QList<int> &percents);
-    const QList<int> &Percents() const { return percents_; }
+    const QList<int> &Percents() const { return m_percents; }
 
     // Where the bar of the i-th test shown is drawn.
     QRect BarRect(int i) const;
@@ -31,5 +31,5 @@ protected:
 private:
     QRect PlotRect() const;
 
-    QList<int> percents_;
+    QList<int> m_percents;
 };

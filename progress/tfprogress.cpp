@@ -78,7 +78,7 @@ QString TestName(std::int32_t test)
 }
 
 TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear, QWidget *parent)
-    : QDialog(parent), verbs_(verbs), clear_(std::move(clear))
+    : QDialog(parent), m_verbs(verbs), m_clear(std::move(clear))
 {
     setObjectName("fProgress");
     setWindowTitle("Progress");
@@ -167,8 +167,8 @@ void TfProgress::FillMissed(const LearnerRecord &record)
         tbMissed->setItem(row, 0, Cell(infinitive));
         tbMissed->setItem(row, 1, Cell(QString::number(TotalMissed(stats)), Qt::AlignRight));
         tbMissed->setItem(row, 2, Cell(QString::number(TotalAsked(stats)), Qt::AlignRight));
-        if (const auto index = FindVerb(verbs_, infinitive)) {
-            const TVerb &verb = verbs_[static_cast<std::size_t>(*index)];
+        if (const auto index = FindVerb(m_verbs, infinitive)) {
+            const TVerb &verb = m_verbs[static_cast<std::size_t>(*index)];
             tbMissed->setItem(row, 3, Cell(FromBytes(AcceptedForms(verb, &TTenses::Past)).join(", ")));
             tbMissed->setItem(row, 4, Cell(FromBytes(AcceptedForms(verb, &TTenses::Participle)).join(", ")));
         } else {
@@ -190,5 +190,5 @@ void TfProgress::btClearClick()
     ask.setDefaultButton(QMessageBox::No);
     if (ask.exec() != QMessageBox::Yes)
         return;
-    Fill(clear_());
+    Fill(m_clear());
 }

@@ -41,8 +41,8 @@ private:
     void FillMissed(const LearnerRecord &record);
     void btClearClick();
 
-    const TVerbs &verbs_;
-    std::function<LearnerRecord()> clear_;
+    const TVerbs &m_verbs;
+    std::function<LearnerRecord()> m_clear;
 };
 
 // The name of a test kind in the history, the review included.

@@ -44,7 +44,7 @@ QString AsideName(const QString &path, ReadFailure why)
 
 } // namespace
 
-RecordFile::RecordFile(const QString &path) : path_(path) {}
+RecordFile::RecordFile(const QString &path) : m_path(path) {}
 
 QString RecordFile::DefaultPath()
 {
@@ -55,9 +55,9 @@ QString RecordFile::DefaultPath()
 LearnerRecord RecordFile::Read(RecordOutcome &outcome)
 {
     outcome = {};
-    if (!QFileInfo::exists(path_))
+    if (!QFileInfo::exists(m_path))
         return {};
-    QLockFile lock(path_ + ".lock");
+    QLockFile lock(m_path + ".lock");
     if (!Lock(lock)) {
         outcome.ok = false;
         outcome.error = "another program keeps the record locked (" + Native(lock.fileName()) + ")";
@@ -65,19 +65,19 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     }
     if (!Load(outcome))
         return {};
-    return cached_;
+    return m_cached;
 }
 
 RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &change)
 {
     RecordOutcome outcome;
-    if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).absolutePath())) {
+    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         outcome.ok = false;
-        outcome.error = path_.isEmpty() ? "this system names no folder for it"
-                                        : "its folder " + Native(QFileInfo(path_).absolutePath()) + " cannot be made";
+        outcome.error = m_path.isEmpty() ? "this system names no folder for it"
+                                         : "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be made";
         return outcome;
     }
-    QLockFile lock(path_ + ".lock");
+    QLockFile lock(m_path + ".lock");
     if (!Lock(lock)) {
         outcome.ok = false;
         outcome.error = lock.error() == QLockFile::LockFailedError
@@ -87,37 +87,37 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
     }
     if (!Load(outcome))
         return outcome;
-    change(cached_);
-    Write(cached_, outcome);
+    change(m_cached);
+    Write(m_cached, outcome);
     return outcome;
 }
 
 // Reads the file into the cache unless it still holds what the cache has.
 bool RecordFile::Load(RecordOutcome &outcome)
 {
-    QFile file(path_);
+    QFile file(m_path);
     if (!file.exists()) {
-        bytes_.clear();
-        cached_ = {};
+        m_bytes.clear();
+        m_cached = {};
         return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         outcome.ok = false;
-        outcome.error = Native(path_) + " cannot be read: " + file.errorString();
+        outcome.error = Native(m_path) + " cannot be read: " + file.errorString();
         return false;
     }
     QByteArray bytes = file.readAll();
     file.close();
-    if (!bytes_.isEmpty() && bytes == bytes_)
+    if (!m_bytes.isEmpty() && bytes == m_bytes)
         return true;
     ParsedRecord parsed = FromJson(bytes);
     if (parsed.failure) {
-        bytes_.clear();
-        cached_ = {};
+        m_bytes.clear();
+        m_cached = {};
         return MoveAside(*parsed.failure, outcome);
     }
-    bytes_ = std::move(bytes);
-    cached_ = std::move(parsed.record);
+    m_bytes = std::move(bytes);
+    m_cached = std::move(parsed.record);
     return true;
 }
 
@@ -125,11 +125,11 @@ bool RecordFile::Load(RecordOutcome &outcome)
 // a newer Vokaro), so it is kept under another name.
 bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 {
-    const QString aside = AsideName(path_, why);
+    const QString aside = AsideName(m_path, why);
     outcome.why = why;
-    if (!QFile::rename(path_, aside)) {
+    if (!QFile::rename(m_path, aside)) {
         outcome.ok = false;
-        outcome.error = Native(path_) + " cannot be read, nor moved aside to " + Native(aside);
+        outcome.error = Native(m_path) + " cannot be read, nor moved aside to " + Native(aside);
         return false;
     }
     outcome.movedAside = aside;
@@ -139,17 +139,17 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
 {
     QByteArray bytes = ToJson(record);
-    QSaveFile file(path_);
+    QSaveFile file(m_path);
     // A write cut short (a full disk) fails only the flush: commit() alone
     // would put the cut file in place of the record.
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit()) {
-        bytes_ = std::move(bytes);
+        m_bytes = std::move(bytes);
         return true;
     }
     outcome.ok = false;
-    outcome.error = Native(path_) + " cannot be written: " + file.errorString();
+    outcome.error = Native(m_path) + " cannot be written: " + file.errorString();
     file.cancelWriting();
     // The change stays in memory only; read the file anew next time.
-    bytes_.clear();
+    m_bytes.clear();
     return false;
 }

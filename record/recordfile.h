@@ -28,7 +28,7 @@ public:
     // record.json in the program's data folder of this user.
     static QString DefaultPath();
 
-    const QString &Path() const { return path_; }
+    const QString &Path() const { return m_path; }
 
     // The record as it is on disk now.
     LearnerRecord Read(RecordOutcome &outcome);
@@ -42,9 +42,9 @@ private:
     bool MoveAside(ReadFailure why, RecordOutcome &outcome);
     bool Write(const LearnerRecord &record, RecordOutcome &outcome);
 
-    QString path_;
+    QString m_path;
     // The file's bytes as last read or written, and what they hold: while
     // the file still holds them, it need not be parsed again.
-    QByteArray bytes_;
-    LearnerRecord cached_;
+    QByteArray m_bytes;
+    LearnerRecord m_cached;
 };

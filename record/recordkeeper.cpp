@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-RecordKeeper::RecordKeeper(const QString &path, Tell tell) : file_(path), tell_(std::move(tell)) {}
+RecordKeeper::RecordKeeper(const QString &path, Tell tell) : m_file(path), m_tell(std::move(tell)) {}
 
 void RecordKeeper::NoteAnswer(const QString &infinitive, std::int32_t test, bool right)
 {
@@ -15,7 +15,7 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
     if (answers.isEmpty())
         return;
     const QString when = RecordTime();
-    Report(file_.Update([&](LearnerRecord &record) {
+    Report(m_file.Update([&](LearnerRecord &record) {
         for (const auto &[infinitive, right] : answers)
             ::NoteAnswer(record.verbs[infinitive], test, right, when);
     }));
@@ -24,20 +24,20 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
 void RecordKeeper::NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder)
 {
     const QString when = RecordTime();
-    Report(file_.Update([&](LearnerRecord &record) { ::NoteTest(record, test, questions, correct, folder, when); }));
+    Report(m_file.Update([&](LearnerRecord &record) { ::NoteTest(record, test, questions, correct, folder, when); }));
 }
 
 LearnerRecord RecordKeeper::Read()
 {
     RecordOutcome outcome;
-    LearnerRecord record = file_.Read(outcome);
+    LearnerRecord record = m_file.Read(outcome);
     Report(outcome);
     return record;
 }
 
 void RecordKeeper::Clear()
 {
-    Report(file_.Update([](LearnerRecord &record) { record = {}; }));
+    Report(m_file.Update([](LearnerRecord &record) { record = {}; }));
 }
 
 void RecordKeeper::Report(const RecordOutcome &outcome)
@@ -45,15 +45,15 @@ void RecordKeeper::Report(const RecordOutcome &outcome)
     if (!outcome.movedAside.isEmpty()) {
         const QString why =
             outcome.why == ReadFailure::Newer ? "it was written by a newer version of Vokaro" : "it is damaged";
-        tell_("Learning record",
-              QString("Your learning record could not be read: %1.\n\nIt was kept as\n%2\n\nand a new record was "
-                      "started as\n%3")
-                  .arg(why, QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
+        m_tell("Learning record",
+               QString("Your learning record could not be read: %1.\n\nIt was kept as\n%2\n\nand a new record was "
+                       "started as\n%3")
+                   .arg(why, QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
     }
-    if (outcome.ok || failureTold_)
+    if (outcome.ok || m_failureTold)
         return;
-    failureTold_ = true;
-    tell_("Learning record",
-          "Your answers cannot be kept in your learning record: " + outcome.error +
-              ".\n\nThe tests go on without it. Vokaro will not say this again until it is started anew.");
+    m_failureTold = true;
+    m_tell("Learning record",
+           "Your answers cannot be kept in your learning record: " + outcome.error +
+               ".\n\nThe tests go on without it. Vokaro will not say this again until it is started anew.");
 }

@@ -27,12 +27,12 @@ public:
     LearnerRecord Read();
     void Clear();
 
-    const QString &Path() const { return file_.Path(); }
+    const QString &Path() const { return m_file.Path(); }
 
 private:
     void Report(const RecordOutcome &outcome);
 
-    RecordFile file_;
-    Tell tell_;
-    bool failureTold_ = false;
+    RecordFile m_file;
+    Tell m_tell;
+    bool m_failureTold = false;
 };

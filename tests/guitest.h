@@ -71,10 +71,10 @@ class Modals {
 public:
     using Step = std::function<void(QWidget *)>;
 
-    explicit Modals(std::map<QString, Step> steps) : steps(std::move(steps))
+    explicit Modals(std::map<QString, Step> steps) : m_steps(std::move(steps))
     {
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { poll(); });
-        timer.start(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
+        m_timer.start(5);
     }
 
     QStringList log;
@@ -83,23 +83,23 @@ private:
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal != current) {
-            current = modal;
-            onShow.start();
+        if (modal != m_current) {
+            m_current = modal;
+            m_onShow.start();
         }
         if (!modal)
             return;
-        if (finished.contains(modal)) {
+        if (m_finished.contains(modal)) {
             overstay(modal);
             return;
         }
-        if (seen.contains(modal))
+        if (m_seen.contains(modal))
             return; // its step runs or waits to run
-        seen << modal;
+        m_seen << modal;
         // Run outside this tick: Qt holds a timer back while its own tick
         // runs, and a step may have to wait for the next window.
         QMetaObject::invokeMethod(
-            &timer,
+            &m_timer,
             [this, window = QPointer<QWidget>(modal)] {
                 if (window)
                     run(window);
@@ -112,26 +112,26 @@ private:
         const QString name = modal->objectName();
         const QPointer<QWidget> window(modal);
         log << name;
-        auto step = steps.find(name);
-        if (step == steps.end())
-            step = steps.find("*");
-        if (step != steps.end())
+        auto step = m_steps.find(name);
+        if (step == m_steps.end())
+            step = m_steps.find("*");
+        if (step != m_steps.end())
             step->second(modal);
-        finished << window;
+        m_finished << window;
         // The time on show counts from the step's end.
-        current = nullptr;
+        m_current = nullptr;
     }
 
     void overstay(QWidget *modal)
     {
-        const qint64 shown = onShow.elapsed();
-        if (shown > 1000 && !dismissed.contains(modal)) {
+        const qint64 shown = m_onShow.elapsed();
+        if (shown > 1000 && !m_dismissed.contains(modal)) {
             log << modal->objectName() + " ended by the test";
-            dismissed << modal;
+            m_dismissed << modal;
             Dismiss(modal);
         } else if (shown > 4000) {
             log << modal->objectName() + " left open";
-            onShow.start();
+            m_onShow.start();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->done(QDialog::Rejected);
             else
@@ -139,11 +139,11 @@ private:
         }
     }
 
-    std::map<QString, Step> steps;
-    QList<QPointer<QWidget>> seen, finished, dismissed;
-    QPointer<QWidget> current;
-    QElapsedTimer onShow;
-    QTimer timer;
+    std::map<QString, Step> m_steps;
+    QList<QPointer<QWidget>> m_seen, m_finished, m_dismissed;
+    QPointer<QWidget> m_current;
+    QElapsedTimer m_onShow;
+    QTimer m_timer;
 };
 
 // Clicks where the learner would: a radio button or check box on its

@@ -74,9 +74,9 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void choose(const QString &test);
     // Runs a list test of 5 verbs; during it, when the list window shows,
@@ -106,9 +106,9 @@ void TestAccessibility::initTestCase()
 {
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
-        QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
+        QVERIFY(QFile::copy(data.filePath(name), m_dir.filePath(name)));
     WriteVerbFiles(
-        dir.path(),
+        m_dir.path(),
         {RegularLines({"walk", "play", "talk"}),
          Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
                 Cols({"learn*", "learned,learnt", "learned,learnt"}),
@@ -120,25 +120,25 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
-    windows = CreateWindows();
-    w = windows->main.get();
-    QVERIFY(w->mTestConj->isEnabled());
-    w->iSetQuestions = 5;
-    w->findChild<QAction *>("mSettingsLItems5")->trigger();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    QVERIFY(m_w->mTestConj->isEnabled());
+    m_w->iSetQuestions = 5;
+    m_w->findChild<QAction *>("mSettingsLItems5")->trigger();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestAccessibility::cleanup()
 {
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 void TestAccessibility::choose(const QString &test)
 {
-    w->findChild<QAction *>(test)->trigger();
+    m_w->findChild<QAction *>(test)->trigger();
 }
 
 void TestAccessibility::duringListTest(const std::function<void()> &step)
@@ -171,18 +171,18 @@ void TestAccessibility::noUnnamedControl()
     QStringList unnamed;
     if (situation == "yes/no question") {
         choose("mTestYesNo");
-        QTest::keyClick(w->btQuestion, Qt::Key_Return);
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
     } else if (situation == "conjugation answered") {
         choose("mTestConj");
-        QTest::keyClick(w->btQuestion, Qt::Key_Return);
-        QTest::keyClick(w->edParticiple, Qt::Key_Return);
-        QCOMPARE(w->btQuestion->text(), "Question");
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+        QTest::keyClick(m_w->edParticiple, Qt::Key_Return);
+        QCOMPARE(m_w->btQuestion->text(), "Question");
     } else if (situation == "alternate forms question") {
         choose("mTestAlt");
-        QTest::keyClick(w->btQuestion, Qt::Key_Return);
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
     } else if (situation == "help shown") {
-        QTest::keyClick(w, Qt::Key_F1);
-        QVERIFY(windows->help->isVisible());
+        QTest::keyClick(m_w, Qt::Key_F1);
+        QVERIFY(m_windows->help->isVisible());
     } else if (situation.startsWith("list")) {
         duringListTest([&] {
             QTest::keyClick(fList->btQuestion, Qt::Key_Return);
@@ -233,7 +233,7 @@ void TestAccessibility::names()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QWidget *const windowOf = window == "main"   ? static_cast<QWidget *>(w)
+    QWidget *const windowOf = window == "main"   ? static_cast<QWidget *>(m_w)
                               : window == "list" ? static_cast<QWidget *>(fList)
                                                  : static_cast<QWidget *>(fHelp);
     QWidget *found = windowOf->findChild<QWidget *>(control);
@@ -272,22 +272,22 @@ void TestAccessibility::verdictAnnounced()
     QFETCH(QString, name);
     choose(test);
     for (int q = 0; q < 2; ++q) {
-        QTest::keyClick(w->btQuestion, Qt::Key_Return);
-        QCOMPARE(Name(w->imEval), "No verdict yet");
-        QSignalSpy announced(w->imEval, &Image::Announced);
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+        QCOMPARE(Name(m_w->imEval), "No verdict yet");
+        QSignalSpy announced(m_w->imEval, &Image::Announced);
         QString expected = name;
         if (test == "mTestYesNo") {
             // The verdict is whatever the count says it was.
-            const int before = w->edCorrect->text().toInt();
-            QTest::keyClick(w->btCorrect, Qt::Key_Return);
-            expected = w->edCorrect->text().toInt() > before ? "Correct" : "Wrong";
+            const int before = m_w->edCorrect->text().toInt();
+            QTest::keyClick(m_w->btCorrect, Qt::Key_Return);
+            expected = m_w->edCorrect->text().toInt() > before ? "Correct" : "Wrong";
         } else {
-            const TVerb &verb = w->aVerbs[std::size_t(w->iVerb)];
-            QTest::keyClicks(w->edPast, right ? FromBytes(verb.Tenses[1].Past) : "xx");
-            QTest::keyClicks(w->edParticiple, FromBytes(verb.Tenses[1].Participle));
-            QTest::keyClick(w->edParticiple, Qt::Key_Return);
+            const TVerb &verb = m_w->aVerbs[std::size_t(m_w->iVerb)];
+            QTest::keyClicks(m_w->edPast, right ? FromBytes(verb.Tenses[1].Past) : "xx");
+            QTest::keyClicks(m_w->edParticiple, FromBytes(verb.Tenses[1].Participle));
+            QTest::keyClick(m_w->edParticiple, Qt::Key_Return);
         }
-        QCOMPARE(Name(w->imEval), expected);
+        QCOMPARE(Name(m_w->imEval), expected);
         QCOMPARE(announced.count(), 1);
         QCOMPARE(announced.first().first().toString(), expected);
     }
@@ -372,19 +372,19 @@ void TestAccessibility::boxMarksDescribed()
     QFETCH(QStringList, typed);
     QFETCH(QStringList, descriptions);
     choose(test);
-    QTest::keyClick(w->btQuestion, Qt::Key_Return);
-    const TVerb &verb = w->aVerbs[std::size_t(w->iVerb)];
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+    const TVerb &verb = m_w->aVerbs[std::size_t(m_w->iVerb)];
     const QMap<QString, QString> forms{{"past", FromBytes(verb.Tenses[1].Past)},
                                        {"participle", FromBytes(verb.Tenses[1].Participle)},
                                        {"participle2", FromBytes(verb.Tenses[2].Participle)}};
-    const QList<QLineEdit *> boxes = test == "mTestAlt"
-                                         ? QList<QLineEdit *>{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2}
-                                         : QList<QLineEdit *>{w->edPast, w->edParticiple};
+    const QList<QLineEdit *> boxes =
+        test == "mTestAlt" ? QList<QLineEdit *>{m_w->edPast, m_w->edPast2, m_w->edParticiple, m_w->edParticiple2}
+                           : QList<QLineEdit *>{m_w->edPast, m_w->edParticiple};
     for (int i = 0; i < boxes.size(); ++i) {
         QTest::keyClicks(boxes[i], forms.value(typed[i], typed[i].isEmpty() ? forms["participle"] : typed[i]));
         QTest::keyClick(boxes[i], Qt::Key_Return);
     }
-    QCOMPARE(w->btQuestion->text(), "Question");
+    QCOMPARE(m_w->btQuestion->text(), "Question");
     // The reason the feedback gives follows the mark's description.
     for (int i = 0; i < boxes.size(); ++i) {
         if (descriptions[i].isEmpty())
@@ -393,7 +393,7 @@ void TestAccessibility::boxMarksDescribed()
             QVERIFY2(Description(boxes[i]).startsWith(descriptions[i]), qPrintable(Description(boxes[i])));
     }
 
-    QTest::keyClick(w->btQuestion, Qt::Key_Return);
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
     for (QLineEdit *box : boxes)
         QCOMPARE(Description(box), QString());
 }

@@ -72,14 +72,14 @@ class TestAnswerFeedback : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void chooseTest(QAction *test, int questions);
     const TVerb &asked() const;
-    QString askedInf() const { return w->edInf->text(); }
-    QLineEdit *box() const { return w->findChild<QLineEdit *>("edAccepted"); }
+    QString askedInf() const { return m_w->edInf->text(); }
+    QLineEdit *box() const { return m_w->findChild<QLineEdit *>("edAccepted"); }
     bool boxShown() const { return box() && box()->isVisible(); }
     void type(QLineEdit *edit, const QString &text);
     QString form(const QString &mode, bool past, int triple = 1) const;
@@ -111,41 +111,41 @@ private slots:
 void TestAnswerFeedback::initTestCase()
 {
     WriteVerbFiles(
-        dir.path(),
+        m_dir.path(),
         {RegularLines({"walk", "play", "want", "look", "open", "stay"}),
          Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"}),
                 Cols({"get", "got", "got,gotten"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
                 Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
                 Cols({"spell*", "spelled,spelt", "spelled,spelt"})}),
          PlainDat(6), Lines({Dat("N", "goed", "goed")}) + PlainDat(7)});
-    CopyPictures(dir.path());
+    CopyPictures(m_dir.path());
 }
 
 void TestAnswerFeedback::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
-    windows = CreateWindows();
-    w = windows->main.get();
-    w->rRandom.Seed(20261216);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->rRandom.Seed(20261216);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestAnswerFeedback::cleanup()
 {
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 void TestAnswerFeedback::chooseTest(QAction *test, int questions)
 {
-    w->iSetQuestions = questions;
+    m_w->iSetQuestions = questions;
     test->trigger();
 }
 
 const TVerb &TestAnswerFeedback::asked() const
 {
-    return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
+    return m_w->aVerbs[static_cast<std::size_t>(m_w->iVerb)];
 }
 
 void TestAnswerFeedback::type(QLineEdit *edit, const QString &text)
@@ -200,7 +200,7 @@ void TestAnswerFeedback::checkShownBox(const QString &text)
 void TestAnswerFeedback::checkNextQuestionClears()
 {
     QVERIFY(!boxShown());
-    for (QLineEdit *edit : {w->edPast, w->edParticiple, w->edPast2, w->edParticiple2})
+    for (QLineEdit *edit : {m_w->edPast, m_w->edParticiple, m_w->edPast2, m_w->edParticiple2})
         checkReason(edit, {});
 }
 
@@ -232,20 +232,20 @@ void TestAnswerFeedback::conjugationBox()
     QFETCH(QString, participleReason);
     const bool wrong = past != "right" || participle != "right";
 
-    chooseTest(w->mTestConj, 5);
+    chooseTest(m_w->mTestConj, 5);
     for (int q = 1; q <= 3; ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         checkNextQuestionClears();
-        type(w->edPast, form(past, true));
-        type(w->edParticiple, form(participle, false));
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-        QCOMPARE(w->edFalse->text(), QString::number(wrong ? q : 0));
+        type(m_w->edPast, form(past, true));
+        type(m_w->edParticiple, form(participle, false));
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        QCOMPARE(m_w->edFalse->text(), QString::number(wrong ? q : 0));
         if (wrong)
             checkShownBox(kShown.at(askedInf()).pairs);
         else
             QVERIFY(!boxShown());
-        checkReason(w->edPast, pastReason);
-        checkReason(w->edParticiple, participleReason);
+        checkReason(m_w->edPast, pastReason);
+        checkReason(m_w->edParticiple, participleReason);
     }
 }
 
@@ -273,9 +273,9 @@ void TestAnswerFeedback::alternatesBox()
     QFETCH(QString, pastReason);
     QFETCH(QString, past2Reason);
 
-    chooseTest(w->mTestAlt, 5);
+    chooseTest(m_w->mTestAlt, 5);
     for (int q = 1; q <= 5; ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         checkNextQuestionClears();
         const auto typed = [&](QChar which) {
             return which == '-'   ? QString()
@@ -283,35 +283,35 @@ void TestAnswerFeedback::alternatesBox()
                    : which == 'C' ? Capitalised(form("right", true, 1))
                                   : form("right", true, which == '1' ? 1 : 2);
         };
-        QTest::keyClicks(w->edPast, typed(how[0]));
-        type(w->edPast2, typed(how[1]));
-        type(w->edParticiple, form("right", false, 1));
-        type(w->edParticiple2, form("right", false, 2));
+        QTest::keyClicks(m_w->edPast, typed(how[0]));
+        type(m_w->edPast2, typed(how[1]));
+        type(m_w->edParticiple, form("right", false, 1));
+        type(m_w->edParticiple2, form("right", false, 2));
         // "get" has one simple past: once or twice is right.
         const bool onePast = asked().Tenses[1].Past == asked().Tenses[2].Past;
         const bool wrong = how == "1x" || how == "C2" || (!onePast && (how == "1-" || how == "11"));
         if (q < 5) {
-            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         } else {
             Modals modals({{"*", [](QWidget *modal) { Press(modal, QMessageBox::Ok); }}});
-            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         }
         if (wrong)
             checkShownBox(kShown.at(askedInf()).triples);
         else
             QVERIFY(!boxShown());
-        checkReason(w->edPast, pastReason);
-        checkReason(w->edParticiple, {});
-        checkReason(w->edParticiple2, {});
+        checkReason(m_w->edPast, pastReason);
+        checkReason(m_w->edParticiple, {});
+        checkReason(m_w->edParticiple2, {});
         if (!wrong) {
-            checkReason(w->edPast2, {});
+            checkReason(m_w->edPast2, {});
         } else if (how == "1x") {
-            checkReason(w->edPast2, past2Reason);
+            checkReason(m_w->edPast2, past2Reason);
         } else if (!past2Reason.isEmpty()) {
             // The missing form is the second one.
-            QCOMPARE(w->edPast2->toolTip(), "Accepted: " + form("right", true, 2) + "; " + past2Reason);
-            QCOMPARE(w->edPast2->accessibleDescription(),
-                     WithReason(MarkDescription(GetColor(w->edPast2)), w->edPast2->toolTip()));
+            QCOMPARE(m_w->edPast2->toolTip(), "Accepted: " + form("right", true, 2) + "; " + past2Reason);
+            QCOMPARE(m_w->edPast2->accessibleDescription(),
+                     WithReason(MarkDescription(GetColor(m_w->edPast2)), m_w->edPast2->toolTip()));
         }
     }
 }
@@ -330,35 +330,35 @@ void TestAnswerFeedback::yesNoBox_data()
 void TestAnswerFeedback::yesNoBox()
 {
     QFETCH(bool, claimCorrect);
-    chooseTest(w->mTestYesNo, 8);
+    chooseTest(m_w->mTestYesNo, 8);
     for (int q = 1; q <= 7; ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         QVERIFY(!boxShown());
-        QTest::mouseClick(claimCorrect ? w->btCorrect : w->btFalse, Qt::LeftButton);
-        const bool yellow = GetColor(w->edPast) == clYellow || GetColor(w->edParticiple) == clYellow;
+        QTest::mouseClick(claimCorrect ? m_w->btCorrect : m_w->btFalse, Qt::LeftButton);
+        const bool yellow = GetColor(m_w->edPast) == clYellow || GetColor(m_w->edParticiple) == clYellow;
         const bool wrong = claimCorrect == yellow;
-        QCOMPARE(w->edCorrect->text().toInt() + w->edFalse->text().toInt(), q);
+        QCOMPARE(m_w->edCorrect->text().toInt() + m_w->edFalse->text().toInt(), q);
         if (wrong)
             checkShownBox(kShown.at(askedInf()).pairs);
         else
             QVERIFY(!boxShown());
-        checkReason(w->edPast, GetColor(w->edPast) == clYellow ? "Accepted" : "");
-        checkReason(w->edParticiple, GetColor(w->edParticiple) == clYellow ? "Accepted" : "");
+        checkReason(m_w->edPast, GetColor(m_w->edPast) == clYellow ? "Accepted" : "");
+        checkReason(m_w->edParticiple, GetColor(m_w->edParticiple) == clYellow ? "Accepted" : "");
     }
 }
 
 // Choosing a test, also the one on show, takes the box away.
 void TestAnswerFeedback::hiddenWhenTestChosen()
 {
-    for (QAction *test : {w->mTestConj, w->mTestYesNo, w->mTestAlt}) {
-        chooseTest(w->mTestConj, 5);
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    for (QAction *test : {m_w->mTestConj, m_w->mTestYesNo, m_w->mTestAlt}) {
+        chooseTest(m_w->mTestConj, 5);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         QVERIFY(boxShown());
-        QVERIFY(!w->edPast->toolTip().isEmpty());
+        QVERIFY(!m_w->edPast->toolTip().isEmpty());
         test->trigger();
         QVERIFY(!boxShown());
-        QVERIFY(w->edPast->toolTip().isEmpty());
+        QVERIFY(m_w->edPast->toolTip().isEmpty());
     }
 }
 
@@ -378,13 +378,13 @@ void TestAnswerFeedback::shownForAnyVerb()
 {
     QFETCH(QString, inf);
     QFETCH(bool, bothTriples);
-    const auto verb = std::find_if(w->aVerbs.begin(), w->aVerbs.end(),
+    const auto verb = std::find_if(m_w->aVerbs.begin(), m_w->aVerbs.end(),
                                    [&](const TVerb &v) { return FromBytes(v.Tenses[1].Inf).remove('*') == inf; });
-    QVERIFY(verb != w->aVerbs.end());
-    w->feedback->ShowAccepted(*verb, bothTriples);
+    QVERIFY(verb != m_w->aVerbs.end());
+    m_w->feedback->ShowAccepted(*verb, bothTriples);
     checkShownBox(bothTriples ? kShown.at(inf).triples : kShown.at(inf).pairs);
-    QCOMPARE(w->feedback->AcceptedBox(), box());
-    w->feedback->HideAccepted();
+    QCOMPARE(m_w->feedback->AcceptedBox(), box());
+    m_w->feedback->HideAccepted();
     QVERIFY(!boxShown());
 }
 
@@ -392,20 +392,20 @@ void TestAnswerFeedback::shownForAnyVerb()
 // and its details list the two misses with the accepted forms.
 void TestAnswerFeedback::endOfTestListsMisses()
 {
-    chooseTest(w->mTestConj, 5);
+    chooseTest(m_w->mTestConj, 5);
     QStringList expectedMisses;
     for (int q = 1; q <= 5; ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         const bool wrong = q == 2 || q == 4;
         const QString past = form(wrong && q == 2 ? "wrong" : "right", true);
         const QString participle = form(wrong && q == 4 ? "blank" : "right", false);
-        type(w->edPast, past);
-        type(w->edParticiple, participle);
+        type(m_w->edPast, past);
+        type(m_w->edParticiple, participle);
         if (wrong)
             expectedMisses << askedInf() + ": you answered \"" + past + " \u2013 " + participle +
                                   "\"; accepted: " + kShown.at(askedInf()).pairs;
         if (q < 5)
-            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     }
     QString text, details, name;
     {
@@ -417,7 +417,7 @@ void TestAnswerFeedback::endOfTestListsMisses()
                             details = box->detailedText();
                             Press(modal, QMessageBox::Ok);
                         }}});
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     }
     QCOMPARE(name, "endOfTest|End of test");
     QCOMPARE(text, "All questions of the test have been done\r\nPlease, use the \"Test\" menu items to start a new "
@@ -425,17 +425,17 @@ void TestAnswerFeedback::endOfTestListsMisses()
     QCOMPARE(details, "Missed questions:\n" + expectedMisses.join('\n'));
 
     // A test without a miss has no details; the misses of the last test are gone.
-    chooseTest(w->mTestConj, 5);
+    chooseTest(m_w->mTestConj, 5);
     for (int q = 1; q <= 5; ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-        type(w->edPast, form("right", true));
-        type(w->edParticiple, form("right", false));
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        type(m_w->edPast, form("right", true));
+        type(m_w->edParticiple, form("right", false));
         Modals modals({{"*", [&](QWidget *modal) {
                             details = qobject_cast<QMessageBox *>(modal)->detailedText();
                             text = BoxText(modal);
                             Press(modal, QMessageBox::Ok);
                         }}});
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     }
     QVERIFY(text.endsWith("5 of 5 right, 100 %"));
     QCOMPARE(details, QString());
@@ -446,40 +446,40 @@ void TestAnswerFeedback::endOfTestListsMisses()
 // never counts a question that was not asked.
 void TestAnswerFeedback::endsEarlyWhenNoVerbFits()
 {
-    chooseTest(w->mTestConj, 14);
+    chooseTest(m_w->mTestConj, 14);
     int count = 0;
     int irregularAsked = 0;
     int missed = 0;
     // Regular verbs first, so some irregular ones are left for later.
     while (true) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         ++count;
         irregularAsked += asked().Irregular ? 1 : 0;
-        type(w->edPast, form("right", true));
-        type(w->edParticiple, form("right", false));
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        type(m_w->edPast, form("right", true));
+        type(m_w->edParticiple, form("right", false));
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         if (!asked().Irregular)
             break;
     }
-    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    QTest::mouseClick(m_w->cbIrreg, Qt::LeftButton);
     while (irregularAsked < 8) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         ++count;
         ++irregularAsked;
-        QCOMPARE(w->laQuestion->text(), QString("Question %1/14").arg(count));
-        type(w->edPast, missed == 0 ? "xx" : form("right", true));
+        QCOMPARE(m_w->laQuestion->text(), QString("Question %1/14").arg(count));
+        type(m_w->edPast, missed == 0 ? "xx" : form("right", true));
         missed = 1;
-        type(w->edParticiple, form("right", false));
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        type(m_w->edParticiple, form("right", false));
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     }
     QVERIFY(count < 14);
     QString text, label;
     Modals modals({{"*", [&](QWidget *modal) {
                         text = BoxText(modal);
-                        label = w->laQuestion->text();
+                        label = m_w->laQuestion->text();
                         Press(modal, QMessageBox::Ok);
                     }}});
-    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     QVERIFY(missed == 1);
     const int right = count - 1;
     QCOMPARE(text, QString("The test ended after %1 of 14 questions: no verb left that fits\r\nPlease, use the "
@@ -488,16 +488,16 @@ void TestAnswerFeedback::endsEarlyWhenNoVerbFits()
                        .arg(right)
                        .arg(qRound(100.0 * right / count)));
     QCOMPARE(label, QString("Question %1/14").arg(count));
-    QCOMPARE(w->laQuestion->text(), label);
-    QCOMPARE(w->edQuestions->text(), QString::number(count));
+    QCOMPARE(m_w->laQuestion->text(), label);
+    QCOMPARE(m_w->edQuestions->text(), QString::number(count));
 }
 
 // A list test with nothing ever moved: the marked entries are red, say why,
 // and the end-of-test details list them.
 void TestAnswerFeedback::listEndOfTestListsMarks()
 {
-    w->mSettingsLItems5->trigger();
-    w->iSetQuestions = 5;
+    m_w->mSettingsLItems5->trigger();
+    m_w->iSetQuestions = 5;
     QStringList marked;
     bool reasonsChecked = false;
     const auto play = [&](QWidget *) {
@@ -529,10 +529,10 @@ void TestAnswerFeedback::listEndOfTestListsMarks()
                                          details = qobject_cast<QMessageBox *>(box)->detailedText();
                                          Press(box, QMessageBox::Ok);
                                      }}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
     QVERIFY(reasonsChecked);
     QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"})); // the list closed itself
-    const int right = w->edCorrect->text().toInt();
+    const int right = m_w->edCorrect->text().toInt();
     QVERIFY(text.endsWith(QString("\r\n\r\n%1 of 5 right, %2 %").arg(right).arg(right * 20)));
     QCOMPARE(details, "Verbs marked in the lists:\n" + marked.join('\n'));
 }
@@ -541,14 +541,14 @@ void TestAnswerFeedback::listEndOfTestListsMarks()
 // or resizes when an answer is judged wrong, and the box covers none.
 void TestAnswerFeedback::layoutUnchanged()
 {
-    QWidget *client = w->centralWidget();
-    for (QAction *test : {w->mTestConj, w->mTestAlt, w->mTestYesNo}) {
+    QWidget *client = m_w->centralWidget();
+    for (QAction *test : {m_w->mTestConj, m_w->mTestAlt, m_w->mTestYesNo}) {
         chooseTest(test, 5);
         // Empty answers are wrong; "Correct" is, sooner or later.
         for (int q = 1; q <= 4 && !boxShown(); ++q) {
-            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
             const auto before = Geometries(client);
-            QTest::mouseClick(test == w->mTestYesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(test == m_w->mTestYesNo ? m_w->btCorrect : m_w->btQuestion, Qt::LeftButton);
             QCOMPARE(Geometries(client), before);
         }
         QVERIFY(boxShown());
@@ -569,7 +569,7 @@ void TestAnswerFeedback::layoutUnchanged()
                         listAfter = Geometries(fList);
                         fList->btClose->click();
                     }}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
     QCOMPARE(listAfter.size(), listBefore.size());
     for (const auto &[name, geometry] : listBefore) {
         if (name != "laQuestion") // widens to its new caption, as it always has

@@ -35,10 +35,10 @@ public:
     static constexpr int kDepth = 21;
     const QByteArray name = QByteArray(200, 'd');
 
-    explicit DeepFolders(const QByteArray &folder) : base(folder)
+    explicit DeepFolders(const QByteArray &folder) : m_base(folder)
     {
         const QByteArray start = CurrentFolder();
-        made = ::chdir(base.constData()) == 0;
+        made = ::chdir(m_base.constData()) == 0;
         for (int i = 0; made && i < kDepth; ++i)
             made = ::mkdir(name.constData(), 0700) == 0 && ::chdir(name.constData()) == 0;
         made = ::chdir(start.constData()) == 0 && made;
@@ -46,7 +46,7 @@ public:
     ~DeepFolders()
     {
         const QByteArray start = CurrentFolder();
-        if (::chdir(base.constData()) != 0)
+        if (::chdir(m_base.constData()) != 0)
             return;
         int depth = 0;
         while (depth < kDepth && ::chdir(name.constData()) == 0)
@@ -63,17 +63,17 @@ public:
     bool made = false;
 
     // The path of the folder at depth, from base.
-    QByteArray Path(int depth) const
+    QByteArray path(int depth) const
     {
-        QByteArray path = base;
+        QByteArray path = m_base;
         for (int i = 0; i < depth; ++i)
             path += '/' + name;
         return path;
     }
     // Enters the folder at depth a step at a time.
-    bool Enter(int depth) const
+    bool enter(int depth) const
     {
-        if (::chdir(base.constData()) != 0)
+        if (::chdir(m_base.constData()) != 0)
             return false;
         for (int i = 0; i < depth; ++i)
             if (::chdir(name.constData()) != 0)
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    QByteArray base;
+    QByteArray m_base;
 };
 
 } // namespace
@@ -324,10 +324,10 @@ void TestCommandLine::enterFolderByItsBytes()
 
     QByteArray path = base + '/' + folder;
     if (folder == "deep")
-        path = deep.Path(DeepFolders::kDepth);
+        path = deep.path(DeepFolders::kDepth);
     else if (folder == "child")
         path = deep.name;
-    QVERIFY(deep.Enter(std::max(startDepth, 0)));
+    QVERIFY(deep.enter(std::max(startDepth, 0)));
     const QByteArray start = CurrentFolder();
     QVERIFY2(!start.isEmpty(), "the folder to start in is itself too deep");
 

@@ -70,10 +70,10 @@ class TestDarkScheme : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
-    QPalette light;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
+    QPalette m_light;
 
 private slots:
     void initTestCase();
@@ -88,32 +88,32 @@ private slots:
 
 void TestDarkScheme::initTestCase()
 {
-    CopyPictures(dir.path());
-    WriteVerbFiles(dir.path(),
+    CopyPictures(m_dir.path());
+    WriteVerbFiles(m_dir.path(),
                    {RegularLines({"walk", "play", "talk"}),
                     Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3), PlainDat(2)});
     if (QTest::currentTestFailed())
         return;
-    light = QApplication::palette();
+    m_light = QApplication::palette();
 }
 
 void TestDarkScheme::init()
 {
     QApplication::setPalette(DarkPalette());
-    QVERIFY(QDir::setCurrent(dir.path()));
-    windows = CreateWindows();
-    w = windows->main.get();
-    w->iSetQuestions = 5;
-    w->findChild<QAction *>("mTestConj")->trigger();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->iSetQuestions = 5;
+    m_w->findChild<QAction *>("mTestConj")->trigger();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestDarkScheme::cleanup()
 {
-    windows.reset();
-    w = nullptr;
-    QApplication::setPalette(light);
+    m_windows.reset();
+    m_w = nullptr;
+    QApplication::setPalette(m_light);
 }
 
 void TestDarkScheme::fixedBackgroundsReadable_data()
@@ -140,27 +140,27 @@ void TestDarkScheme::fixedBackgroundsReadable()
     QFETCH(QString, control);
     QFETCH(QString, how);
     if (how == "wrong" || how == "right") {
-        QTest::keyClick(w->btQuestion, Qt::Key_Return);
-        const TVerb &verb = w->aVerbs[std::size_t(w->iVerb)];
-        QTest::keyClicks(w->edPast, how == "right" ? FromBytes(verb.Tenses[1].Past) : "wrong");
-        QTest::keyClick(w->edPast, Qt::Key_Return);
-        QTest::keyClicks(w->edParticiple, FromBytes(verb.Tenses[1].Participle));
-        QTest::keyClick(w->edParticiple, Qt::Key_Return);
-        QCOMPARE(w->btQuestion->text(), "Question");
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+        const TVerb &verb = m_w->aVerbs[std::size_t(m_w->iVerb)];
+        QTest::keyClicks(m_w->edPast, how == "right" ? FromBytes(verb.Tenses[1].Past) : "wrong");
+        QTest::keyClick(m_w->edPast, Qt::Key_Return);
+        QTest::keyClicks(m_w->edParticiple, FromBytes(verb.Tenses[1].Participle));
+        QTest::keyClick(m_w->edParticiple, Qt::Key_Return);
+        QCOMPARE(m_w->btQuestion->text(), "Question");
         if (how == "wrong")
-            QCOMPARE(w->edPast->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QCOMPARE(m_w->edPast->palette().color(QPalette::Base), QColor(255, 0, 0));
     } else if (!how.isEmpty()) {
         const std::map<QString, TColor> colours{
             {"yellow", clYellow}, {"fuchsia", clFuchsia}, {"cream", clCream}, {"lime", clLime}, {"red", clRed}};
-        QTest::keyClick(w->btQuestion, Qt::Key_Return);
-        QTest::keyClicks(w->edParticiple, "walked");
-        SetColor(w->edParticiple, colours.at(how));
-        QCOMPARE(w->edParticiple->palette().color(QPalette::Base), ColorValue(w->edParticiple, colours.at(how)));
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+        QTest::keyClicks(m_w->edParticiple, "walked");
+        SetColor(m_w->edParticiple, colours.at(how));
+        QCOMPARE(m_w->edParticiple->palette().color(QPalette::Base), ColorValue(m_w->edParticiple, colours.at(how)));
     }
-    QWidget *found = w->findChild<QWidget *>(control);
+    QWidget *found = m_w->findChild<QWidget *>(control);
     QVERIFY(found);
     QString detail;
-    const double ratio = TextContrast(w, found, &detail);
+    const double ratio = TextContrast(m_w, found, &detail);
     QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(ratio).arg(detail)));
 }
 
@@ -183,10 +183,10 @@ void TestDarkScheme::systemColoursFollowed()
     QFETCH(QString, control);
     QFETCH(int, color);
     QFETCH(int, role);
-    auto *box = w->findChild<QLineEdit *>(control);
+    auto *box = m_w->findChild<QLineEdit *>(control);
     QCOMPARE(GetColor(box), TColor(color));
 
-    for (const QPalette &scheme : {light, DarkPalette(), light}) {
+    for (const QPalette &scheme : {m_light, DarkPalette(), m_light}) {
         QApplication::setPalette(scheme);
         QCoreApplication::processEvents();
         const QColor expected = QApplication::palette(box).color(QPalette::ColorRole(role));

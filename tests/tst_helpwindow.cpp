@@ -56,9 +56,9 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString startDir;
-    std::unique_ptr<TfHelp> window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startDir;
+    std::unique_ptr<TfHelp> m_window;
 
     void showWindow();
 
@@ -91,31 +91,31 @@ private slots:
 
 void TestHelpWindow::initTestCase()
 {
-    startDir = QDir::currentPath();
+    m_startDir = QDir::currentPath();
 }
 
 // Each test starts in a fresh, empty current folder.
 void TestHelpWindow::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir::setCurrent(dir->path()));
-    window = std::make_unique<TfHelp>();
-    QCOMPARE(fHelp, window.get());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_window = std::make_unique<TfHelp>();
+    QCOMPARE(fHelp, m_window.get());
 }
 
 void TestHelpWindow::cleanup()
 {
-    window.reset();
+    m_window.reset();
     QCOMPARE(fHelp, nullptr);
-    QDir::setCurrent(startDir);
-    dir.reset();
+    QDir::setCurrent(m_startDir);
+    m_dir.reset();
 }
 
 void TestHelpWindow::showWindow()
 {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestHelpWindow::layout_data()
@@ -132,19 +132,19 @@ void TestHelpWindow::layout()
     QFETCH(QByteArray, name);
     QFETCH(QRect, geometry);
 
-    auto *control = window->findChild<QWidget *>(name);
+    auto *control = m_window->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), window.get());
+    QCOMPARE(control->parentWidget(), m_window.get());
     QCOMPARE(control->geometry(), geometry);
-    QVERIFY(window->rect().contains(control->geometry()));
-    QCOMPARE(window->findChild<QPlainTextEdit *>("memoHelp"), window->memoHelp);
-    QCOMPARE(window->findChild<Button *>("btClose"), window->btClose);
-    QCOMPARE(window->btClose->text(), "Close");
+    QVERIFY(m_window->rect().contains(control->geometry()));
+    QCOMPARE(m_window->findChild<QPlainTextEdit *>("memoHelp"), m_window->memoHelp);
+    QCOMPARE(m_window->findChild<Button *>("btClose"), m_window->btClose);
+    QCOMPARE(m_window->btClose->text(), "Close");
 }
 
 void TestHelpWindow::memoState()
 {
-    QPlainTextEdit *memo = window->memoHelp;
+    QPlainTextEdit *memo = m_window->memoHelp;
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->toPlainText().isEmpty());
     QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
@@ -157,7 +157,7 @@ void TestHelpWindow::memoState()
 // declare themselves fixed-pitch, so the widths are measured.)
 void TestHelpWindow::memoFont()
 {
-    const QFont font = window->memoHelp->font();
+    const QFont font = m_window->memoHelp->font();
     QCOMPARE(font.pixelSize(), 15);
     const QFontInfo info(font);
     QCOMPARE(info.pixelSize(), 15);
@@ -170,13 +170,13 @@ void TestHelpWindow::memoFont()
 void TestHelpWindow::tabSkipsMemo()
 {
     showWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), window->btClose);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->btClose);
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->btClose);
+        QCOMPARE(QApplication::focusWidget(), m_window->btClose);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), window->btClose);
+        QCOMPARE(QApplication::focusWidget(), m_window->btClose);
     }
 }
 
@@ -184,9 +184,9 @@ void TestHelpWindow::tabSkipsMemo()
 void TestHelpWindow::memoIsReadOnly()
 {
     WriteFile("help.txt", "Read me.\n");
-    window->LoadHelp("help.txt");
+    m_window->LoadHelp("help.txt");
     showWindow();
-    QPlainTextEdit *memo = window->memoHelp;
+    QPlainTextEdit *memo = m_window->memoHelp;
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(QApplication::focusWidget(), memo);
     QTest::keyClicks(memo, "typed");
@@ -222,26 +222,26 @@ void TestHelpWindow::loads()
     QFETCH(QStringList, lines);
 
     WriteFile("help.txt", bytes);
-    window->LoadHelp("help.txt");
-    QCOMPARE(MemoLines(window->memoHelp), lines);
-    QVERIFY(!window->memoHelp->toPlainText().contains('\r'));
-    QVERIFY(!window->isVisible());
+    m_window->LoadHelp("help.txt");
+    QCOMPARE(MemoLines(m_window->memoHelp), lines);
+    QVERIFY(!m_window->memoHelp->toPlainText().contains('\r'));
+    QVERIFY(!m_window->isVisible());
 }
 
 // Every load reads the file anew and replaces what the memo held.
 void TestHelpWindow::loadReplacesText()
 {
     WriteFile("help.txt", "first\nversion\nof three lines\n");
-    window->LoadHelp("help.txt");
-    QCOMPARE(MemoLines(window->memoHelp), QStringList({"first", "version", "of three lines"}));
+    m_window->LoadHelp("help.txt");
+    QCOMPARE(MemoLines(m_window->memoHelp), QStringList({"first", "version", "of three lines"}));
 
     WriteFile("help.txt", "second\n");
-    window->LoadHelp("help.txt");
-    QCOMPARE(MemoLines(window->memoHelp), QStringList{"second"});
+    m_window->LoadHelp("help.txt");
+    QCOMPARE(MemoLines(m_window->memoHelp), QStringList{"second"});
 
     WriteFile("other.txt", "other file\n");
-    window->LoadHelp("other.txt");
-    QCOMPARE(MemoLines(window->memoHelp), QStringList{"other file"});
+    m_window->LoadHelp("other.txt");
+    QCOMPARE(MemoLines(m_window->memoHelp), QStringList{"other file"});
 }
 
 void TestHelpWindow::loadFailure_data()
@@ -258,13 +258,13 @@ void TestHelpWindow::loadFailure()
     QFETCH(bool, folder);
 
     WriteFile("old.txt", "old text\n");
-    window->LoadHelp("old.txt");
+    m_window->LoadHelp("old.txt");
     if (folder)
         QVERIFY(QDir().mkdir("help.txt"));
 
-    QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\"");
-    QCOMPARE(window->memoHelp->toPlainText(), "");
-    QVERIFY(!window->isVisible());
+    QCOMPARE(LoadError(m_window.get(), "help.txt"), "Unable to open file \"help.txt\"");
+    QCOMPARE(m_window->memoHelp->toPlainText(), "");
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestHelpWindow::notAFile_data()
@@ -288,10 +288,10 @@ void TestHelpWindow::notAFile()
     QFETCH(QString, cause);
 
     WriteFile("old.txt", "old text\n");
-    window->LoadHelp("old.txt");
+    m_window->LoadHelp("old.txt");
     QVERIFY(oddfiles::Make("help.txt", make));
-    QCOMPARE(LoadError(window.get(), "help.txt"), "Unable to open file \"help.txt\": " + cause);
-    QCOMPARE(window->memoHelp->toPlainText(), "");
+    QCOMPARE(LoadError(m_window.get(), "help.txt"), "Unable to open file \"help.txt\": " + cause);
+    QCOMPARE(m_window->memoHelp->toPlainText(), "");
 }
 
 void TestHelpWindow::longLine_data()
@@ -315,9 +315,9 @@ void TestHelpWindow::longLine()
     WriteFile("help.txt", text);
     QElapsedTimer timer;
     timer.start();
-    window->LoadHelp("help.txt");
+    m_window->LoadHelp("help.txt");
     showWindow();
-    QPlainTextEdit *memo = window->memoHelp;
+    QPlainTextEdit *memo = m_window->memoHelp;
     const QTextBlock block = memo->document()->begin();
     memo->document()->documentLayout()->blockBoundingRect(block);
     QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed()) + " ms"));
@@ -345,9 +345,9 @@ void TestHelpWindow::scrollBars()
     QFETCH(bool, vertical);
 
     WriteFile("help.txt", text);
-    window->LoadHelp("help.txt");
+    m_window->LoadHelp("help.txt");
     showWindow();
-    QPlainTextEdit *memo = window->memoHelp;
+    QPlainTextEdit *memo = m_window->memoHelp;
     QTRY_COMPARE(memo->verticalScrollBar()->isVisible(), vertical);
     QCOMPARE(memo->verticalScrollBar()->maximum() > 0, vertical);
     QVERIFY(!memo->horizontalScrollBar()->isVisible());
@@ -365,9 +365,9 @@ void TestHelpWindow::bundledHelpFitsTheWidth()
 {
     const QString file = qEnvironmentVariable("VOKARO_DATA_DIR") + "/help.txt";
     QVERIFY2(QFile::exists(file), qPrintable(file));
-    window->LoadHelp(file);
+    m_window->LoadHelp(file);
     showWindow();
-    QPlainTextEdit *memo = window->memoHelp;
+    QPlainTextEdit *memo = m_window->memoHelp;
     QTRY_VERIFY(memo->verticalScrollBar()->isVisible());
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         // Blocks out of sight are laid out on demand.
@@ -391,27 +391,27 @@ void TestHelpWindow::closeHides()
     QFETCH(QString, how);
 
     WriteFile("help.txt", "kept\n");
-    window->LoadHelp("help.txt");
+    m_window->LoadHelp("help.txt");
     showWindow();
-    QPointer<TfHelp> alive(window.get());
+    QPointer<TfHelp> alive(m_window.get());
 
     if (how == "btClose") {
-        QTest::mouseClick(window->btClose, Qt::LeftButton);
+        QTest::mouseClick(m_window->btClose, Qt::LeftButton);
     } else if (how == "Return") {
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), window->btClose);
-        QTest::keyClick(window->btClose, Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->btClose);
+        QTest::keyClick(m_window->btClose, Qt::Key_Return);
     } else {
-        window->windowHandle()->close();
+        m_window->windowHandle()->close();
     }
-    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY(!m_window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive);
-    QCOMPARE(MemoLines(window->memoHelp), QStringList{"kept"});
+    QCOMPARE(MemoLines(m_window->memoHelp), QStringList{"kept"});
 
     showWindow();
-    QVERIFY(window->isVisible());
-    QCOMPARE(MemoLines(window->memoHelp), QStringList{"kept"});
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(MemoLines(m_window->memoHelp), QStringList{"kept"});
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -93,14 +93,14 @@ class TestInstall : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir stage;
-    QTemporaryDir elsewhere;
-    QMap<QString, QString> launcher;
+    QTemporaryDir m_stage;
+    QTemporaryDir m_elsewhere;
+    QMap<QString, QString> m_launcher;
 
     // Where a file of the installed tree lies in the stage.
-    QString Staged(const QString &installed) const { return stage.path() + installed; }
-    QString Program() const { return Staged(kPrefix + "/bin/vokaro"); }
-    QProcessEnvironment Offscreen(bool probe) const;
+    QString staged(const QString &installed) const { return m_stage.path() + installed; }
+    QString program() const { return staged(kPrefix + "/bin/vokaro"); }
+    QProcessEnvironment offscreen(bool probe) const;
 
 private slots:
     void initTestCase();
@@ -120,7 +120,7 @@ private slots:
     void refusesMistakes();
 };
 
-QProcessEnvironment TestInstall::Offscreen(bool probe) const
+QProcessEnvironment TestInstall::offscreen(bool probe) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -133,12 +133,12 @@ QProcessEnvironment TestInstall::Offscreen(bool probe) const
 
 void TestInstall::initTestCase()
 {
-    QVERIFY(stage.isValid() && elsewhere.isValid());
+    QVERIFY(m_stage.isValid() && m_elsewhere.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DESTDIR", stage.path());
+    environment.insert("DESTDIR", m_stage.path());
     const Run install = RunProgram(VOKARO_CMAKE, {"--install", VOKARO_BUILD_DIR}, VOKARO_BUILD_DIR, environment);
     QVERIFY2(install.exitCode == 0, qPrintable(install.output + install.errors));
-    launcher = DesktopEntry(Staged(kPrefix + "/share/applications/" + kAppId + ".desktop"));
+    m_launcher = DesktopEntry(staged(kPrefix + "/share/applications/" + kAppId + ".desktop"));
 }
 
 void TestInstall::files_data()
@@ -167,7 +167,7 @@ void TestInstall::files()
 {
     QFETCH(QString, path);
     QFETCH(bool, executable);
-    const QFileInfo file(Staged(kPrefix + "/" + path));
+    const QFileInfo file(staged(kPrefix + "/" + path));
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     QVERIFY(file.size() > 0);
     QCOMPARE(file.isExecutable(), executable);
@@ -177,16 +177,16 @@ void TestInstall::files()
 // installed icon and passes the validator.
 void TestInstall::launcherFile()
 {
-    QCOMPARE(launcher.value("Path"), kPrefix + "/share/vokaro");
-    QVERIFY(QFileInfo(Staged(launcher.value("Path") + "/regular.txt")).isFile());
-    QCOMPARE(launcher.value("Exec"), "vokaro");
-    QCOMPARE(launcher.value("Icon"), kAppId);
-    QVERIFY(
-        QFileInfo(Staged(kPrefix + "/share/icons/hicolor/scalable/apps/" + launcher.value("Icon") + ".svg")).isFile());
+    QCOMPARE(m_launcher.value("Path"), kPrefix + "/share/vokaro");
+    QVERIFY(QFileInfo(staged(m_launcher.value("Path") + "/regular.txt")).isFile());
+    QCOMPARE(m_launcher.value("Exec"), "vokaro");
+    QCOMPARE(m_launcher.value("Icon"), kAppId);
+    QVERIFY(QFileInfo(staged(kPrefix + "/share/icons/hicolor/scalable/apps/" + m_launcher.value("Icon") + ".svg"))
+                .isFile());
 
     const Run validate =
-        RunProgram("desktop-file-validate", {Staged(kPrefix + "/share/applications/" + kAppId + ".desktop")},
-                   stage.path(), QProcessEnvironment::systemEnvironment());
+        RunProgram("desktop-file-validate", {staged(kPrefix + "/share/applications/" + kAppId + ".desktop")},
+                   m_stage.path(), QProcessEnvironment::systemEnvironment());
     QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output + validate.errors));
 }
 
@@ -194,8 +194,8 @@ void TestInstall::launcherFile()
 // and the screenshot kept in the repository.
 void TestInstall::metainfo()
 {
-    const QString path = Staged(kPrefix + "/share/metainfo/" + kAppId + ".metainfo.xml");
-    const Run validate = RunProgram("appstreamcli", {"validate", "--no-net", path}, stage.path(),
+    const QString path = staged(kPrefix + "/share/metainfo/" + kAppId + ".metainfo.xml");
+    const Run validate = RunProgram("appstreamcli", {"validate", "--no-net", path}, m_stage.path(),
                                     QProcessEnvironment::systemEnvironment());
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.output + validate.errors));
 
@@ -242,11 +242,11 @@ void TestInstall::startsWithTheBundledVerbs_data()
 void TestInstall::startsWithTheBundledVerbs()
 {
     QFETCH(QString, how);
-    const QString data = Staged(launcher.value("Path"));
-    QVERIFY(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-    const Run run = how == "launcher" ? RunProgram(Program(), {}, data, Offscreen(true))
-                    : how == "--data" ? RunProgram(Program(), {"--data", data}, elsewhere.path(), Offscreen(true))
-                                      : RunProgram(Program(), {}, elsewhere.path(), Offscreen(true));
+    const QString data = staged(m_launcher.value("Path"));
+    QVERIFY(QDir(m_elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    const Run run = how == "launcher" ? RunProgram(program(), {}, data, offscreen(true))
+                    : how == "--data" ? RunProgram(program(), {"--data", data}, m_elsewhere.path(), offscreen(true))
+                                      : RunProgram(program(), {}, m_elsewhere.path(), offscreen(true));
     QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
 
     const QMap<QString, QString> report = Report(run.output);
@@ -279,7 +279,7 @@ void TestInstall::printsWithoutADisplay()
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
-    const Run run = RunProgram(Program(), {option}, elsewhere.path(), environment);
+    const Run run = RunProgram(program(), {option}, m_elsewhere.path(), environment);
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY2(run.output.startsWith(start), qPrintable(run.output));
     QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
@@ -309,7 +309,7 @@ void TestInstall::mistakesWithoutADisplay()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    const Run run = RunProgram(Program(), arguments, elsewhere.path(), environment);
+    const Run run = RunProgram(program(), arguments, m_elsewhere.path(), environment);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
     QVERIFY(run.output.isEmpty());
@@ -340,11 +340,11 @@ void TestInstall::mistakeSeenOnAScreen()
     QVERIFY(server.waitForReadyRead(30000));
     const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
 
-    QProcessEnvironment environment = Offscreen(true);
+    QProcessEnvironment environment = offscreen(true);
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("DISPLAY", display);
-    const Run run = RunProgram(Program(), arguments, elsewhere.path(), environment);
+    const Run run = RunProgram(program(), arguments, m_elsewhere.path(), environment);
     server.terminate();
     server.waitForFinished();
     QCOMPARE(run.exitCode, box.isEmpty() ? 2 : 3);
@@ -370,7 +370,7 @@ void TestInstall::refusesMistakes()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const Run run =
-        RunProgram(Program(), QStringList{"-platform", "offscreen"} + arguments, elsewhere.path(), Offscreen(false));
+        RunProgram(program(), QStringList{"-platform", "offscreen"} + arguments, m_elsewhere.path(), offscreen(false));
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QVERIFY(run.output.isEmpty());

@@ -32,9 +32,9 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void choose(QAction *test);
 
@@ -57,9 +57,9 @@ private slots:
 
 void TestKeyboard::initTestCase()
 {
-    CopyPictures(dir.path());
+    CopyPictures(m_dir.path());
     WriteVerbFiles(
-        dir.path(),
+        m_dir.path(),
         {RegularLines({"walk", "play"}),
          Lines({Cols({"get", "got", "got,gotten"}), Cols({"learn*", "learned,learnt", "learned,learnt"}),
                 Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
@@ -70,30 +70,30 @@ void TestKeyboard::initTestCase()
     QByteArray help;
     for (int i = 1; i <= 300; ++i)
         help += "help line " + QByteArray::number(i) + '\n';
-    WriteFile(dir.filePath("help.txt"), help);
+    WriteFile(m_dir.filePath("help.txt"), help);
 }
 
 void TestKeyboard::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
-    windows = CreateWindows();
-    w = windows->main.get();
-    QVERIFY(w->mTestConj->isEnabled());
-    w->iSetQuestions = 5;
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    QVERIFY(m_w->mTestConj->isEnabled());
+    m_w->iSetQuestions = 5;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestKeyboard::cleanup()
 {
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 void TestKeyboard::choose(QAction *test)
 {
     test->trigger();
-    QCOMPARE(Focused(), w->btQuestion);
+    QCOMPARE(Focused(), m_w->btQuestion);
 }
 
 void TestKeyboard::helpScrolls_data()
@@ -121,8 +121,8 @@ void TestKeyboard::helpScrolls()
     QFETCH(QList<int>, keys);
     QFETCH(QString, where);
 
-    QTest::keyClick(w, Qt::Key_F1);
-    TfHelp *help = windows->help.get();
+    QTest::keyClick(m_w, Qt::Key_F1);
+    TfHelp *help = m_windows->help.get();
     QVERIFY(QTest::qWaitForWindowActive(help));
     if (onButton) {
         QTest::keyClick(help, Qt::Key_Tab);
@@ -164,8 +164,8 @@ void TestKeyboard::helpCloses()
     QFETCH(bool, onButton);
     QFETCH(int, key);
 
-    QTest::keyClick(w, Qt::Key_F1);
-    TfHelp *help = windows->help.get();
+    QTest::keyClick(m_w, Qt::Key_F1);
+    TfHelp *help = m_windows->help.get();
     QVERIFY(QTest::qWaitForWindowActive(help));
     if (onButton)
         QTest::keyClick(help, Qt::Key_Tab);
@@ -173,25 +173,25 @@ void TestKeyboard::helpCloses()
         QTest::mouseClick(help->memoHelp->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClick(Focused(), Qt::Key(key));
     QVERIFY(!help->isVisible());
-    QVERIFY(w->isVisible());
+    QVERIFY(m_w->isVisible());
 }
 
 // F1 on the main window toggles the help window, as the Help menu item
 // does, and reads the file anew each time it opens.
 void TestKeyboard::f1TogglesHelp()
 {
-    TfHelp *help = windows->help.get();
+    TfHelp *help = m_windows->help.get();
     QTest::keyClick(Focused(), Qt::Key_F1);
     QVERIFY(help->isVisible());
     QCOMPARE(help->memoHelp->document()->firstBlock().text(), "help line 1");
 
     QVERIFY(QTest::qWaitForWindowActive(help));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
     QTest::keyClick(Focused(), Qt::Key_F1);
     QVERIFY(!help->isVisible());
 
-    WriteFile(dir.filePath("help.txt"), "changed\n");
+    WriteFile(m_dir.filePath("help.txt"), "changed\n");
     QTest::keyClick(Focused(), Qt::Key_F1);
     QVERIFY(help->isVisible());
     QCOMPARE(help->memoHelp->toPlainText(), "changed");
@@ -201,24 +201,24 @@ void TestKeyboard::f1TogglesHelp()
 void TestKeyboard::f10OpensMenu()
 {
     QTest::keyClick(Focused(), Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->mTest));
-    QCOMPARE(w->menuBar()->activeAction(), w->mTest->menuAction());
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(m_w->mTest));
+    QCOMPARE(m_w->menuBar()->activeAction(), m_w->mTest->menuAction());
 
-    QTest::keyClick(w->mTest, Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->mSettings));
-    QTest::keyClick(w->mSettings, Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->mHelp));
+    QTest::keyClick(m_w->mTest, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(m_w->mSettings));
+    QTest::keyClick(m_w->mSettings, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(m_w->mHelp));
     // Help, Help: the first item, active as the menu opens; Enter chooses it.
-    QTRY_COMPARE(w->mHelp->activeAction(), w->mHelpHelp);
-    QTest::keyClick(w->mHelp, Qt::Key_Return);
-    QTRY_VERIFY(windows->help->isVisible());
+    QTRY_COMPARE(m_w->mHelp->activeAction(), m_w->mHelpHelp);
+    QTest::keyClick(m_w->mHelp, Qt::Key_Return);
+    QTRY_VERIFY(m_windows->help->isVisible());
 }
 
 // The keys belong to the window; the menu items show no shortcut and no
 // accelerator of their own.
 void TestKeyboard::menuItemsKeepNoShortcut()
 {
-    for (QAction *item : w->findChildren<QAction *>()) {
+    for (QAction *item : m_w->findChildren<QAction *>()) {
         QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
         QVERIFY2(!item->text().contains('&'), qPrintable(item->objectName()));
     }
@@ -240,50 +240,50 @@ void TestKeyboard::irregularOnlyKey()
 {
     QFETCH(QString, test);
     QFETCH(bool, toggles);
-    choose(w->findChild<QAction *>(test));
-    QVERIFY2(w->cbIrreg->toolTip().contains("Ctrl+I"), qPrintable(w->cbIrreg->toolTip()));
+    choose(m_w->findChild<QAction *>(test));
+    QVERIFY2(m_w->cbIrreg->toolTip().contains("Ctrl+I"), qPrintable(m_w->cbIrreg->toolTip()));
 
-    const bool before = w->cbIrreg->isChecked();
+    const bool before = m_w->cbIrreg->isChecked();
     QTest::keyClick(Focused(), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(w->cbIrreg->isChecked(), toggles ? !before : before);
-    QCOMPARE(Focused(), w->btQuestion);
+    QCOMPARE(m_w->cbIrreg->isChecked(), toggles ? !before : before);
+    QCOMPARE(Focused(), m_w->btQuestion);
     if (!toggles)
         return;
     // Also while an answer is being typed.
     QTest::keyClick(Focused(), Qt::Key_Return);
-    QCOMPARE(Focused(), w->edPast);
+    QCOMPARE(Focused(), m_w->edPast);
     QTest::keyClick(Focused(), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(w->cbIrreg->isChecked(), before);
-    QCOMPARE(Focused(), w->edPast);
-    QVERIFY(w->edPast->text().isEmpty());
+    QCOMPARE(m_w->cbIrreg->isChecked(), before);
+    QCOMPARE(Focused(), m_w->edPast);
+    QVERIFY(m_w->edPast->text().isEmpty());
 }
 
 // In the alternate-forms test Enter goes through the boxes in reading order,
 // both simple pasts before the participles; Tab keeps the laid-out order.
 void TestKeyboard::alternatesEnterOrder()
 {
-    choose(w->mTestAlt);
+    choose(m_w->mTestAlt);
     QTest::keyClick(Focused(), Qt::Key_Return);
-    QCOMPARE(Focused(), w->edPast);
-    const QList<QLineEdit *> reading{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2};
+    QCOMPARE(Focused(), m_w->edPast);
+    const QList<QLineEdit *> reading{m_w->edPast, m_w->edPast2, m_w->edParticiple, m_w->edParticiple2};
     for (int i = 1; i < reading.size(); ++i) {
         QTest::keyClicks(Focused(), "x");
         QTest::keyClick(Focused(), Qt::Key_Return);
         QCOMPARE(Focused(), reading[i]);
     }
-    QCOMPARE(w->btQuestion->text(), "Answer");
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
 
-    for (QLineEdit *box : {w->edPast2, w->edParticiple, w->edPast}) {
+    for (QLineEdit *box : {m_w->edPast2, m_w->edParticiple, m_w->edPast}) {
         QTest::keyClick(Focused(), Qt::Key_Backtab);
         QCOMPARE(Focused(), box);
     }
-    for (QLineEdit *box : {w->edParticiple, w->edPast2, w->edParticiple2}) {
+    for (QLineEdit *box : {m_w->edParticiple, m_w->edPast2, m_w->edParticiple2}) {
         QTest::keyClick(Focused(), Qt::Key_Tab);
         QCOMPARE(Focused(), box);
     }
     // Enter in the last box answers.
     QTest::keyClick(Focused(), Qt::Key_Return);
-    QCOMPARE(w->btQuestion->text(), "Question");
+    QCOMPARE(m_w->btQuestion->text(), "Question");
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -61,9 +61,9 @@ class TestListFlow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir root;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_root;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void startWindows(const QString &fixture);
     QString evaluation() const;
@@ -90,7 +90,7 @@ private slots:
 
 void TestListFlow::initTestCase()
 {
-    const QDir folder(root.path());
+    const QDir folder(m_root.path());
     for (const char *fixture : {"twelve", "nine", "empty"}) {
         QVERIFY(folder.mkdir(fixture));
         CopyPictures(folder.filePath(fixture));
@@ -102,32 +102,32 @@ void TestListFlow::initTestCase()
 
 void TestListFlow::cleanup()
 {
-    windows.reset();
-    w = nullptr;
-    CopyPictures(root.filePath("twelve"));
+    m_windows.reset();
+    m_w = nullptr;
+    CopyPictures(m_root.filePath("twelve"));
 }
 
 void TestListFlow::startWindows(const QString &fixture)
 {
-    QVERIFY(QDir::setCurrent(root.filePath(fixture)));
-    windows = CreateWindows();
-    w = windows->main.get();
-    QVERIFY(w->mTestRegIrreg->isEnabled());
-    w->rRandom.Seed(20260301);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_root.filePath(fixture)));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    QVERIFY(m_w->mTestRegIrreg->isEnabled());
+    m_w->rRandom.Seed(20260301);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 // The main window's four evaluation boxes: questions|correct|false|success.
 QString TestListFlow::evaluation() const
 {
-    return QStringList{w->edQuestions->text(), w->edCorrect->text(), w->edFalse->text(), w->edSuccess->text()}.join(
-        '|');
+    return QStringList{m_w->edQuestions->text(), m_w->edCorrect->text(), m_w->edFalse->text(), m_w->edSuccess->text()}
+        .join('|');
 }
 
 bool TestListFlow::countsInRange() const
 {
-    return w->edCorrect->text().toInt() <= w->edQuestions->text().toInt();
+    return m_w->edCorrect->text().toInt() <= m_w->edQuestions->text().toInt();
 }
 
 void TestListFlow::move(const QString &verb)
@@ -188,12 +188,12 @@ void TestListFlow::wholeTest()
     QFETCH(QString, verdicts);
     QFETCH(QStringList, evaluations);
     startWindows("twelve");
-    w->iSetQuestions = 5;
+    m_w->iSetQuestions = 5;
 
     const auto play = [&](QWidget *) {
-        QVERIFY(w->tiList->isActive());
-        QCOMPARE(w->btQuestion->text(), "Start");
-        QVERIFY(!w->btQuestion->isEnabled());
+        QVERIFY(m_w->tiList->isActive());
+        QCOMPARE(m_w->btQuestion->text(), "Start");
+        QVERIFY(!m_w->btQuestion->isEnabled());
         QCOMPARE(evaluation(), "|||");
         if (findRegular)
             Click(fList->rbReg);
@@ -216,16 +216,16 @@ void TestListFlow::wholeTest()
         Press(box, QMessageBox::Ok);
     };
     Modals modals({{"fList", play}, {"endOfTest", endOfTest}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
 
     QCOMPARE(modals.log, QStringList({"fList", "endOfTest"}));
     QCOMPARE(atEnd, "End of test|list shown|" + evaluations.last());
     QVERIFY(!fList->isVisible());
-    QVERIFY(!w->tiList->isActive());
+    QVERIFY(!m_w->tiList->isActive());
     QCOMPARE(evaluation(), evaluations.last());
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(!w->btQuestion->isEnabled());
-    QCOMPARE(w->iQuestion, 1);
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(!m_w->btQuestion->isEnabled());
+    QCOMPARE(m_w->iQuestion, 1);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -234,7 +234,7 @@ void TestListFlow::wholeTest()
 void TestListFlow::testChosenBehindTheEndBox()
 {
     startWindows("twelve");
-    w->iSetQuestions = 5;
+    m_w->iSetQuestions = 5;
     const auto play = [&](QWidget *) {
         for (int q = 1; q <= 5; ++q) {
             Click(fList->btQuestion);
@@ -242,22 +242,22 @@ void TestListFlow::testChosenBehindTheEndBox()
         }
     };
     const auto endOfTest = [&](QWidget *box) {
-        QMetaObject::invokeMethod(w->mTestConj, &QAction::trigger, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_w->mTestConj, &QAction::trigger, Qt::QueuedConnection);
         QTimer::singleShot(50, box, [box] { Press(box, QMessageBox::Ok); });
     };
     Modals modals({{"fList", play}, {"endOfTest", endOfTest}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
     QCoreApplication::processEvents();
 
     QCOMPARE(modals.log, QStringList({"fList", "endOfTest"}));
     QVERIFY(!fList->isVisible());
-    QVERIFY(!w->tiList->isActive());
-    QCOMPARE(w->iTest, kConjugationTest);
-    QCOMPARE(w->stTitle->text(), TestTitle(kConjugationTest));
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(w->btQuestion->isEnabled());
-    Click(w->btQuestion);
-    QCOMPARE(w->laQuestion->text(), QString("Question 1/5"));
+    QVERIFY(!m_w->tiList->isActive());
+    QCOMPARE(m_w->iTest, kConjugationTest);
+    QCOMPARE(m_w->stTitle->text(), TestTitle(kConjugationTest));
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(m_w->btQuestion->isEnabled());
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->laQuestion->text(), QString("Question 1/5"));
 }
 
 void TestListFlow::closedEarly_data()
@@ -285,7 +285,7 @@ void TestListFlow::closedEarly()
     QFETCH(QString, how);
     QFETCH(QString, shown);
     startWindows("twelve");
-    w->iSetQuestions = 5;
+    m_w->iSetQuestions = 5;
 
     const auto closeEarly = [&](QWidget *) {
         if (when != "ready")
@@ -302,15 +302,15 @@ void TestListFlow::closedEarly()
         }
     };
     Modals modals({{"fList", closeEarly}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
 
     QCOMPARE(modals.log, QStringList{"fList"});
     QVERIFY(!fList->isVisible());
-    QVERIFY(!w->tiList->isActive());
+    QVERIFY(!m_w->tiList->isActive());
     QCOMPARE(evaluation(), shown);
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(!w->btQuestion->isEnabled());
-    QCOMPARE(w->iQuestion, 1);
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(!m_w->btQuestion->isEnabled());
+    QCOMPARE(m_w->iQuestion, 1);
 }
 
 void TestListFlow::secondTest_data()
@@ -343,10 +343,10 @@ void TestListFlow::secondTest()
             Click(fList->btClose);
     };
     const auto endOfTest = [](QWidget *box) { Press(box, QMessageBox::Ok); };
-    w->iSetQuestions = firstQuestions;
+    m_w->iSetQuestions = firstQuestions;
     {
         Modals first({{"fList", playFirst}, {"endOfTest", endOfTest}});
-        w->mTestRegIrreg->trigger();
+        m_w->mTestRegIrreg->trigger();
         QCOMPARE(first.log, firstLog);
     }
     const QString lastCaption = QString("Question %1/%2").arg(answered).arg(firstQuestions);
@@ -372,13 +372,13 @@ void TestListFlow::secondTest()
         QTRY_COMPARE(evaluation(), "1|1|0|100%");
         Click(fList->btClose);
     };
-    w->iSetQuestions = 6;
+    m_w->iSetQuestions = 6;
     Modals second({{"fList", playSecond}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
 
     QCOMPARE(second.log, QStringList{"fList"});
     QCOMPARE(evaluation(), "1|1|0|100%");
-    QVERIFY(!w->tiList->isActive());
+    QVERIFY(!m_w->tiList->isActive());
 }
 
 void TestListFlow::tooFewVerbs_data()
@@ -403,9 +403,9 @@ void TestListFlow::tooFewVerbs()
     QFETCH(int, verbs);
     QFETCH(QStringList, withFiveItems);
     startWindows(fixture);
-    w->iSetQuestions = 5;
+    m_w->iSetQuestions = 5;
     if (items == 15)
-        w->mSettingsLItems15->trigger();
+        m_w->mSettingsLItems15->trigger();
 
     QString text;
     const auto tellsNumbers = [&](int needed) {
@@ -419,14 +419,14 @@ void TestListFlow::tooFewVerbs()
     };
     {
         Modals refused({{"tooFewVerbs", tooFew}});
-        w->mTestRegIrreg->trigger();
+        m_w->mTestRegIrreg->trigger();
         QCOMPARE(refused.log, QStringList{"tooFewVerbs"});
     }
     tellsNumbers(items);
     QVERIFY(!fList->isVisible());
-    QVERIFY(!w->tiList->isActive());
-    QCOMPARE(w->iQuestion, 0);
-    QCOMPARE(w->btQuestion->text(), "Start");
+    QVERIFY(!m_w->tiList->isActive());
+    QCOMPARE(m_w->iQuestion, 0);
+    QCOMPARE(m_w->btQuestion->text(), "Start");
 
     const auto playOne = [&](QWidget *) {
         Click(fList->btQuestion);
@@ -437,10 +437,10 @@ void TestListFlow::tooFewVerbs()
         QTRY_COMPARE(evaluation(), "1|1|0|100%");
         Click(fList->btClose);
     };
-    w->mSettingsLItems5->trigger();
+    m_w->mSettingsLItems5->trigger();
     text.clear();
     Modals shorter({{"tooFewVerbs", tooFew}, {"fList", playOne}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
     QCOMPARE(shorter.log, withFiveItems);
     if (withFiveItems.contains("tooFewVerbs"))
         tellsNumbers(5);
@@ -464,7 +464,7 @@ void TestListFlow::missingPicture()
     QFETCH(bool, right);
     startWindows("twelve");
     QVERIFY(QFile::remove(picture));
-    w->iSetQuestions = 5;
+    m_w->iSetQuestions = 5;
     const auto judged = [&](int q) { return right ? QString("%1|%1|0|100%").arg(q) : QString("%1|0|%1|0%").arg(q); };
 
     QStringList reports;
@@ -498,7 +498,7 @@ void TestListFlow::missingPicture()
         Press(box, QMessageBox::Ok);
     };
     Modals modals({{"fList", play}, {"errorReport", errorReport}, {"endOfTest", endOfTest}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
 
     QStringList log{"fList"};
     for (int q = 1; q <= 5; ++q)
@@ -509,7 +509,7 @@ void TestListFlow::missingPicture()
     QVERIFY(inRange);
     QCOMPARE(atEnd, judged(5));
     QVERIFY(!fList->isVisible());
-    QVERIFY(!w->tiList->isActive());
+    QVERIFY(!m_w->tiList->isActive());
 }
 
 QTEST_MAIN(TestListFlow)

@@ -28,10 +28,10 @@ class TestListKeys : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir pictures;
-    std::unique_ptr<TfList> w;
-    TVerbs verbs;
-    Random random;
+    QTemporaryDir m_pictures;
+    std::unique_ptr<TfList> m_w;
+    TVerbs m_verbs;
+    Random m_random;
 
     void startList();
     void tabTo(const char *name);
@@ -56,34 +56,34 @@ void TestListKeys::initTestCase()
 {
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg"})
-        QVERIFY(QFile::copy(data.filePath(name), pictures.filePath(name)));
+        QVERIFY(QFile::copy(data.filePath(name), m_pictures.filePath(name)));
 }
 
 void TestListKeys::init()
 {
-    QVERIFY(QDir::setCurrent(pictures.path()));
-    w = std::make_unique<TfList>();
-    random.Seed(20240611);
+    QVERIFY(QDir::setCurrent(m_pictures.path()));
+    m_w = std::make_unique<TfList>();
+    m_random.Seed(20240611);
 }
 
 void TestListKeys::cleanup()
 {
-    w.reset();
+    m_w.reset();
 }
 
 // The main window's hand-over, then "Start" pressed from the keyboard: a
 // list of five verbs is drawn.
 void TestListKeys::startList()
 {
-    verbs = {MakeVerb("walk", false, true), MakeVerb("go", true, false), MakeVerb("play", false, true),
-             MakeVerb("see", true, false), MakeVerb("get", true, false)};
-    w->Prepare(verbs, random, 2, 5);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    m_verbs = {MakeVerb("walk", false, true), MakeVerb("go", true, false), MakeVerb("play", false, true),
+               MakeVerb("see", true, false), MakeVerb("get", true, false)};
+    m_w->Prepare(m_verbs, m_random, 2, 5);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     tabTo("btQuestion");
     key(Qt::Key_Return);
-    QCOMPARE(w->lbVerbs->count(), 5);
-    QCOMPARE(w->btQuestion->text(), "Answer");
+    QCOMPARE(m_w->lbVerbs->count(), 5);
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
 }
 
 void TestListKeys::tabTo(const char *name)
@@ -123,18 +123,18 @@ void TestListKeys::buttonSteersItsList()
     QFETCH(QList<int>, keys);
     QFETCH(int, row);
     startList();
-    const QStringList drawn = Entries(w->lbVerbs);
+    const QStringList drawn = Entries(m_w->lbVerbs);
     tabTo("btVerbAdd");
     for (const int k : keys)
         key(k);
     QCOMPARE(Focused(), "btVerbAdd");
-    QCOMPARE(w->lbVerbs->currentRow(), row);
-    QCOMPARE(w->lbVerbs->selectedItems().size(), 1);
-    QCOMPARE(w->lbAnswers->currentRow(), -1);
+    QCOMPARE(m_w->lbVerbs->currentRow(), row);
+    QCOMPARE(m_w->lbVerbs->selectedItems().size(), 1);
+    QCOMPARE(m_w->lbAnswers->currentRow(), -1);
 
     key(Qt::Key_Return);
-    QCOMPARE(Entries(w->lbAnswers), QStringList{drawn[row]});
-    QVERIFY(!Entries(w->lbVerbs).contains(drawn[row]));
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList{drawn[row]});
+    QVERIFY(!Entries(m_w->lbVerbs).contains(drawn[row]));
     QCOMPARE(Focused(), "btVerbAdd");
 }
 
@@ -142,23 +142,23 @@ void TestListKeys::buttonSteersItsList()
 void TestListKeys::moveBackByKeys()
 {
     startList();
-    const QStringList drawn = Entries(w->lbVerbs);
+    const QStringList drawn = Entries(m_w->lbVerbs);
     tabTo("btVerbAdd");
     for (int i = 0; i < 3; ++i) {
         key(Qt::Key_Down);
         key(Qt::Key_Space);
     }
-    QCOMPARE(w->lbAnswers->count(), 3);
-    const QStringList answers = Entries(w->lbAnswers);
+    QCOMPARE(m_w->lbAnswers->count(), 3);
+    const QStringList answers = Entries(m_w->lbAnswers);
     tabTo("btVerbRemove");
     key(Qt::Key_Down);
     key(Qt::Key_End);
-    QCOMPARE(w->lbAnswers->currentRow(), 2);
+    QCOMPARE(m_w->lbAnswers->currentRow(), 2);
     key(Qt::Key_Up);
     key(Qt::Key_Return);
-    QCOMPARE(Entries(w->lbAnswers), (QStringList{answers[0], answers[2]}));
-    QCOMPARE(Entries(w->lbVerbs).last(), answers[1]);
-    QCOMPARE(w->lbVerbs->count() + w->lbAnswers->count(), drawn.size());
+    QCOMPARE(Entries(m_w->lbAnswers), (QStringList{answers[0], answers[2]}));
+    QCOMPARE(Entries(m_w->lbVerbs).last(), answers[1]);
+    QCOMPARE(m_w->lbVerbs->count() + m_w->lbAnswers->count(), drawn.size());
 }
 
 void TestListKeys::entryMoves_data()
@@ -187,8 +187,8 @@ void TestListKeys::entryMoves()
             key(Qt::Key_Return);
         }
     }
-    QListWidget *from = fromAnswers ? w->lbAnswers : w->lbVerbs;
-    QListWidget *to = fromAnswers ? w->lbVerbs : w->lbAnswers;
+    QListWidget *from = fromAnswers ? m_w->lbAnswers : m_w->lbVerbs;
+    QListWidget *to = fromAnswers ? m_w->lbVerbs : m_w->lbAnswers;
     const int before = to->count();
     const QString entry = from->item(1)->text();
     const QPoint at = from->visualItemRect(from->item(1)).center();
@@ -220,21 +220,21 @@ void TestListKeys::nothingMovesAfterVerdict()
     startList();
     tabTo("btQuestion");
     key(Qt::Key_Return);
-    QCOMPARE(w->btQuestion->text(), "Question");
-    const QStringList judged = Entries(w->lbVerbs);
-    const QPoint at = w->lbVerbs->visualItemRect(w->lbVerbs->item(0)).center();
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    const QStringList judged = Entries(m_w->lbVerbs);
+    const QPoint at = m_w->lbVerbs->visualItemRect(m_w->lbVerbs->item(0)).center();
     if (how == "button") {
-        w->btVerbAdd->setFocus();
-        QTest::keyClick(w->btVerbAdd, Qt::Key_Down);
-        QTest::keyClick(w->btVerbAdd, Qt::Key_Return);
+        m_w->btVerbAdd->setFocus();
+        QTest::keyClick(m_w->btVerbAdd, Qt::Key_Down);
+        QTest::keyClick(m_w->btVerbAdd, Qt::Key_Return);
     } else if (how == "list") {
-        QTest::mouseClick(w->lbVerbs->viewport(), Qt::LeftButton, {}, at);
-        QTest::keyClick(w->lbVerbs, Qt::Key_Return);
+        QTest::mouseClick(m_w->lbVerbs->viewport(), Qt::LeftButton, {}, at);
+        QTest::keyClick(m_w->lbVerbs, Qt::Key_Return);
     } else {
-        QTest::mouseDClick(w->lbVerbs->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(m_w->lbVerbs->viewport(), Qt::LeftButton, {}, at);
     }
-    QCOMPARE(Entries(w->lbVerbs), judged);
-    QCOMPARE(w->lbAnswers->count(), 0);
+    QCOMPARE(Entries(m_w->lbVerbs), judged);
+    QCOMPARE(m_w->lbAnswers->count(), 0);
 }
 
 // The keys that steer the lists leave Tab where it was: the lists are still
@@ -245,8 +245,8 @@ void TestListKeys::tabStopsKept()
     tabTo("btVerbAdd");
     const QStringList chain = TabChain(5);
     QCOMPARE(chain, (QStringList{"btVerbAdd", "btVerbRemove", "btClose", "btQuestion", "btVerbAdd"}));
-    QCOMPARE(w->lbVerbs->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(w->lbAnswers->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(m_w->lbVerbs->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(m_w->lbAnswers->focusPolicy(), Qt::ClickFocus);
 }
 
 QTEST_MAIN(TestListKeys)

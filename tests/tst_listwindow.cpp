@@ -48,11 +48,11 @@ class TestListWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir pictures;
-    QTemporaryDir noPictures;
-    std::unique_ptr<TfList> w;
-    TVerbs verbs;
-    Random random{20240611};
+    QTemporaryDir m_pictures;
+    QTemporaryDir m_noPictures;
+    std::unique_ptr<TfList> m_w;
+    TVerbs m_verbs;
+    Random m_random{20240611};
 
     void showWindow();
     void handOver(TVerbs table, std::int32_t questions, std::int32_t listItems = 5);
@@ -92,32 +92,32 @@ private slots:
 
 void TestListWindow::initTestCase()
 {
-    CopyPictures(pictures.path());
+    CopyPictures(m_pictures.path());
 }
 
 void TestListWindow::init()
 {
-    QVERIFY(QDir::setCurrent(pictures.path()));
-    w = std::make_unique<TfList>();
-    random.Seed(20240611);
+    QVERIFY(QDir::setCurrent(m_pictures.path()));
+    m_w = std::make_unique<TfList>();
+    m_random.Seed(20240611);
 }
 
 void TestListWindow::cleanup()
 {
-    w.reset();
+    m_w.reset();
 }
 
 void TestListWindow::showWindow()
 {
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
 }
 
 // What the main window does before it shows the list window.
 void TestListWindow::handOver(TVerbs table, std::int32_t questions, std::int32_t listItems)
 {
-    verbs = std::move(table);
-    w->Prepare(verbs, random, questions, listItems);
+    m_verbs = std::move(table);
+    m_w->Prepare(m_verbs, m_random, questions, listItems);
     showWindow();
 }
 
@@ -132,24 +132,24 @@ void TestListWindow::select(QListWidget *list, const QString &entry)
 void TestListWindow::move(const QString &entry, QListWidget *from)
 {
     select(from, entry);
-    Click(from == w->lbVerbs ? w->btVerbAdd : w->btVerbRemove);
+    Click(from == m_w->lbVerbs ? m_w->btVerbAdd : m_w->btVerbRemove);
 }
 
 void TestListWindow::moveAll(const QStringList &entries)
 {
     for (const QString &entry : entries)
-        move(entry, w->lbVerbs);
+        move(entry, m_w->lbVerbs);
 }
 
 void TestListWindow::window()
 {
     showWindow();
-    QCOMPARE(w->windowTitle(), "Orvelle: English verbs");
-    QCOMPARE(w->size(), QSize(524, 670));
-    QCOMPARE(w->minimumSize(), QSize(524, 670));
-    QCOMPARE(w->maximumSize(), QSize(524, 670));
-    QCOMPARE(w->pos(), QPoint(952, 96));
-    const Qt::WindowFlags flags = w->windowFlags();
+    QCOMPARE(m_w->windowTitle(), "Orvelle: English verbs");
+    QCOMPARE(m_w->size(), QSize(524, 670));
+    QCOMPARE(m_w->minimumSize(), QSize(524, 670));
+    QCOMPARE(m_w->maximumSize(), QSize(524, 670));
+    QCOMPARE(m_w->pos(), QPoint(952, 96));
+    const Qt::WindowFlags flags = m_w->windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
     for (const Qt::WindowType button :
          {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
@@ -214,9 +214,9 @@ void TestListWindow::layout()
     QFETCH(bool, autoSized);
     showWindow();
 
-    auto *c = w->findChild<QWidget *>(name);
+    auto *c = m_w->findChild<QWidget *>(name);
     QVERIFY(c);
-    QCOMPARE(c->parentWidget(), w.get());
+    QCOMPARE(c->parentWidget(), m_w.get());
     QCOMPARE(QByteArray(c->metaObject()->className()), kind);
     QVERIFY(c->isVisible());
     CheckPlaced(c, geometry, autoSized);
@@ -239,19 +239,19 @@ void TestListWindow::layout()
 void TestListWindow::initialState()
 {
     showWindow();
-    QCOMPARE(w->font().pixelSize(), 17);
-    for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    QCOMPARE(m_w->font().pixelSize(), 17);
+    for (QWidget *c : m_w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
-    QVERIFY(w->rbIrreg->isChecked());
-    QVERIFY(!w->rbReg->isChecked());
-    QVERIFY(!w->cbInclude->isChecked());
-    QVERIFY(w->imEval->IsEmpty());
-    for (QListWidget *list : {w->lbVerbs, w->lbAnswers}) {
+    QVERIFY(m_w->rbIrreg->isChecked());
+    QVERIFY(!m_w->rbReg->isChecked());
+    QVERIFY(!m_w->cbInclude->isChecked());
+    QVERIFY(m_w->imEval->IsEmpty());
+    for (QListWidget *list : {m_w->lbVerbs, m_w->lbAnswers}) {
         QCOMPARE(list->count(), 0);
         QVERIFY(!list->isSortingEnabled());
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     }
-    for (Button *button : {w->btVerbAdd, w->btVerbRemove, w->btQuestion, w->btClose})
+    for (Button *button : {m_w->btVerbAdd, m_w->btVerbRemove, m_w->btQuestion, m_w->btClose})
         QVERIFY(!button->autoDefault() && !button->isDefault());
 }
 
@@ -280,18 +280,18 @@ void TestListWindow::tabOrder()
     showWindow();
 
     QStringList focusChain;
-    for (QWidget *c = w->nextInFocusChain(); c != w.get(); c = c->nextInFocusChain()) {
-        if (c->parentWidget() == w.get() && c->focusPolicy() != Qt::NoFocus)
+    for (QWidget *c = m_w->nextInFocusChain(); c != m_w.get(); c = c->nextInFocusChain()) {
+        if (c->parentWidget() == m_w.get() && c->focusPolicy() != Qt::NoFocus)
             focusChain << c->objectName();
     }
     QCOMPARE(focusChain, QStringList({"rbIrreg", "rbReg", "cbInclude", "lbAnswers", "lbVerbs", "btVerbAdd",
                                       "btVerbRemove", "btClose", "btQuestion"}));
-    QCOMPARE(w->lbAnswers->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(w->lbVerbs->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(m_w->lbAnswers->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(m_w->lbVerbs->focusPolicy(), Qt::ClickFocus);
 
     if (regularChecked)
-        Click(w->rbReg);
-    w->btQuestion->setFocus();
+        Click(m_w->rbReg);
+    m_w->btQuestion->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(TabChain(chain.size()), chain);
 }
@@ -301,47 +301,47 @@ void TestListWindow::tabOrder()
 void TestListWindow::radioCaption()
 {
     showWindow();
-    Click(w->rbReg);
-    QVERIFY(w->rbReg->isChecked() && !w->rbIrreg->isChecked());
-    QCOMPARE(w->laAnswers->text(), "Regular verb list:");
-    Click(w->cbInclude);
-    QCOMPARE(w->laAnswers->text(), "Regular verb list:");
-    Click(w->rbIrreg);
-    QVERIFY(!w->rbReg->isChecked() && w->rbIrreg->isChecked());
-    QCOMPARE(w->laAnswers->text(), "Irregular verb list:");
-    QVERIFY2(w->laAnswers->width() >= w->laAnswers->sizeHint().width(), "caption cut");
+    Click(m_w->rbReg);
+    QVERIFY(m_w->rbReg->isChecked() && !m_w->rbIrreg->isChecked());
+    QCOMPARE(m_w->laAnswers->text(), "Regular verb list:");
+    Click(m_w->cbInclude);
+    QCOMPARE(m_w->laAnswers->text(), "Regular verb list:");
+    Click(m_w->rbIrreg);
+    QVERIFY(!m_w->rbReg->isChecked() && m_w->rbIrreg->isChecked());
+    QCOMPARE(m_w->laAnswers->text(), "Irregular verb list:");
+    QVERIFY2(m_w->laAnswers->width() >= m_w->laAnswers->sizeHint().width(), "caption cut");
 }
 
 void TestListWindow::startDrawsQuestionOne()
 {
     handOver(FiveVerbs(), 5);
-    w->iQuestion = 4;
-    w->iCorrect = 3;
-    Click(w->btQuestion);
+    m_w->iQuestion = 4;
+    m_w->iCorrect = 3;
+    Click(m_w->btQuestion);
 
-    QCOMPARE(w->laQuestion->text(), "Question 1/5");
-    QVERIFY2(w->laQuestion->width() >= w->laQuestion->sizeHint().width(), "caption cut");
-    QCOMPARE(w->iQuestion, 1);
-    QCOMPARE(w->iCorrect, 0);
-    QCOMPARE(w->btQuestion->text(), "Answer");
-    for (QWidget *c : std::initializer_list<QWidget *>{w->rbReg, w->rbIrreg, w->cbInclude})
+    QCOMPARE(m_w->laQuestion->text(), "Question 1/5");
+    QVERIFY2(m_w->laQuestion->width() >= m_w->laQuestion->sizeHint().width(), "caption cut");
+    QCOMPARE(m_w->iQuestion, 1);
+    QCOMPARE(m_w->iCorrect, 0);
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
+    for (QWidget *c : std::initializer_list<QWidget *>{m_w->rbReg, m_w->rbIrreg, m_w->cbInclude})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    QVERIFY(w->btVerbAdd->isEnabled() && w->btVerbRemove->isEnabled());
+    QVERIFY(m_w->btVerbAdd->isEnabled() && m_w->btVerbRemove->isEnabled());
     const QString see = Latin1("s\351e");
-    QStringList drawn = Entries(w->lbVerbs);
+    QStringList drawn = Entries(m_w->lbVerbs);
     drawn.sort();
     QCOMPARE(drawn, QStringList({"dream", "go", "play", see, "walk"}));
-    QCOMPARE(w->lbAnswers->count(), 0);
-    QVERIFY(!w->bEvalChanged);
+    QCOMPARE(m_w->lbAnswers->count(), 0);
+    QVERIFY(!m_w->bEvalChanged);
     // Irregular verbs without a regular form, in drawn order.
     QStringList inDrawnOrder;
-    for (const QString &entry : Entries(w->lbVerbs)) {
+    for (const QString &entry : Entries(m_w->lbVerbs)) {
         if (entry == "go" || entry == see)
             inDrawnOrder << entry;
     }
-    QCOMPARE(w->iAnswers, 2);
-    QCOMPARE(w->aAnswers.size(), 2u);
-    QCOMPARE(QStringList({Latin1(w->aAnswers[0].c_str()), Latin1(w->aAnswers[1].c_str())}), inDrawnOrder);
+    QCOMPARE(m_w->iAnswers, 2);
+    QCOMPARE(m_w->aAnswers.size(), 2u);
+    QCOMPARE(QStringList({Latin1(m_w->aAnswers[0].c_str()), Latin1(m_w->aAnswers[1].c_str())}), inDrawnOrder);
 }
 
 // Many lists from a table with repeated infinitives: each list holds five
@@ -353,35 +353,35 @@ void TestListWindow::listsHoldDifferentInfinitives()
     QStringList previous;
     bool repeated = false;
     for (int question = 1; question <= 40; ++question) {
-        Click(w->btQuestion);
-        QCOMPARE(w->laQuestion->text(), QString("Question %1/40").arg(question));
-        const QStringList entries = Entries(w->lbVerbs);
+        Click(m_w->btQuestion);
+        QCOMPARE(m_w->laQuestion->text(), QString("Question %1/40").arg(question));
+        const QStringList entries = Entries(m_w->lbVerbs);
         QCOMPARE(entries.size(), 5);
         QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), 5);
-        QCOMPARE(w->lbAnswers->count(), 0);
+        QCOMPARE(m_w->lbAnswers->count(), 0);
         for (const QString &entry : entries)
             repeated = repeated || previous.contains(entry);
         previous = entries;
         seen.unite(QSet<QString>(entries.begin(), entries.end()));
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
     }
     QVERIFY(repeated);
     QCOMPARE(seen, QSet<QString>({"go", "walk", "learn", "play", "Go", "get"}));
-    QVERIFY(w->bTestDone);
+    QVERIFY(m_w->bTestDone);
 }
 
 void TestListWindow::moveWithNothingSelected()
 {
     handOver(FiveVerbs(), 5);
-    Click(w->btQuestion);
-    move("walk", w->lbVerbs);
-    const QStringList verbsBefore = Entries(w->lbVerbs);
-    QCOMPARE(Entries(w->lbAnswers), QStringList{"walk"});
+    Click(m_w->btQuestion);
+    move("walk", m_w->lbVerbs);
+    const QStringList verbsBefore = Entries(m_w->lbVerbs);
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList{"walk"});
 
-    Click(w->btVerbAdd);
-    Click(w->btVerbRemove);
-    QCOMPARE(Entries(w->lbVerbs), verbsBefore);
-    QCOMPARE(Entries(w->lbAnswers), QStringList{"walk"});
+    Click(m_w->btVerbAdd);
+    Click(m_w->btVerbRemove);
+    QCOMPARE(Entries(m_w->lbVerbs), verbsBefore);
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList{"walk"});
 }
 
 // A moved entry goes to the end of the other list, also on its way back,
@@ -389,23 +389,23 @@ void TestListWindow::moveWithNothingSelected()
 void TestListWindow::moveSelected()
 {
     handOver(FiveVerbs(), 5);
-    Click(w->btQuestion);
-    QStringList left = Entries(w->lbVerbs);
+    Click(m_w->btQuestion);
+    QStringList left = Entries(m_w->lbVerbs);
     const QString first = left.at(0), third = left.at(2);
 
-    move(third, w->lbVerbs);
-    move(first, w->lbVerbs);
+    move(third, m_w->lbVerbs);
+    move(first, m_w->lbVerbs);
     left.removeAll(third);
     left.removeAll(first);
-    QCOMPARE(Entries(w->lbVerbs), left);
-    QCOMPARE(Entries(w->lbAnswers), QStringList({third, first}));
-    QVERIFY(w->lbVerbs->selectedItems().isEmpty());
+    QCOMPARE(Entries(m_w->lbVerbs), left);
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList({third, first}));
+    QVERIFY(m_w->lbVerbs->selectedItems().isEmpty());
 
-    move(third, w->lbAnswers);
-    QCOMPARE(Entries(w->lbVerbs), left << third);
-    QCOMPARE(Entries(w->lbAnswers), QStringList{first});
-    QVERIFY(w->lbVerbs->selectedItems().isEmpty());
-    QVERIFY(w->lbAnswers->selectedItems().isEmpty());
+    move(third, m_w->lbAnswers);
+    QCOMPARE(Entries(m_w->lbVerbs), left << third);
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList{first});
+    QVERIFY(m_w->lbVerbs->selectedItems().isEmpty());
+    QVERIFY(m_w->lbAnswers->selectedItems().isEmpty());
 }
 
 void TestListWindow::correctAnswer_data()
@@ -430,35 +430,35 @@ void TestListWindow::correctAnswer()
     QFETCH(QStringList, expected);
     handOver(FiveVerbs(), 3);
 
-    Click(findRegular ? w->rbReg : w->rbIrreg);
+    Click(findRegular ? m_w->rbReg : m_w->rbIrreg);
     if (include)
-        Click(w->cbInclude);
-    Click(w->btQuestion);
-    Click(w->btQuestion);
-    Click(w->btQuestion);
-    QCOMPARE(w->iQuestion, 2);
-    QCOMPARE(w->iCorrect, 0);
-    w->bEvalChanged = false;
+        Click(m_w->cbInclude);
+    Click(m_w->btQuestion);
+    Click(m_w->btQuestion);
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->iQuestion, 2);
+    QCOMPARE(m_w->iCorrect, 0);
+    m_w->bEvalChanged = false;
 
     moveAll(expected);
-    const QStringList left = Entries(w->lbVerbs);
-    Click(w->btQuestion);
+    const QStringList left = Entries(m_w->lbVerbs);
+    Click(m_w->btQuestion);
 
-    QCOMPARE(w->iCorrect, 1);
-    QCOMPARE(w->iUserAnswers, expected.size());
-    QCOMPARE(Entries(w->lbAnswers), expected);
-    QCOMPARE(Entries(w->lbVerbs), left);
-    QVERIFY(!w->imEval->IsEmpty());
-    QVERIFY(w->bEvalChanged);
-    QVERIFY(!w->bClose && !w->bTestDone);
-    QCOMPARE(w->btQuestion->text(), "Question");
-    QVERIFY(!w->btVerbAdd->isEnabled() && !w->btVerbRemove->isEnabled());
+    QCOMPARE(m_w->iCorrect, 1);
+    QCOMPARE(m_w->iUserAnswers, expected.size());
+    QCOMPARE(Entries(m_w->lbAnswers), expected);
+    QCOMPARE(Entries(m_w->lbVerbs), left);
+    QVERIFY(!m_w->imEval->IsEmpty());
+    QVERIFY(m_w->bEvalChanged);
+    QVERIFY(!m_w->bClose && !m_w->bTestDone);
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    QVERIFY(!m_w->btVerbAdd->isEnabled() && !m_w->btVerbRemove->isEnabled());
 
     // The next question starts clean.
-    Click(w->btQuestion);
-    QVERIFY(w->imEval->IsEmpty());
-    QCOMPARE(w->lbAnswers->count(), 0);
-    QCOMPARE(w->laQuestion->text(), "Question 3/3");
+    Click(m_w->btQuestion);
+    QVERIFY(m_w->imEval->IsEmpty());
+    QCOMPARE(m_w->lbAnswers->count(), 0);
+    QCOMPARE(m_w->laQuestion->text(), "Question 3/3");
 }
 
 // A regular list drawn only from irregular verbs expects nothing: leaving
@@ -466,18 +466,18 @@ void TestListWindow::correctAnswer()
 void TestListWindow::nothingExpected()
 {
     handOver(IrregularOnly(), 2);
-    Click(w->rbReg);
-    Click(w->btQuestion);
-    QCOMPARE(w->iAnswers, 0);
-    Click(w->btQuestion);
-    QCOMPARE(w->iCorrect, 1);
+    Click(m_w->rbReg);
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->iAnswers, 0);
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->iCorrect, 1);
 
-    Click(w->btQuestion);
-    move("get", w->lbVerbs);
-    Click(w->btQuestion);
-    QCOMPARE(w->iCorrect, 1);
-    QCOMPARE(Entries(w->lbAnswers), QStringList{"GET"});
-    QVERIFY(!Entries(w->lbVerbs).join(' ').contains(QRegularExpression("[A-Z]")));
+    Click(m_w->btQuestion);
+    move("get", m_w->lbVerbs);
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->iCorrect, 1);
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList{"GET"});
+    QVERIFY(!Entries(m_w->lbVerbs).join(' ').contains(QRegularExpression("[A-Z]")));
 }
 
 // Marks are the upper-case form, in place: expected verbs left behind and
@@ -485,23 +485,23 @@ void TestListWindow::nothingExpected()
 void TestListWindow::falseAnswerMarks()
 {
     handOver(FiveVerbs(), 5);
-    Click(w->btQuestion);
-    move("go", w->lbVerbs);
-    move("walk", w->lbVerbs);
-    move("dream", w->lbVerbs);
-    QStringList left = Entries(w->lbVerbs);
-    Click(w->btQuestion);
+    Click(m_w->btQuestion);
+    move("go", m_w->lbVerbs);
+    move("walk", m_w->lbVerbs);
+    move("dream", m_w->lbVerbs);
+    QStringList left = Entries(m_w->lbVerbs);
+    Click(m_w->btQuestion);
 
-    QCOMPARE(w->iCorrect, 0);
-    QCOMPARE(w->iUserAnswers, 3);
-    QCOMPARE(w->aUserAnswers, std::vector<std::string>({"go", "walk", "dream"}));
-    QCOMPARE(Entries(w->lbAnswers), QStringList({"go", "WALK", "DREAM"}));
+    QCOMPARE(m_w->iCorrect, 0);
+    QCOMPARE(m_w->iUserAnswers, 3);
+    QCOMPARE(m_w->aUserAnswers, std::vector<std::string>({"go", "walk", "dream"}));
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList({"go", "WALK", "DREAM"}));
     left.replace(left.indexOf(Latin1("s\351e")), Latin1("S\351E"));
-    QCOMPARE(Entries(w->lbVerbs), left);
-    QVERIFY(!w->imEval->IsEmpty());
-    QVERIFY(w->bEvalChanged);
-    QCOMPARE(w->btQuestion->text(), "Question");
-    QVERIFY(!w->btVerbAdd->isEnabled() && !w->btVerbRemove->isEnabled());
+    QCOMPARE(Entries(m_w->lbVerbs), left);
+    QVERIFY(!m_w->imEval->IsEmpty());
+    QVERIFY(m_w->bEvalChanged);
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    QVERIFY(!m_w->btVerbAdd->isEnabled() && !m_w->btVerbRemove->isEnabled());
 }
 
 // The verdict on the last question ends the test and asks for the close;
@@ -509,50 +509,50 @@ void TestListWindow::falseAnswerMarks()
 void TestListWindow::lastQuestion()
 {
     handOver(FiveVerbs(), 2);
-    Click(w->rbReg);
-    Click(w->btQuestion);
+    Click(m_w->rbReg);
+    Click(m_w->btQuestion);
     moveAll({"walk", "play"});
-    Click(w->btQuestion);
-    Click(w->btQuestion);
-    QVERIFY(!w->bTestDone && !w->bClose);
+    Click(m_w->btQuestion);
+    Click(m_w->btQuestion);
+    QVERIFY(!m_w->bTestDone && !m_w->bClose);
     moveAll({"walk", "play"});
-    Click(w->btQuestion);
+    Click(m_w->btQuestion);
 
-    QCOMPARE(w->iQuestion, 2);
-    QCOMPARE(w->iCorrect, 2);
-    QVERIFY(w->bTestDone);
-    QVERIFY(w->bClose);
-    QVERIFY(w->bEvalChanged);
-    QCOMPARE(w->btQuestion->text(), "Answer");
-    QVERIFY(!w->btVerbAdd->isEnabled());
-    QVERIFY(w->isVisible());
+    QCOMPARE(m_w->iQuestion, 2);
+    QCOMPARE(m_w->iCorrect, 2);
+    QVERIFY(m_w->bTestDone);
+    QVERIFY(m_w->bClose);
+    QVERIFY(m_w->bEvalChanged);
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
+    QVERIFY(!m_w->btVerbAdd->isEnabled());
+    QVERIFY(m_w->isVisible());
 
-    w->CloseShowing();
+    m_w->CloseShowing();
     handOver(FiveVerbs(), 3);
-    QCOMPARE(w->laQuestion->text(), "Question 2/2");
-    QVERIFY(w->rbReg->isChecked());
-    Click(w->btQuestion);
-    QCOMPARE(w->laQuestion->text(), "Question 1/3");
-    QCOMPARE(w->iQuestion, 1);
-    QCOMPARE(w->iCorrect, 0);
-    QCOMPARE(w->iAnswers, 2);
+    QCOMPARE(m_w->laQuestion->text(), "Question 2/2");
+    QVERIFY(m_w->rbReg->isChecked());
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->laQuestion->text(), "Question 1/3");
+    QCOMPARE(m_w->iQuestion, 1);
+    QCOMPARE(m_w->iCorrect, 0);
+    QCOMPARE(m_w->iAnswers, 2);
 }
 
 void TestListWindow::closeButton()
 {
     handOver(FiveVerbs(), 5);
-    Click(w->btQuestion);
-    move("go", w->lbVerbs);
-    const QStringList left = Entries(w->lbVerbs);
-    Click(w->btClose);
+    Click(m_w->btQuestion);
+    move("go", m_w->lbVerbs);
+    const QStringList left = Entries(m_w->lbVerbs);
+    Click(m_w->btClose);
 
-    QVERIFY(w->bClose);
-    QVERIFY(!w->bTestDone && !w->bEvalChanged);
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->btQuestion->text(), "Answer");
-    QCOMPARE(Entries(w->lbVerbs), left);
-    QCOMPARE(Entries(w->lbAnswers), QStringList{"go"});
-    QCOMPARE(w->iQuestion, 1);
+    QVERIFY(m_w->bClose);
+    QVERIFY(!m_w->bTestDone && !m_w->bEvalChanged);
+    QVERIFY(m_w->isVisible());
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
+    QCOMPARE(Entries(m_w->lbVerbs), left);
+    QCOMPARE(Entries(m_w->lbAnswers), QStringList{"go"});
+    QCOMPARE(m_w->iQuestion, 1);
 }
 
 void TestListWindow::closeRequests_data()
@@ -568,20 +568,20 @@ void TestListWindow::closeRequests()
 {
     QFETCH(bool, escape);
     handOver(FiveVerbs(), 5);
-    Click(w->btQuestion);
+    Click(m_w->btQuestion);
 
     if (escape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
-        QVERIFY(!w->close());
-    QVERIFY(w->bClose);
-    QVERIFY(!w->bTestDone);
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->btQuestion->text(), "Answer");
+        QVERIFY(!m_w->close());
+    QVERIFY(m_w->bClose);
+    QVERIFY(!m_w->bTestDone);
+    QVERIFY(m_w->isVisible());
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
 
-    w->CloseShowing();
-    QVERIFY(!w->isVisible());
-    QVERIFY(w->bClose);
+    m_w->CloseShowing();
+    QVERIFY(!m_w->isVisible());
+    QVERIFY(m_w->bClose);
 }
 
 // Shown modally, as the main window does: Escape does not end the showing,
@@ -589,21 +589,21 @@ void TestListWindow::closeRequests()
 void TestListWindow::closeShowingEndsModalShowing()
 {
     handOver(FiveVerbs(), 5);
-    w->hide();
+    m_w->hide();
     for (int showing = 1; showing <= 2; ++showing) {
         bool escapeIgnored = false;
         Modals modals({{"fList", [&](QWidget *) {
-                            if (QTest::qWaitForWindowActive(w.get())) {
-                                QTest::keyClick(w.get(), Qt::Key_Escape);
-                                escapeIgnored = w->isVisible() && w->bClose;
+                            if (QTest::qWaitForWindowActive(m_w.get())) {
+                                QTest::keyClick(m_w.get(), Qt::Key_Escape);
+                                escapeIgnored = m_w->isVisible() && m_w->bClose;
                             }
-                            w->CloseShowing();
+                            m_w->CloseShowing();
                         }}});
-        w->bClose = false;
-        w->exec();
+        m_w->bClose = false;
+        m_w->exec();
         QCOMPARE(modals.log, QStringList{"fList"});
         QVERIFY(escapeIgnored);
-        QVERIFY(!w->isVisible());
+        QVERIFY(!m_w->isVisible());
     }
 }
 
@@ -622,29 +622,29 @@ void TestListWindow::missingPicture()
     QFETCH(bool, right);
     QFETCH(QString, picture);
     handOver(FiveVerbs(), 2);
-    QVERIFY(QDir::setCurrent(noPictures.path()));
+    QVERIFY(QDir::setCurrent(m_noPictures.path()));
 
-    Click(w->btQuestion);
-    move(right ? "go" : "walk", w->lbVerbs);
+    Click(m_w->btQuestion);
+    move(right ? "go" : "walk", m_w->lbVerbs);
     if (right)
-        move(Latin1("s\351e"), w->lbVerbs);
+        move(Latin1("s\351e"), m_w->lbVerbs);
     QString report;
     Modals modals({{"*", [&](QWidget *box) {
                         report = box->objectName() + ": " + BoxText(box);
                         Press(box, QMessageBox::Ok);
                     }}});
-    Click(w->btQuestion);
+    Click(m_w->btQuestion);
 
     QVERIFY2(report.startsWith("errorReport: "), qPrintable(report));
     QVERIFY2(report.contains(picture), qPrintable(report));
-    QCOMPARE(w->iCorrect, right ? 1 : 0);
-    QVERIFY(w->iCorrect <= w->iQuestion);
-    QVERIFY(w->imEval->IsEmpty());
-    QVERIFY(w->bEvalChanged);
-    QCOMPARE(w->btQuestion->text(), "Question");
-    QVERIFY(!w->btVerbAdd->isEnabled() && !w->btVerbRemove->isEnabled());
+    QCOMPARE(m_w->iCorrect, right ? 1 : 0);
+    QVERIFY(m_w->iCorrect <= m_w->iQuestion);
+    QVERIFY(m_w->imEval->IsEmpty());
+    QVERIFY(m_w->bEvalChanged);
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    QVERIFY(!m_w->btVerbAdd->isEnabled() && !m_w->btVerbRemove->isEnabled());
     if (!right)
-        QCOMPARE(Entries(w->lbAnswers), QStringList{"WALK"});
+        QCOMPARE(Entries(m_w->lbAnswers), QStringList{"WALK"});
 }
 
 // Fewer different infinitives than a list needs: the report says so and the
@@ -652,20 +652,20 @@ void TestListWindow::missingPicture()
 void TestListWindow::tooSmallTable()
 {
     handOver(IrregularOnly(), 5, 10);
-    w->iQuestion = 7;
+    m_w->iQuestion = 7;
     QString report;
     Modals modals({{"*", [&](QWidget *box) {
                         report = BoxText(box);
                         Press(box, QMessageBox::Ok);
                     }}});
-    Click(w->btQuestion);
+    Click(m_w->btQuestion);
 
     QVERIFY2(report.startsWith("The verb table holds only 5 different verbs; a list needs 10."), qPrintable(report));
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QCOMPARE(w->iQuestion, 7);
-    QCOMPARE(w->lbVerbs->count(), 0);
-    QVERIFY(w->rbIrreg->isEnabled() && w->cbInclude->isEnabled());
-    QVERIFY(!w->btVerbAdd->isEnabled());
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QCOMPARE(m_w->iQuestion, 7);
+    QCOMPARE(m_w->lbVerbs->count(), 0);
+    QVERIFY(m_w->rbIrreg->isEnabled() && m_w->cbInclude->isEnabled());
+    QVERIFY(!m_w->btVerbAdd->isEnabled());
 }
 
 QTEST_MAIN(TestListWindow)

@@ -44,9 +44,9 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void startWindows();
     QWidget *control(const char *name);
@@ -75,32 +75,32 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
-    WriteVerbFiles(dir.path(), MainVerbs());
+    WriteVerbFiles(m_dir.path(), MainVerbs());
 }
 
 void TestMainWindow::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
 }
 
 void TestMainWindow::cleanup()
 {
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 void TestMainWindow::startWindows()
 {
-    windows = CreateWindows();
-    w = windows->main.get();
-    QCOMPARE(fVokaro, w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    QCOMPARE(fVokaro, m_w);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 QWidget *TestMainWindow::control(const char *name)
 {
-    auto *found = w->findChild<QWidget *>(name);
+    auto *found = m_w->findChild<QWidget *>(name);
     if (!found)
         qWarning("no control %s", name);
     return found;
@@ -148,8 +148,8 @@ void TestMainWindow::layout()
 
     QWidget *c = control(name.constData());
     QVERIFY(c);
-    QCOMPARE(c->parentWidget(), w->centralWidget());
-    QCOMPARE(w->centralWidget()->size(), QSize(810, 375));
+    QCOMPARE(c->parentWidget(), m_w->centralWidget());
+    QCOMPARE(m_w->centralWidget()->size(), QSize(810, 375));
     CheckPlaced(c, geometry, autoSized);
 }
 
@@ -186,11 +186,11 @@ void TestMainWindow::menu()
     QFETCH(QString, parent);
     startWindows();
 
-    auto *item = w->findChild<QAction *>(name);
+    auto *item = m_w->findChild<QAction *>(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QVERIFY(item->shortcut().isEmpty());
-    QWidget *container = parent == "mMenu" ? static_cast<QWidget *>(w->menuBar()) : w->findChild<QMenu *>(parent);
+    QWidget *container = parent == "mMenu" ? static_cast<QWidget *>(m_w->menuBar()) : m_w->findChild<QMenu *>(parent);
     QVERIFY(container);
     QCOMPARE(container->objectName(), parent);
     QVERIFY(container->actions().contains(item));
@@ -202,59 +202,59 @@ void TestMainWindow::startState()
 {
     startWindows();
 
-    QCOMPARE(w->objectName(), "fVokaro");
-    QCOMPARE(w->windowTitle(), "Orvelle: English verbs");
-    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w->stTitle->text(), "Tenses Conjugation test");
-    QCOMPARE(w->memoDetails->toPlainText(),
+    QCOMPARE(m_w->objectName(), "fVokaro");
+    QCOMPARE(m_w->windowTitle(), "Orvelle: English verbs");
+    QVERIFY(m_w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(m_w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_w->stTitle->text(), "Tenses Conjugation test");
+    QCOMPARE(m_w->memoDetails->toPlainText(),
              "Enter the conjugated form of the simple past and the past participle of randomly selected verbs.");
-    QVERIFY(w->memoDetails->isReadOnly());
-    QCOMPARE(GetColor(w->memoDetails), clCream);
-    QCOMPARE(w->memoDetails->palette().color(QPalette::Base), QColor(255, 251, 240));
+    QVERIFY(m_w->memoDetails->isReadOnly());
+    QCOMPARE(GetColor(m_w->memoDetails), clCream);
+    QCOMPARE(m_w->memoDetails->palette().color(QPalette::Base), QColor(255, 251, 240));
 
-    QVERIFY(w->cbIrreg->isVisible());
-    QVERIFY(!w->cbIrreg->isChecked());
-    QVERIFY(w->cbIrreg->isEnabled());
-    QCOMPARE(w->cbIrreg->text(), " Irregular verbs only");
-    for (QWidget *hidden : {static_cast<QWidget *>(w->btCorrect), static_cast<QWidget *>(w->btFalse),
-                            static_cast<QWidget *>(w->edPast2), static_cast<QWidget *>(w->edParticiple2)})
+    QVERIFY(m_w->cbIrreg->isVisible());
+    QVERIFY(!m_w->cbIrreg->isChecked());
+    QVERIFY(m_w->cbIrreg->isEnabled());
+    QCOMPARE(m_w->cbIrreg->text(), " Irregular verbs only");
+    for (QWidget *hidden : {static_cast<QWidget *>(m_w->btCorrect), static_cast<QWidget *>(m_w->btFalse),
+                            static_cast<QWidget *>(m_w->edPast2), static_cast<QWidget *>(m_w->edParticiple2)})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-    for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess}) {
+    for (QLineEdit *box : {m_w->edQuestions, m_w->edCorrect, m_w->edFalse, m_w->edSuccess}) {
         QVERIFY(box->text().isEmpty());
         QVERIFY(box->isReadOnly());
         QVERIFY(box->alignment() & Qt::AlignRight);
         QCOMPARE(GetColor(box), clForm);
     }
-    QVERIFY(w->imEval->IsEmpty());
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(w->btQuestion->isEnabled());
-    QVERIFY(!w->btQuestion->isDefault());
-    QVERIFY(w->edInf->isReadOnly());
-    QCOMPARE(GetColor(w->edInf), clForm);
-    QCOMPARE(GetColor(w->edPast), clDefault);
+    QVERIFY(m_w->imEval->IsEmpty());
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(m_w->btQuestion->isEnabled());
+    QVERIFY(!m_w->btQuestion->isDefault());
+    QVERIFY(m_w->edInf->isReadOnly());
+    QCOMPARE(GetColor(m_w->edInf), clForm);
+    QCOMPARE(GetColor(m_w->edPast), clDefault);
 
-    QCOMPARE(w->iTest, 3);
-    QCOMPARE(w->iSetQuestions, 20);
-    QCOMPARE(w->iQuestions, 20);
-    QCOMPARE(w->iSetListItems, 10);
-    QCOMPARE(w->iListItems, 10);
-    QCOMPARE(w->iQuestion, 0);
-    QCOMPARE(w->iCorrect, 0);
-    QCOMPARE(w->iVerbs, 5);
-    QCOMPARE(w->aVerbsDone, TVerbsDone(5, false));
-    QVERIFY(!w->bCreating);
+    QCOMPARE(m_w->iTest, 3);
+    QCOMPARE(m_w->iSetQuestions, 20);
+    QCOMPARE(m_w->iQuestions, 20);
+    QCOMPARE(m_w->iSetListItems, 10);
+    QCOMPARE(m_w->iListItems, 10);
+    QCOMPARE(m_w->iQuestion, 0);
+    QCOMPARE(m_w->iCorrect, 0);
+    QCOMPARE(m_w->iVerbs, 5);
+    QCOMPARE(m_w->aVerbsDone, TVerbsDone(5, false));
+    QVERIFY(!m_w->bCreating);
 
-    auto *timer = w->findChild<QTimer *>("tiList");
+    auto *timer = m_w->findChild<QTimer *>("tiList");
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 10);
 
-    QCOMPARE(w->stTitle->font().pixelSize(), 20);
-    QVERIFY(w->stTitle->font().bold());
-    QVERIFY(w->laQuestion->font().underline());
-    QVERIFY(w->Label1->font().bold());
-    QCOMPARE(w->edPast->font().pixelSize(), 17);
+    QCOMPARE(m_w->stTitle->font().pixelSize(), 20);
+    QVERIFY(m_w->stTitle->font().bold());
+    QVERIFY(m_w->laQuestion->font().underline());
+    QVERIFY(m_w->Label1->font().bold());
+    QCOMPARE(m_w->edPast->font().pixelSize(), 17);
 
     QVERIFY(fList && !fList->isVisible());
     QVERIFY(fHelp && !fHelp->isVisible());
@@ -297,78 +297,78 @@ void TestMainWindow::newTest()
 
     for (int kind : kinds) {
         // Leftovers of a test in progress, which every choice of a test clears.
-        w->edInf->setText("inf");
-        w->edPast->setText("past");
-        w->edParticiple->setText("part");
-        w->edPast2->setText("past2");
-        w->edParticiple2->setText("part2");
-        SetColor(w->edPast2, clRed);
-        for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
+        m_w->edInf->setText("inf");
+        m_w->edPast->setText("past");
+        m_w->edParticiple->setText("part");
+        m_w->edPast2->setText("past2");
+        m_w->edParticiple2->setText("part2");
+        SetColor(m_w->edPast2, clRed);
+        for (QLineEdit *box : {m_w->edQuestions, m_w->edCorrect, m_w->edFalse, m_w->edSuccess})
             box->setText("9");
-        SetColor(w->edSuccess, clLime);
-        w->btQuestion->setText("Question");
-        w->btQuestion->setEnabled(false);
-        w->iQuestion = 4;
-        w->iCorrect = 2;
-        w->iSetQuestions = 7;
-        w->iSetListItems = 15;
-        NewTest(kind, w->iSetQuestions, w->iSetListItems, false, w->iQuestions, w->iListItems, w->iQuestion,
-                w->iCorrect);
+        SetColor(m_w->edSuccess, clLime);
+        m_w->btQuestion->setText("Question");
+        m_w->btQuestion->setEnabled(false);
+        m_w->iQuestion = 4;
+        m_w->iCorrect = 2;
+        m_w->iSetQuestions = 7;
+        m_w->iSetListItems = 15;
+        NewTest(kind, m_w->iSetQuestions, m_w->iSetListItems, false, m_w->iQuestions, m_w->iListItems, m_w->iQuestion,
+                m_w->iCorrect);
     }
     const int kind = kinds.last();
 
     const QString state =
         QString("cb %1 %2 %3|bt %4|alt %5|past %6|q %7")
-            .arg(VisibleState(w->cbIrreg), w->cbIrreg->isChecked() ? "checked" : "unchecked",
-                 w->cbIrreg->isEnabled() ? "enabled" : "disabled",
-                 VisibleState(w->btCorrect) +
-                     (w->btCorrect->isVisibleTo(w) ? (w->btCorrect->isEnabled() ? " enabled" : " disabled") : ""),
-                 VisibleState(w->edPast2), w->edPast->isReadOnly() ? "shown" : "typed", VisibleState(w->edInf));
+            .arg(VisibleState(m_w->cbIrreg), m_w->cbIrreg->isChecked() ? "checked" : "unchecked",
+                 m_w->cbIrreg->isEnabled() ? "enabled" : "disabled",
+                 VisibleState(m_w->btCorrect) +
+                     (m_w->btCorrect->isVisibleTo(m_w) ? (m_w->btCorrect->isEnabled() ? " enabled" : " disabled") : ""),
+                 VisibleState(m_w->edPast2), m_w->edPast->isReadOnly() ? "shown" : "typed", VisibleState(m_w->edInf));
     QCOMPARE(state, expected);
 
-    QCOMPARE(w->stTitle->text(), TestTitle(kind));
-    QCOMPARE(w->memoDetails->toPlainText(), TestDescription(kind));
-    QCOMPARE(w->memoDetails->document()->blockCount(), 1);
-    QCOMPARE(VisibleState(w->btFalse), VisibleState(w->btCorrect));
-    QCOMPARE(w->btFalse->isEnabled(), w->btCorrect->isEnabled());
-    QCOMPARE(VisibleState(w->edParticiple2), VisibleState(w->edPast2));
-    for (QWidget *q : {static_cast<QWidget *>(w->laQuestion), static_cast<QWidget *>(w->laInf),
-                       static_cast<QWidget *>(w->laPast), static_cast<QWidget *>(w->edPast),
-                       static_cast<QWidget *>(w->laParticiple), static_cast<QWidget *>(w->edParticiple)})
-        QCOMPARE(VisibleState(q), VisibleState(w->edInf));
+    QCOMPARE(m_w->stTitle->text(), TestTitle(kind));
+    QCOMPARE(m_w->memoDetails->toPlainText(), TestDescription(kind));
+    QCOMPARE(m_w->memoDetails->document()->blockCount(), 1);
+    QCOMPARE(VisibleState(m_w->btFalse), VisibleState(m_w->btCorrect));
+    QCOMPARE(m_w->btFalse->isEnabled(), m_w->btCorrect->isEnabled());
+    QCOMPARE(VisibleState(m_w->edParticiple2), VisibleState(m_w->edPast2));
+    for (QWidget *q : {static_cast<QWidget *>(m_w->laQuestion), static_cast<QWidget *>(m_w->laInf),
+                       static_cast<QWidget *>(m_w->laPast), static_cast<QWidget *>(m_w->edPast),
+                       static_cast<QWidget *>(m_w->laParticiple), static_cast<QWidget *>(m_w->edParticiple)})
+        QCOMPARE(VisibleState(q), VisibleState(m_w->edInf));
 
     if (kind != kListTest) {
-        QCOMPARE(w->laQuestion->text(), "Question");
-        QCOMPARE(w->edInf->text(), "");
-        QCOMPARE(w->edPast->text(), "");
-        QCOMPARE(w->edParticiple->text(), "");
+        QCOMPARE(m_w->laQuestion->text(), "Question");
+        QCOMPARE(m_w->edInf->text(), "");
+        QCOMPARE(m_w->edPast->text(), "");
+        QCOMPARE(m_w->edParticiple->text(), "");
         const bool typed = kind != kYesNoTest;
-        for (QLineEdit *edit : {w->edPast, w->edParticiple}) {
+        for (QLineEdit *edit : {m_w->edPast, m_w->edParticiple}) {
             QCOMPARE(edit->isReadOnly(), !typed);
             QCOMPARE(GetColor(edit), typed ? clDefault : clForm);
             QCOMPARE(bool(edit->focusPolicy() & Qt::TabFocus), typed);
         }
     } else {
-        QCOMPARE(w->edInf->text(), "inf");
+        QCOMPARE(m_w->edInf->text(), "inf");
     }
     // The second answer boxes keep their text until the first question.
-    QCOMPARE(w->edPast2->text(), "past2");
-    QCOMPARE(w->edParticiple2->text(), "part2");
+    QCOMPARE(m_w->edPast2->text(), "past2");
+    QCOMPARE(m_w->edParticiple2->text(), "part2");
     if (kind == kAlternatesTest)
-        QCOMPARE(GetColor(w->edPast2), clDefault);
+        QCOMPARE(GetColor(m_w->edPast2), clDefault);
 
-    QCOMPARE(GetColor(w->edInf), clForm);
-    QVERIFY(w->edInf->isReadOnly());
-    for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
+    QCOMPARE(GetColor(m_w->edInf), clForm);
+    QVERIFY(m_w->edInf->isReadOnly());
+    for (QLineEdit *box : {m_w->edQuestions, m_w->edCorrect, m_w->edFalse, m_w->edSuccess})
         QCOMPARE(box->text(), "");
-    QCOMPARE(GetColor(w->edSuccess), clForm);
-    QVERIFY(w->imEval->IsEmpty());
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(w->btQuestion->isEnabled());
-    QCOMPARE(w->iQuestions, 7);
-    QCOMPARE(w->iListItems, 15);
-    QCOMPARE(w->iQuestion, 0);
-    QCOMPARE(w->iCorrect, 0);
+    QCOMPARE(GetColor(m_w->edSuccess), clForm);
+    QVERIFY(m_w->imEval->IsEmpty());
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(m_w->btQuestion->isEnabled());
+    QCOMPARE(m_w->iQuestions, 7);
+    QCOMPARE(m_w->iListItems, 15);
+    QCOMPARE(m_w->iQuestion, 0);
+    QCOMPARE(m_w->iCorrect, 0);
 }
 
 void TestMainWindow::tabOrder_data()
@@ -394,16 +394,16 @@ void TestMainWindow::tabOrder()
     QFETCH(QStringList, chain);
     startWindows();
 
-    w->findChild<QAction *>(menuItem)->trigger();
+    m_w->findChild<QAction *>(menuItem)->trigger();
     QCOMPARE(TabChain(chain.size()), chain);
 }
 
 void TestMainWindow::focusAfterTestChosen()
 {
     startWindows();
-    w->edPast->setFocus();
-    w->mTestConj->trigger();
-    QCOMPARE(QApplication::focusWidget(), w->btQuestion);
+    m_w->edPast->setFocus();
+    m_w->mTestConj->trigger();
+    QCOMPARE(QApplication::focusWidget(), m_w->btQuestion);
 }
 
 void TestMainWindow::startupFailureOk_data()
@@ -435,14 +435,14 @@ void TestMainWindow::startupFailureOk()
     QFETCH(QString, report);
     QFETCH(QString, problem);
 
-    QTemporaryDir broken_dir;
-    WriteVerbFiles(broken_dir.path(), MainVerbs());
-    QVERIFY(QFile::remove(broken_dir.filePath(broken)));
+    QTemporaryDir brokenDir;
+    WriteVerbFiles(brokenDir.path(), MainVerbs());
+    QVERIFY(QFile::remove(brokenDir.filePath(broken)));
     if (make == "folder")
-        QVERIFY(QDir(broken_dir.path()).mkdir(broken));
+        QVERIFY(QDir(brokenDir.path()).mkdir(broken));
     else if (!make.isEmpty())
-        QVERIFY(oddfiles::Make(broken_dir.filePath(broken), make));
-    QVERIFY(QDir::setCurrent(broken_dir.path()));
+        QVERIFY(oddfiles::Make(brokenDir.filePath(broken), make));
+    QVERIFY(QDir::setCurrent(brokenDir.path()));
 
     QString reportTitle, reportText, verbFilesText;
     bool shownDuringReport = true;
@@ -466,33 +466,33 @@ void TestMainWindow::startupFailureOk()
     QVERIFY2(verbFilesText.contains(problem), qPrintable(verbFilesText));
     QVERIFY2(verbFilesText.contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(verbFilesText));
 
-    QCOMPARE(w->stTitle->text(), "Tenses conjugation test.");
-    for (QWidget *c : w->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    QCOMPARE(m_w->stTitle->text(), "Tenses conjugation test.");
+    for (QWidget *c : m_w->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
-    QCOMPARE(w->iVerbs, 0);
-    QCOMPARE(w->iTest, 0);
-    QVERIFY(w->aVerbsDone.empty());
+    QCOMPARE(m_w->iVerbs, 0);
+    QCOMPARE(m_w->iTest, 0);
+    QVERIFY(m_w->aVerbsDone.empty());
     QVERIFY(fList && fHelp);
 
     // Nothing can start a test.
-    QVERIFY(!w->btQuestion->isEnabled());
-    QVERIFY(!w->btCorrect->isEnabled());
-    QVERIFY(!w->btFalse->isEnabled());
-    for (QAction *test : {w->mTestRegIrreg, w->mTestYesNo, w->mTestConj, w->mTestAlt})
+    QVERIFY(!m_w->btQuestion->isEnabled());
+    QVERIFY(!m_w->btCorrect->isEnabled());
+    QVERIFY(!m_w->btFalse->isEnabled());
+    for (QAction *test : {m_w->mTestRegIrreg, m_w->mTestYesNo, m_w->mTestConj, m_w->mTestAlt})
         QVERIFY(!test->isEnabled());
-    QVERIFY(w->mTestExit->isEnabled());
-    QVERIFY(w->mHelpHelp->isEnabled());
+    QVERIFY(m_w->mTestExit->isEnabled());
+    QVERIFY(m_w->mHelpHelp->isEnabled());
 }
 
 // Abort ends the program at once, before any window is shown.
 void TestMainWindow::startupFailureAbort()
 {
-    QTemporaryDir broken_dir;
-    WriteVerbFiles(broken_dir.path(), MainVerbs());
-    QVERIFY(QFile::remove(broken_dir.filePath("regular.txt")));
+    QTemporaryDir brokenDir;
+    WriteVerbFiles(brokenDir.path(), MainVerbs());
+    QVERIFY(QFile::remove(brokenDir.filePath("regular.txt")));
 
     QProcess child;
-    child.setWorkingDirectory(broken_dir.path());
+    child.setWorkingDirectory(brokenDir.path());
     child.start(QCoreApplication::applicationFilePath(), {"--child", "abort"});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -513,7 +513,7 @@ void TestMainWindow::exitStatus()
 {
     QFETCH(QString, how);
     QProcess child;
-    child.setWorkingDirectory(dir.path());
+    child.setWorkingDirectory(m_dir.path());
     child.start(QCoreApplication::applicationFilePath(), {"--child", how});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -63,12 +63,12 @@ class TestMemory : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void start();
-    QString infinitive() const { return w->edInf->text(); }
+    QString infinitive() const { return m_w->edInf->text(); }
     void answer(bool right, bool last);
     QStringList runConjugation(const QList<bool> &answers);
 
@@ -95,50 +95,50 @@ private slots:
 void TestMemory::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    WriteVerbFiles(dir.path(), {RegularLines({"walk", "play", "want", "look", "open", "visit"}),
-                                Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
-                                       Cols({"take", "took", "taken"}), Cols({"get", "got", "got,gotten"}),
-                                       Cols({"make", "made", "made"}), Cols({"write", "wrote", "written"})}),
-                                PlainDat(6), PlainDat(6)});
-    CopyPictures(dir.path());
+    WriteVerbFiles(m_dir.path(), {RegularLines({"walk", "play", "want", "look", "open", "visit"}),
+                                  Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
+                                         Cols({"take", "took", "taken"}), Cols({"get", "got", "got,gotten"}),
+                                         Cols({"make", "made", "made"}), Cols({"write", "wrote", "written"})}),
+                                  PlainDat(6), PlainDat(6)});
+    CopyPictures(m_dir.path());
 }
 
 void TestMemory::init()
 {
     QFile::remove(RecordFile::DefaultPath());
-    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
     start();
 }
 
 void TestMemory::start()
 {
-    windows = CreateWindows();
-    w = windows->main.get();
-    w->rRandom.Seed(4711);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->rRandom.Seed(4711);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestMemory::cleanup()
 {
     qDeleteAll(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 void TestMemory::answer(bool right, bool last)
 {
-    const TVerb &verb = w->aVerbs[static_cast<std::size_t>(w->iVerb)];
-    QTest::keyClicks(w->edPast, right ? FromBytes(verb.Tenses[1].Past) : "xx");
-    w->edParticiple->setFocus();
-    QTest::keyClicks(w->edParticiple, right ? FromBytes(verb.Tenses[1].Participle) : "yy");
+    const TVerb &verb = m_w->aVerbs[static_cast<std::size_t>(m_w->iVerb)];
+    QTest::keyClicks(m_w->edPast, right ? FromBytes(verb.Tenses[1].Past) : "xx");
+    m_w->edParticiple->setFocus();
+    QTest::keyClicks(m_w->edParticiple, right ? FromBytes(verb.Tenses[1].Participle) : "yy");
     if (!last) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         return;
     }
     Modals modals({{"*", [](QWidget *modal) { Press(modal, QMessageBox::Ok); }}});
-    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-    QTRY_VERIFY(!w->btQuestion->isEnabled());
+    QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+    QTRY_VERIFY(!m_w->btQuestion->isEnabled());
 }
 
 // Runs the prepared test to its end with these answers; gives the verbs asked.
@@ -146,7 +146,7 @@ QStringList TestMemory::runConjugation(const QList<bool> &answers)
 {
     QStringList asked;
     for (qsizetype q = 0; q < answers.size(); ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         asked << infinitive();
         answer(answers[q], q + 1 == answers.size());
     }
@@ -156,27 +156,27 @@ QStringList TestMemory::runConjugation(const QList<bool> &answers)
 void TestMemory::menuItems()
 {
     QStringList names;
-    for (const QAction *item : w->mTest->actions())
+    for (const QAction *item : m_w->mTest->actions())
         names << item->objectName() + '|' + item->text();
     QCOMPARE(names, (QStringList{"mTestRegIrreg|Regular/Irregular test", "mTestYesNo|Tenses yes/no test",
                                  "mTestConj|Tenses conjugation test", "mTestAlt|Tenses alternate forms test",
                                  "mTestReview|Review mistakes", "mTestProgress|Progress", "mTestExit|Exit"}));
-    QVERIFY(w->mTestReview->shortcut().isEmpty() && w->mTestProgress->shortcut().isEmpty());
+    QVERIFY(m_w->mTestReview->shortcut().isEmpty() && m_w->mTestProgress->shortcut().isEmpty());
 }
 
 void TestMemory::missedVerbsComeBackAfterRestart()
 {
-    w->iSetQuestions = 5;
-    w->mTestConj->trigger();
+    m_w->iSetQuestions = 5;
+    m_w->mTestConj->trigger();
     const QStringList asked = runConjugation({false, true, false, true, false});
     const QStringList missed{asked[0], asked[2], asked[4]};
 
     cleanup(); // quit, and start again
     start();
-    w->mTestReview->trigger();
-    QCOMPARE(w->stTitle->text(), QString("Review mistakes"));
-    QCOMPARE(w->iQuestions, 3);
-    QVERIFY(!w->cbIrreg->isEnabled());
+    m_w->mTestReview->trigger();
+    QCOMPARE(m_w->stTitle->text(), QString("Review mistakes"));
+    QCOMPARE(m_w->iQuestions, 3);
+    QVERIFY(!m_w->cbIrreg->isEnabled());
     const QStringList reviewed = runConjugation({true, true, true});
     QCOMPARE(std::set(reviewed.begin(), reviewed.end()), std::set(missed.begin(), missed.end()));
 
@@ -195,10 +195,10 @@ void TestMemory::missedVerbsComeBackAfterRestart()
     QCOMPARE(record.verbs.at(asked[1]).asked[2], 1);
 
     // Choosing another test ends the review: the draw is the test's own again.
-    w->mTestConj->trigger();
-    QCOMPARE(w->stTitle->text(), QString("Tenses Conjugation test"));
-    QVERIFY(w->cbIrreg->isEnabled());
-    QCOMPARE(w->iQuestions, 20);
+    m_w->mTestConj->trigger();
+    QCOMPARE(m_w->stTitle->text(), QString("Tenses Conjugation test"));
+    QVERIFY(m_w->cbIrreg->isEnabled());
+    QCOMPARE(m_w->iQuestions, 20);
 }
 
 void TestMemory::reviewQuestions_data()
@@ -220,12 +220,12 @@ void TestMemory::reviewQuestions()
 
     const QStringList verbs{"go", "see", "take", "get", "make", "write", "walk", "play", "want"};
     WriteRecord(Missed(verbs.mid(0, inReview)));
-    w->iSetQuestions = setting;
-    w->mTestReview->trigger();
-    QCOMPARE(w->iQuestions, questions);
+    m_w->iSetQuestions = setting;
+    m_w->mTestReview->trigger();
+    QCOMPARE(m_w->iQuestions, questions);
     QList<bool> answers(questions, true);
     const QStringList asked = runConjugation(answers);
-    QCOMPARE(w->laQuestion->text(), QString("Question %1/%1").arg(questions));
+    QCOMPARE(m_w->laQuestion->text(), QString("Question %1/%1").arg(questions));
     QCOMPARE(std::set(asked.begin(), asked.end()).size(), std::size_t(questions));
     for (const QString &verb : asked)
         QVERIFY(verbs.mid(0, inReview).contains(verb));
@@ -236,14 +236,14 @@ void TestMemory::reviewMovesBoxes()
     WriteRecord(Missed({"go", "see"}));
     // "go" is always right; "see" is missed in the second round.
     for (int round = 1; round <= 3; ++round) {
-        w->mTestReview->trigger();
-        QCOMPARE(w->iQuestions, 2);
+        m_w->mTestReview->trigger();
+        QCOMPARE(m_w->iQuestions, 2);
         for (int q = 0; q < 2; ++q) {
-            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
             const bool right = !(round == 2 && infinitive() == "see");
             answer(right, q == 1);
             // A miss shows the accepted forms, as in the conjugation test.
-            const auto *accepted = w->findChild<QLineEdit *>("edAccepted");
+            const auto *accepted = m_w->findChild<QLineEdit *>("edAccepted");
             QCOMPARE(accepted && accepted->isVisible(), !right);
             if (!right)
                 QVERIFY2(accepted->text().contains("saw") && accepted->text().contains("seen"),
@@ -257,8 +257,8 @@ void TestMemory::reviewMovesBoxes()
     QCOMPARE(record.verbs.at("see").missed[4], 1);
 
     // Only "see" is left to review.
-    w->mTestReview->trigger();
-    QCOMPARE(w->iQuestions, 1);
+    m_w->mTestReview->trigger();
+    QCOMPARE(m_w->iQuestions, 1);
 }
 
 void TestMemory::nothingToReview_data()
@@ -286,19 +286,19 @@ void TestMemory::nothingToReview()
             NoteAnswer(record.verbs[verb.mid(1)], right ? kReviewTest : 3, right, "t");
     }
     WriteRecord(record);
-    w->iSetQuestions = 5;
-    w->mTestYesNo->trigger();
+    m_w->iSetQuestions = 5;
+    m_w->mTestYesNo->trigger();
     QString seen;
     Modals modals({{"*", [&](QWidget *modal) {
                         seen = modal->objectName() + '|' + modal->windowTitle() + '|' + BoxText(modal);
                         Press(modal, QMessageBox::Ok);
                     }}});
-    w->mTestReview->trigger();
+    m_w->mTestReview->trigger();
     QVERIFY2(seen.startsWith("noReview|Review mistakes|" + text), qPrintable(seen));
     // Nothing started, and the yes/no test is as it was.
-    QCOMPARE(w->stTitle->text(), QString("Tenses yes/no test"));
-    QVERIFY(!w->bReview);
-    QCOMPARE(w->btQuestion->text(), QString("Start"));
+    QCOMPARE(m_w->stTitle->text(), QString("Tenses yes/no test"));
+    QVERIFY(!m_w->bReview);
+    QCOMPARE(m_w->btQuestion->text(), QString("Start"));
     // Verbs the files do not hold stay in the record.
     QCOMPARE(VerbsInReview(ReadRecord()).size(), missed.filter(QRegularExpression("^[^-]")).size());
 }
@@ -375,7 +375,7 @@ void TestMemory::progressShowsKnownRecord()
         QTest::keyClick(progress, Qt::Key_Escape);
     };
     Modals modals({{"*", check}});
-    w->mTestProgress->trigger();
+    m_w->mTestProgress->trigger();
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -420,7 +420,7 @@ void TestMemory::clearProgressAsksFirst()
         progress->btClose->click();
     };
     Modals modals({{"*", clear}, {"clearProgress", answer}});
-    w->mTestProgress->trigger();
+    m_w->mTestProgress->trigger();
     QVERIFY(asked.value(0).startsWith("clearProgress|Forget every finished test"));
     const LearnerRecord cleared = ReadRecord();
     QVERIFY(cleared.history.isEmpty());
@@ -444,14 +444,14 @@ void TestMemory::unwritableRecordToldOnce()
         }
     });
     okay.start();
-    w->iSetQuestions = 5;
-    w->mTestConj->trigger();
+    m_w->iSetQuestions = 5;
+    m_w->mTestConj->trigger();
     for (int q = 0; q < 5; ++q) {
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
-        QTest::keyClicks(w->edPast, q % 2 ? "xx" : "yy");
-        QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        QTest::keyClicks(m_w->edPast, q % 2 ? "xx" : "yy");
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     }
-    QTRY_VERIFY(!w->btQuestion->isEnabled());
+    QTRY_VERIFY(!m_w->btQuestion->isEnabled());
     okay.stop();
     QVERIFY(QFile::remove(folder));
 
@@ -460,7 +460,7 @@ void TestMemory::unwritableRecordToldOnce()
              qPrintable(boxes[0]));
     QVERIFY2(boxes[0].contains(QDir::toNativeSeparators(folder)), qPrintable(boxes[0]));
     QVERIFY2(boxes[1].startsWith("endOfTest|"), qPrintable(boxes[1]));
-    QCOMPARE(w->edQuestions->text(), QString("5"));
+    QCOMPARE(m_w->edQuestions->text(), QString("5"));
 }
 
 void TestMemory::damagedRecordMovedAside()
@@ -476,7 +476,7 @@ void TestMemory::damagedRecordMovedAside()
         Press(modal, QMessageBox::Ok);
     };
     Modals modals({{"*", okay}});
-    w->mTestReview->trigger();
+    m_w->mTestReview->trigger();
     QTRY_COMPARE(boxes.size(), 2);
 
     const QStringList aside = QFileInfo(path).dir().entryList({"record-damaged-*.json"});
@@ -492,8 +492,8 @@ void TestMemory::damagedRecordMovedAside()
 // Nothing moved: in each list the irregular verbs are missed, the others right.
 void TestMemory::listTestVerbsCount()
 {
-    w->iSetQuestions = 5;
-    w->mSettingsLItems5->trigger();
+    m_w->iSetQuestions = 5;
+    m_w->mSettingsLItems5->trigger();
     QStringList drawn;
     const auto play = [&](QWidget *list) {
         QCOMPARE(list, static_cast<QWidget *>(fList));
@@ -503,11 +503,11 @@ void TestMemory::listTestVerbsCount()
                 drawn << fList->lbVerbs->item(i)->text();
             QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
             if (q < 5)
-                QTRY_COMPARE(w->edQuestions->text(), QString::number(q));
+                QTRY_COMPARE(m_w->edQuestions->text(), QString::number(q));
         }
     };
     Modals modals({{"fList", play}, {"*", [](QWidget *box) { Press(box, QMessageBox::Ok); }}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
     QTRY_VERIFY(!fList->isVisible());
     QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"})); // the list closed itself
 

@@ -78,9 +78,9 @@ class TestMenu : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     QString askQuestions(const QString &typed, const QString &how = "ok", DialogSeen *seen = nullptr);
     QString trigger(QAction *item);
@@ -114,26 +114,26 @@ private slots:
 
 void TestMenu::initTestCase()
 {
-    WriteVerbFiles(dir.path(), MenuVerbs());
-    CopyPictures(dir.path());
+    WriteVerbFiles(m_dir.path(), MenuVerbs());
+    CopyPictures(m_dir.path());
 }
 
 void TestMenu::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
-    QDir(dir.filePath("help.txt")).removeRecursively();
-    WriteFile(dir.filePath("help.txt"), "First line\nSecond line\n");
-    windows = CreateWindows();
-    w = windows->main.get();
-    w->rRandom.Seed(20250317);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QDir(m_dir.filePath("help.txt")).removeRecursively();
+    WriteFile(m_dir.filePath("help.txt"), "First line\nSecond line\n");
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->rRandom.Seed(20250317);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestMenu::cleanup()
 {
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 // Opens the number-of-questions dialog from the menu, replaces its text with
@@ -172,7 +172,7 @@ QString TestMenu::askQuestions(const QString &typed, const QString &how, DialogS
         Dismiss(modal);
     };
     Modals modals({{"questionsDialog", answer}, {"*", next}});
-    w->mSettingsQuestions->trigger();
+    m_w->mSettingsQuestions->trigger();
     if (seen)
         *seen = opened;
     return followed;
@@ -192,7 +192,7 @@ QString TestMenu::trigger(QAction *item)
 
 const TVerb &TestMenu::asked() const
 {
-    return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
+    return m_w->aVerbs[static_cast<std::size_t>(m_w->iVerb)];
 }
 
 // Asks and answers (wrongly) up to limit questions of the running
@@ -202,15 +202,15 @@ QStringList TestMenu::play(int limit, bool *ended)
     QStringList labels;
     bool over = false;
     for (int q = 0; q < limit && !over; ++q) {
-        Click(w->btQuestion);
-        labels << w->laQuestion->text();
-        QTest::keyClicks(w->edPast, "xx");
+        Click(m_w->btQuestion);
+        labels << m_w->laQuestion->text();
+        QTest::keyClicks(m_w->edPast, "xx");
         QString box;
         Modals modals({{"*", [&](QWidget *modal) {
                             box = modal->windowTitle();
                             Dismiss(modal);
                         }}});
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         over = box == "End of test";
     }
     if (ended)
@@ -221,7 +221,7 @@ QStringList TestMenu::play(int limit, bool *ended)
 QString TestMenu::itemMarks() const
 {
     QString marks;
-    for (const QAction *item : {w->mSettingsLItems5, w->mSettingsLItems10, w->mSettingsLItems15})
+    for (const QAction *item : {m_w->mSettingsLItems5, m_w->mSettingsLItems10, m_w->mSettingsLItems15})
         marks += item->isChecked() ? '+' : '-';
     return marks;
 }
@@ -243,7 +243,7 @@ void TestMenu::questionsDialog()
     QCOMPARE(seen.text, "12");
     QCOMPARE(askQuestions("", "cancel", &seen), "");
     QCOMPARE(seen.text, "5");
-    QCOMPARE(w->iSetQuestions, 5);
+    QCOMPARE(m_w->iSetQuestions, 5);
 }
 
 void TestMenu::questionsEntry_data()
@@ -295,9 +295,9 @@ void TestMenu::questionsEntry()
 
     const QString followed = askQuestions(typed, how);
     QCOMPARE(followed, error.isEmpty() ? QString() : "errorReport|tst_menu|" + error + kReportTail);
-    QCOMPARE(w->iSetQuestions, setting);
-    QCOMPARE(w->iQuestions, 20);
-    QVERIFY(w->isVisible());
+    QCOMPARE(m_w->iSetQuestions, setting);
+    QCOMPARE(m_w->iQuestions, 20);
+    QVERIFY(m_w->isVisible());
 }
 
 void TestMenu::settingReachesNextTest_data()
@@ -317,18 +317,18 @@ void TestMenu::settingReachesNextTest()
     bool ended = false;
     QStringList labels = play(answeredFirst);
     QCOMPARE(askQuestions("10"), "");
-    QCOMPARE(w->iSetQuestions, 10);
+    QCOMPARE(m_w->iSetQuestions, 10);
     labels += play(100, &ended);
     QVERIFY(ended);
     QCOMPARE(labels.size(), 20);
     QCOMPARE(labels.first(), "Question 1/20");
     QCOMPARE(labels.last(), "Question 20/20");
-    QCOMPARE(w->edQuestions->text(), "20");
+    QCOMPARE(m_w->edQuestions->text(), "20");
 
-    QCOMPARE(trigger(w->mTestConj), "");
-    QCOMPARE(w->iQuestions, 10);
-    Click(w->btQuestion);
-    QCOMPARE(w->laQuestion->text(), "Question 1/10");
+    QCOMPARE(trigger(m_w->mTestConj), "");
+    QCOMPARE(m_w->iQuestions, 10);
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->laQuestion->text(), "Question 1/10");
 }
 
 void TestMenu::listItemMarks_data()
@@ -353,12 +353,14 @@ void TestMenu::listItemMarks()
 
     QCOMPARE(itemMarks(), "-+-");
     for (int items : chosen) {
-        QAction *item = items == 5 ? w->mSettingsLItems5 : items == 10 ? w->mSettingsLItems10 : w->mSettingsLItems15;
+        QAction *item = items == 5    ? m_w->mSettingsLItems5
+                        : items == 10 ? m_w->mSettingsLItems10
+                                      : m_w->mSettingsLItems15;
         QCOMPARE(trigger(item), "");
     }
     QCOMPARE(itemMarks(), marks);
-    QCOMPARE(w->iSetListItems, chosen.last());
-    QCOMPARE(w->iListItems, 10);
+    QCOMPARE(m_w->iSetListItems, chosen.last());
+    QCOMPARE(m_w->iListItems, 10);
 }
 
 void TestMenu::listItemsReachNextListTest_data()
@@ -376,7 +378,7 @@ void TestMenu::listItemsReachNextListTest()
 {
     QFETCH(int, items);
 
-    QAction *item = items == 5 ? w->mSettingsLItems5 : items == 10 ? w->mSettingsLItems10 : w->mSettingsLItems15;
+    QAction *item = items == 5 ? m_w->mSettingsLItems5 : items == 10 ? m_w->mSettingsLItems10 : m_w->mSettingsLItems15;
     QCOMPARE(trigger(item), "");
 
     QWidget *shown = nullptr;
@@ -386,7 +388,7 @@ void TestMenu::listItemsReachNextListTest()
     bool mainButtonEnabled = true;
     const auto playOne = [&](QWidget *modal) {
         shown = modal;
-        mainButtonEnabled = w->btQuestion->isEnabled();
+        mainButtonEnabled = m_w->btQuestion->isEnabled();
         auto *start = modal->findChild<QAbstractButton *>("btQuestion");
         auto *verbs = modal->findChild<QListWidget *>("lbVerbs");
         auto *close = modal->findChild<QAbstractButton *>("btClose");
@@ -403,19 +405,19 @@ void TestMenu::listItemsReachNextListTest()
         QTest::mouseClick(close, Qt::LeftButton);
     };
     Modals modals({{"*", playOne}});
-    w->mTestRegIrreg->trigger();
+    m_w->mTestRegIrreg->trigger();
 
     QCOMPARE(shown, static_cast<QWidget *>(fList));
     QCOMPARE(drawn, items);
     QCOMPARE(label, "Question 1/20");
     QVERIFY(!mainButtonEnabled);
     QVERIFY(!fList->isVisible());
-    QCOMPARE(w->iTest, 1);
-    QCOMPARE(w->iListItems, items);
-    QCOMPARE(w->edQuestions->text(), "1");
-    QCOMPARE(w->edCorrect->text(), QString::number(correct));
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(!w->btQuestion->isEnabled());
+    QCOMPARE(m_w->iTest, 1);
+    QCOMPARE(m_w->iListItems, items);
+    QCOMPARE(m_w->edQuestions->text(), "1");
+    QCOMPARE(m_w->edCorrect->text(), QString::number(correct));
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(!m_w->btQuestion->isEnabled());
 }
 
 void TestMenu::testChosenMidTest_data()
@@ -439,33 +441,33 @@ void TestMenu::testChosenMidTest()
     QFETCH(int, kind);
 
     if (yesNoRunning)
-        QCOMPARE(trigger(w->mTestYesNo), "");
+        QCOMPARE(trigger(m_w->mTestYesNo), "");
     for (int q = 1; q <= 2; ++q) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         if (yesNoRunning) {
             const bool truth =
-                JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text())).correct;
-            Click(truth ? w->btCorrect : w->btFalse);
+                JudgeConjugation(asked(), ToBytes(m_w->edPast->text()), ToBytes(m_w->edParticiple->text())).correct;
+            Click(truth ? m_w->btCorrect : m_w->btFalse);
         } else {
-            QTest::keyClicks(w->edPast, FromBytes(asked().Tenses[1].Past));
-            w->edParticiple->setFocus();
-            QTest::keyClicks(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
-            Click(w->btQuestion);
+            QTest::keyClicks(m_w->edPast, FromBytes(asked().Tenses[1].Past));
+            m_w->edParticiple->setFocus();
+            QTest::keyClicks(m_w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+            Click(m_w->btQuestion);
         }
     }
-    QCOMPARE(w->iQuestion, 2);
-    QCOMPARE(w->iCorrect, 2);
-    QCOMPARE(w->edCorrect->text(), "2");
+    QCOMPARE(m_w->iQuestion, 2);
+    QCOMPARE(m_w->iCorrect, 2);
+    QCOMPARE(m_w->edCorrect->text(), "2");
 
-    QCOMPARE(trigger(w->findChild<QAction *>(chosen)), "");
-    QCOMPARE(w->iTest, kind);
-    QCOMPARE(w->iQuestion, 0);
-    QCOMPARE(w->iCorrect, 0);
-    for (QLineEdit *box : {w->edQuestions, w->edCorrect, w->edFalse, w->edSuccess})
+    QCOMPARE(trigger(m_w->findChild<QAction *>(chosen)), "");
+    QCOMPARE(m_w->iTest, kind);
+    QCOMPARE(m_w->iQuestion, 0);
+    QCOMPARE(m_w->iCorrect, 0);
+    for (QLineEdit *box : {m_w->edQuestions, m_w->edCorrect, m_w->edFalse, m_w->edSuccess})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QCOMPARE(w->laQuestion->text(), "Question");
-    QCOMPARE(w->btQuestion->text(), "Start");
-    QVERIFY(w->btQuestion->isEnabled());
+    QCOMPARE(m_w->laQuestion->text(), "Question");
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(m_w->btQuestion->isEnabled());
 }
 
 void TestMenu::helpToggles_data()
@@ -482,22 +484,22 @@ void TestMenu::helpToggles()
 {
     QFETCH(bool, byCloseButton);
 
-    QCOMPARE(trigger(w->mHelpHelp), "");
+    QCOMPARE(trigger(m_w->mHelpHelp), "");
     QVERIFY(fHelp->isVisible());
     QCOMPARE(fHelp->memoHelp->toPlainText(), "First line\nSecond line");
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(fHelp->windowModality(), Qt::NonModal);
     QTRY_VERIFY(fHelp->isActiveWindow());
-    QVERIFY(w->isVisible());
+    QVERIFY(m_w->isVisible());
 
     if (byCloseButton)
         Click(fHelp->btClose);
     else
-        QCOMPARE(trigger(w->mHelpHelp), "");
+        QCOMPARE(trigger(m_w->mHelpHelp), "");
     QVERIFY(!fHelp->isVisible());
 
-    WriteFile(dir.filePath("help.txt"), "Rewritten\n");
-    QCOMPARE(trigger(w->mHelpHelp), "");
+    WriteFile(m_dir.filePath("help.txt"), "Rewritten\n");
+    QCOMPARE(trigger(m_w->mHelpHelp), "");
     QVERIFY(fHelp->isVisible());
     QCOMPARE(fHelp->memoHelp->toPlainText(), "Rewritten");
 }
@@ -516,19 +518,19 @@ void TestMenu::helpFileMissing()
 {
     QFETCH(bool, folder);
 
-    QCOMPARE(trigger(w->mHelpHelp), "");
-    QCOMPARE(trigger(w->mHelpHelp), "");
-    QVERIFY(QFile::remove(dir.filePath("help.txt")));
+    QCOMPARE(trigger(m_w->mHelpHelp), "");
+    QCOMPARE(trigger(m_w->mHelpHelp), "");
+    QVERIFY(QFile::remove(m_dir.filePath("help.txt")));
     if (folder)
-        QVERIFY(QDir(dir.path()).mkdir("help.txt"));
+        QVERIFY(QDir(m_dir.path()).mkdir("help.txt"));
 
-    QCOMPARE(trigger(w->mHelpHelp), "errorReport|tst_menu|Unable to open file \"help.txt\"." + kReportTail);
+    QCOMPARE(trigger(m_w->mHelpHelp), "errorReport|tst_menu|Unable to open file \"help.txt\"." + kReportTail);
     QVERIFY(!fHelp->isVisible());
     QCOMPARE(fHelp->memoHelp->toPlainText(), "");
 
-    QDir(dir.filePath("help.txt")).removeRecursively();
-    WriteFile(dir.filePath("help.txt"), "Back again\n");
-    QCOMPARE(trigger(w->mHelpHelp), "");
+    QDir(m_dir.filePath("help.txt")).removeRecursively();
+    WriteFile(m_dir.filePath("help.txt"), "Back again\n");
+    QCOMPARE(trigger(m_w->mHelpHelp), "");
     QVERIFY(fHelp->isVisible());
     QCOMPARE(fHelp->memoHelp->toPlainText(), "Back again");
 }
@@ -555,7 +557,7 @@ void TestMenu::about()
         Dismiss(modal);
     };
     Modals modals({{"*", look}});
-    w->mHelpAbout->trigger();
+    m_w->mHelpAbout->trigger();
 
     QCOMPARE(name, "aboutBox");
     QCOMPARE(title, "About \"Vokaro\"");

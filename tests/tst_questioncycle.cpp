@@ -71,9 +71,9 @@ class TestQuestionCycle : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     QAction *testAction(const QString &which) const;
     void chooseTest(QAction *test, int questions);
@@ -109,42 +109,42 @@ private slots:
 
 void TestQuestionCycle::initTestCase()
 {
-    WriteVerbFiles(dir.path(), CycleVerbs());
-    CopyPictures(dir.path());
+    WriteVerbFiles(m_dir.path(), CycleVerbs());
+    CopyPictures(m_dir.path());
 }
 
 void TestQuestionCycle::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
-    windows = CreateWindows();
-    w = windows->main.get();
-    w->rRandom.Seed(20261215);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->rRandom.Seed(20261215);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestQuestionCycle::cleanup()
 {
-    windows.reset();
-    w = nullptr;
-    CopyPictures(dir.path());
+    m_windows.reset();
+    m_w = nullptr;
+    CopyPictures(m_dir.path());
 }
 
 QAction *TestQuestionCycle::testAction(const QString &which) const
 {
-    return which == "yesno" ? w->mTestYesNo : which == "alt" ? w->mTestAlt : w->mTestConj;
+    return which == "yesno" ? m_w->mTestYesNo : which == "alt" ? m_w->mTestAlt : m_w->mTestConj;
 }
 
 void TestQuestionCycle::chooseTest(QAction *test, int questions)
 {
-    w->iSetQuestions = questions;
+    m_w->iSetQuestions = questions;
     test->trigger();
-    QCOMPARE(w->iQuestions, questions);
+    QCOMPARE(m_w->iQuestions, questions);
 }
 
 const TVerb &TestQuestionCycle::asked() const
 {
-    return w->aVerbs[static_cast<std::size_t>(w->iVerb)];
+    return m_w->aVerbs[static_cast<std::size_t>(m_w->iVerb)];
 }
 
 void TestQuestionCycle::type(QLineEdit *edit, const QString &text)
@@ -159,21 +159,21 @@ void TestQuestionCycle::typeRightForms(const QString &which)
 {
     if (which == "yesno")
         return;
-    type(w->edPast, FromBytes(asked().Tenses[1].Past));
-    type(w->edParticiple, FromBytes(asked().Tenses[1].Participle));
+    type(m_w->edPast, FromBytes(asked().Tenses[1].Past));
+    type(m_w->edParticiple, FromBytes(asked().Tenses[1].Participle));
     if (which == "alt") {
-        type(w->edPast2, FromBytes(asked().Tenses[2].Past));
-        type(w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
+        type(m_w->edPast2, FromBytes(asked().Tenses[2].Past));
+        type(m_w->edParticiple2, FromBytes(asked().Tenses[2].Participle));
     }
 }
 
 void TestQuestionCycle::checkEvaluation(const Evaluation &expected)
 {
-    QCOMPARE(w->edQuestions->text(), expected.questions);
-    QCOMPARE(w->edCorrect->text(), expected.correct);
-    QCOMPARE(w->edFalse->text(), expected.wrong);
-    QCOMPARE(w->edSuccess->text(), expected.success);
-    QCOMPARE(GetColor(w->edSuccess), expected.color);
+    QCOMPARE(m_w->edQuestions->text(), expected.questions);
+    QCOMPARE(m_w->edCorrect->text(), expected.correct);
+    QCOMPARE(m_w->edFalse->text(), expected.wrong);
+    QCOMPARE(m_w->edSuccess->text(), expected.success);
+    QCOMPARE(GetColor(m_w->edSuccess), expected.color);
 }
 
 // Gives the last answer and returns what the end-of-test box said, with the
@@ -182,9 +182,10 @@ QString TestQuestionCycle::answerAndEnd(QWidget *button)
 {
     QString seen;
     const auto look = [&](QWidget *modal) {
-        seen = modal->windowTitle() + '|' + BoxText(modal) + '|' + w->btQuestion->text() + '|' +
-               (w->btCorrect->isVisible() && (w->btCorrect->isEnabled() || w->btFalse->isEnabled()) ? "verdict open"
-                                                                                                    : "verdict closed");
+        seen = modal->windowTitle() + '|' + BoxText(modal) + '|' + m_w->btQuestion->text() + '|' +
+               (m_w->btCorrect->isVisible() && (m_w->btCorrect->isEnabled() || m_w->btFalse->isEnabled())
+                    ? "verdict open"
+                    : "verdict closed");
         Press(modal, QMessageBox::Ok);
     };
     Modals modals({{"*", look}});
@@ -194,7 +195,7 @@ QString TestQuestionCycle::answerAndEnd(QWidget *button)
 
 void TestQuestionCycle::conjugationTest()
 {
-    chooseTest(w->mTestConj, 5);
+    chooseTest(m_w->mTestConj, 5);
     // Right, wrong past, right, both wrong, right.
     const Evaluation after[] = {{"1", "1", "0", "100%", clLime},
                                 {"2", "1", "1", "50%", clYellow},
@@ -202,82 +203,83 @@ void TestQuestionCycle::conjugationTest()
                                 {"4", "2", "2", "50%", clYellow},
                                 {"5", "3", "2", "60%", clLime}};
     for (int q = 1; q <= 5; ++q) {
-        Click(w->btQuestion);
-        QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
-        QVERIFY(w->laQuestion->width() >= w->laQuestion->sizeHint().width());
-        QCOMPARE(w->edInf->text(), FromBytes(asked().Tenses[1].Inf));
-        for (QLineEdit *box : {w->edPast, w->edParticiple}) {
+        Click(m_w->btQuestion);
+        QCOMPARE(m_w->laQuestion->text(), QString("Question %1/5").arg(q));
+        QVERIFY(m_w->laQuestion->width() >= m_w->laQuestion->sizeHint().width());
+        QCOMPARE(m_w->edInf->text(), FromBytes(asked().Tenses[1].Inf));
+        for (QLineEdit *box : {m_w->edPast, m_w->edParticiple}) {
             QVERIFY(box->text().isEmpty());
             QCOMPARE(GetColor(box), clDefault);
         }
-        QVERIFY(w->imEval->IsEmpty());
-        QCOMPARE(w->btQuestion->text(), QString("Answer"));
-        QCOMPARE(QApplication::focusWidget(), w->edPast);
+        QVERIFY(m_w->imEval->IsEmpty());
+        QCOMPARE(m_w->btQuestion->text(), QString("Answer"));
+        QCOMPARE(QApplication::focusWidget(), m_w->edPast);
 
         const bool pastRight = q % 2 == 1;
         const bool participleRight = q != 4;
-        QTest::keyClicks(w->edPast, pastRight ? FromBytes(asked().Tenses[1].Past) : "xx");
-        type(w->edParticiple, participleRight ? FromBytes(asked().Tenses[1].Participle) : "yy");
+        QTest::keyClicks(m_w->edPast, pastRight ? FromBytes(asked().Tenses[1].Past) : "xx");
+        type(m_w->edParticiple, participleRight ? FromBytes(asked().Tenses[1].Participle) : "yy");
         if (q < 5) {
-            Click(w->btQuestion);
-            QCOMPARE(w->btQuestion->text(), QString("Question"));
-            QVERIFY(w->btQuestion->isEnabled());
+            Click(m_w->btQuestion);
+            QCOMPARE(m_w->btQuestion->text(), QString("Question"));
+            QVERIFY(m_w->btQuestion->isEnabled());
         } else {
-            QCOMPARE(answerAndEnd(w->btQuestion),
+            QCOMPARE(answerAndEnd(m_w->btQuestion),
                      "End of test|All questions of the test have been done\r\nPlease, use the \"Test\" menu items to "
                      "start a new one...\r\n\r\n3 of 5 right, 60 %|Question|verdict closed");
         }
-        QCOMPARE(GetColor(w->edPast), pastRight ? clDefault : clRed);
-        QCOMPARE(GetColor(w->edParticiple), participleRight ? clDefault : clRed);
-        QVERIFY(!w->imEval->IsEmpty());
+        QCOMPARE(GetColor(m_w->edPast), pastRight ? clDefault : clRed);
+        QCOMPARE(GetColor(m_w->edParticiple), participleRight ? clDefault : clRed);
+        QVERIFY(!m_w->imEval->IsEmpty());
         checkEvaluation(after[q - 1]);
     }
-    QCOMPARE(w->btQuestion->text(), QString("Start"));
-    QVERIFY(!w->btQuestion->isEnabled());
-    QCOMPARE(w->edPast->text(), FromBytes(asked().Tenses[1].Past));
+    QCOMPARE(m_w->btQuestion->text(), QString("Start"));
+    QVERIFY(!m_w->btQuestion->isEnabled());
+    QCOMPARE(m_w->edPast->text(), FromBytes(asked().Tenses[1].Past));
 }
 
 void TestQuestionCycle::yesNoTest()
 {
-    chooseTest(w->mTestYesNo, 5);
+    chooseTest(m_w->mTestYesNo, 5);
     int correct = 0;
     for (int q = 1; q <= 5; ++q) {
-        Click(w->btQuestion);
-        QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
-        QCOMPARE(w->btQuestion->text(), q == 1 ? QString("Start") : QString("Question"));
-        QVERIFY(!w->btQuestion->isEnabled());
-        QVERIFY(w->btCorrect->isEnabled() && w->btFalse->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->btCorrect);
-        QVERIFY(w->imEval->IsEmpty());
-        QCOMPARE(GetColor(w->edPast), clForm);
-        QCOMPARE(GetColor(w->edParticiple), clForm);
-        QVERIFY(w->edPast->isReadOnly());
+        Click(m_w->btQuestion);
+        QCOMPARE(m_w->laQuestion->text(), QString("Question %1/5").arg(q));
+        QCOMPARE(m_w->btQuestion->text(), q == 1 ? QString("Start") : QString("Question"));
+        QVERIFY(!m_w->btQuestion->isEnabled());
+        QVERIFY(m_w->btCorrect->isEnabled() && m_w->btFalse->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), m_w->btCorrect);
+        QVERIFY(m_w->imEval->IsEmpty());
+        QCOMPARE(GetColor(m_w->edPast), clForm);
+        QCOMPARE(GetColor(m_w->edParticiple), clForm);
+        QVERIFY(m_w->edPast->isReadOnly());
 
-        const Verdict truth = JudgeConjugation(asked(), ToBytes(w->edPast->text()), ToBytes(w->edParticiple->text()));
+        const Verdict truth =
+            JudgeConjugation(asked(), ToBytes(m_w->edPast->text()), ToBytes(m_w->edParticiple->text()));
         // Right verdicts on odd questions, wrong ones on even questions.
         const bool claim = q % 2 == 1 ? truth.correct : !truth.correct;
         correct += q % 2;
-        QAbstractButton *verdict = claim ? w->btCorrect : w->btFalse;
+        QAbstractButton *verdict = claim ? m_w->btCorrect : m_w->btFalse;
         if (q < 5) {
             if (claim) {
-                QTest::keyClick(w->btCorrect, Qt::Key_Space);
+                QTest::keyClick(m_w->btCorrect, Qt::Key_Space);
             } else {
                 Click(verdict);
             }
-            QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
-            QCOMPARE(w->btQuestion->text(), QString("Question"));
-            QVERIFY(w->btQuestion->isEnabled());
+            QVERIFY(!m_w->btCorrect->isEnabled() && !m_w->btFalse->isEnabled());
+            QCOMPARE(m_w->btQuestion->text(), QString("Question"));
+            QVERIFY(m_w->btQuestion->isEnabled());
         } else {
             QVERIFY(answerAndEnd(verdict).endsWith("|Question|verdict closed"));
         }
-        QCOMPARE(GetColor(w->edPast), truth.past == Mark::None ? clForm : clYellow);
-        QCOMPARE(GetColor(w->edParticiple), truth.participle == Mark::None ? clForm : clYellow);
-        QVERIFY(!w->imEval->IsEmpty());
-        QCOMPARE(w->edQuestions->text(), QString::number(q));
-        QCOMPARE(w->edCorrect->text(), QString::number(correct));
+        QCOMPARE(GetColor(m_w->edPast), truth.past == Mark::None ? clForm : clYellow);
+        QCOMPARE(GetColor(m_w->edParticiple), truth.participle == Mark::None ? clForm : clYellow);
+        QVERIFY(!m_w->imEval->IsEmpty());
+        QCOMPARE(m_w->edQuestions->text(), QString::number(q));
+        QCOMPARE(m_w->edCorrect->text(), QString::number(correct));
     }
-    QCOMPARE(w->btQuestion->text(), QString("Start"));
-    QVERIFY(!w->btQuestion->isEnabled());
+    QCOMPARE(m_w->btQuestion->text(), QString("Start"));
+    QVERIFY(!m_w->btQuestion->isEnabled());
 }
 
 void TestQuestionCycle::keyboardOnly_data()
@@ -294,13 +296,14 @@ void TestQuestionCycle::keyboardOnly()
 {
     QFETCH(QString, which);
     chooseTest(testAction(which), 5);
-    QCOMPARE(QApplication::focusWidget(), w->btQuestion);
-    QTest::keyClick(w->btQuestion, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m_w->btQuestion);
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
     const bool alt = which == "alt";
-    const QList<QLineEdit *> boxes = alt ? QList<QLineEdit *>{w->edPast, w->edPast2, w->edParticiple, w->edParticiple2}
-                                         : QList<QLineEdit *>{w->edPast, w->edParticiple};
+    const QList<QLineEdit *> boxes =
+        alt ? QList<QLineEdit *>{m_w->edPast, m_w->edPast2, m_w->edParticiple, m_w->edParticiple2}
+            : QList<QLineEdit *>{m_w->edPast, m_w->edParticiple};
     for (int q = 1; q <= 5; ++q) {
-        QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(q));
+        QCOMPARE(m_w->laQuestion->text(), QString("Question %1/5").arg(q));
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), boxes[i]);
             const TTenses &triple = asked().Tenses[alt && i % 2 == 1 ? 2 : 1];
@@ -310,7 +313,7 @@ void TestQuestionCycle::keyboardOnly()
                 QTest::keyClick(boxes[i], Qt::Key_Return);
         }
         if (q < 5) {
-            QCOMPARE(w->btQuestion->text(), QString("Question"));
+            QCOMPARE(m_w->btQuestion->text(), QString("Question"));
             QTest::keyClick(boxes.last(), Qt::Key_Return);
         }
     }
@@ -319,10 +322,10 @@ void TestQuestionCycle::keyboardOnly()
         QTest::keyClick(boxes.last(), Qt::Key_Return);
     }
     checkEvaluation({"5", "5", "0", "100%", clLime});
-    QVERIFY(!w->btQuestion->isEnabled());
+    QVERIFY(!m_w->btQuestion->isEnabled());
     // Enter after the end does nothing.
     QTest::keyClick(boxes.last(), Qt::Key_Return);
-    QCOMPARE(w->edQuestions->text(), QString("5"));
+    QCOMPARE(m_w->edQuestions->text(), QString("5"));
 }
 
 void TestQuestionCycle::alternatesTest_data()
@@ -345,11 +348,11 @@ void TestQuestionCycle::alternatesTest()
     QFETCH(bool, right);
     QFETCH(TColor, past2Color);
 
-    chooseTest(w->mTestAlt, 5);
-    QVERIFY(w->cbIrreg->isChecked());
+    chooseTest(m_w->mTestAlt, 5);
+    QVERIFY(m_w->cbIrreg->isChecked());
     int correct = 0;
     for (int q = 1; q <= 5; ++q) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         QCOMPARE(asked().NTenses, 2);
         const auto form = [&](QChar which, bool past) {
             if (which == '-')
@@ -359,24 +362,24 @@ void TestQuestionCycle::alternatesTest()
             const TTenses &triple = asked().Tenses[which == '1' ? 1 : 2];
             return FromBytes(past ? triple.Past : triple.Participle);
         };
-        QTest::keyClicks(w->edPast, form(how[0], true));
-        type(w->edPast2, form(how[1], true));
-        type(w->edParticiple, form('1', false));
-        type(w->edParticiple2, form('2', false));
+        QTest::keyClicks(m_w->edPast, form(how[0], true));
+        type(m_w->edPast2, form(how[1], true));
+        type(m_w->edParticiple, form('1', false));
+        type(m_w->edParticiple2, form('2', false));
         // "get" has one past for its two triples: one past or two are both right.
         const bool onePast = asked().Tenses[1].Past == asked().Tenses[2].Past;
         const bool expectRight = right || (onePast && how != "1x");
         if (q < 5)
-            Click(w->btQuestion);
+            Click(m_w->btQuestion);
         else
-            QVERIFY(!answerAndEnd(w->btQuestion).isEmpty());
+            QVERIFY(!answerAndEnd(m_w->btQuestion).isEmpty());
         correct += expectRight ? 1 : 0;
-        QCOMPARE(w->edCorrect->text(), QString::number(correct));
-        QCOMPARE(GetColor(w->edPast), clDefault);
-        QCOMPARE(GetColor(w->edPast2), expectRight ? clDefault : past2Color);
-        QCOMPARE(GetColor(w->edParticiple), clDefault);
-        QCOMPARE(GetColor(w->edParticiple2), clDefault);
-        QCOMPARE(w->edQuestions->text(), QString::number(q));
+        QCOMPARE(m_w->edCorrect->text(), QString::number(correct));
+        QCOMPARE(GetColor(m_w->edPast), clDefault);
+        QCOMPARE(GetColor(m_w->edPast2), expectRight ? clDefault : past2Color);
+        QCOMPARE(GetColor(m_w->edParticiple), clDefault);
+        QCOMPARE(GetColor(m_w->edParticiple2), clDefault);
+        QCOMPARE(m_w->edQuestions->text(), QString::number(q));
     }
 }
 
@@ -402,46 +405,46 @@ void TestQuestionCycle::noVerbTwice()
 
     for (int run = 0; run < 20; ++run) {
         chooseTest(test, fitting);
-        if (test == w->mTestConj && w->cbIrreg->isChecked() != irregularOnly)
-            QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+        if (test == m_w->mTestConj && m_w->cbIrreg->isChecked() != irregularOnly)
+            QTest::mouseClick(m_w->cbIrreg, Qt::LeftButton);
         QSet<QString> seen;
         for (int q = 1; q <= fitting; ++q) {
-            Click(w->btQuestion);
-            QVERIFY2(!seen.contains(w->edInf->text()), qPrintable(w->edInf->text()));
-            seen.insert(w->edInf->text());
+            Click(m_w->btQuestion);
+            QVERIFY2(!seen.contains(m_w->edInf->text()), qPrintable(m_w->edInf->text()));
+            seen.insert(m_w->edInf->text());
             if (irregularOnly)
                 QVERIFY(asked().Irregular);
             Modals modals({{"*", PressOk}}); // the last answer ends the test
-            if (test == w->mTestYesNo)
-                QTest::mouseClick(w->btCorrect, Qt::LeftButton);
+            if (test == m_w->mTestYesNo)
+                QTest::mouseClick(m_w->btCorrect, Qt::LeftButton);
             else
-                QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+                QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         }
         QCOMPARE(seen.size(), fitting);
-        QVERIFY(!w->btQuestion->isEnabled());
+        QVERIFY(!m_w->btQuestion->isEnabled());
     }
 }
 
 // Ticked or cleared during a test, the box counts from the next draw on.
 void TestQuestionCycle::irregularOnly()
 {
-    chooseTest(w->mTestConj, 18);
-    QVERIFY(!w->cbIrreg->isChecked());
-    Click(w->btQuestion);
-    Click(w->btQuestion);
-    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
-    QVERIFY(w->cbIrreg->isChecked());
+    chooseTest(m_w->mTestConj, 18);
+    QVERIFY(!m_w->cbIrreg->isChecked());
+    Click(m_w->btQuestion);
+    Click(m_w->btQuestion);
+    QTest::mouseClick(m_w->cbIrreg, Qt::LeftButton);
+    QVERIFY(m_w->cbIrreg->isChecked());
     for (int q = 2; q <= 6; ++q) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         QVERIFY(asked().Irregular);
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
     }
-    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    QTest::mouseClick(m_w->cbIrreg, Qt::LeftButton);
     bool regularAsked = false;
     for (int q = 7; q <= 14; ++q) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         regularAsked = regularAsked || !asked().Irregular;
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
     }
     QVERIFY(regularAsked);
 }
@@ -468,38 +471,38 @@ void TestQuestionCycle::tooFewVerbs()
     QFETCH(QString, says);
 
     chooseTest(testAction(which), questions);
-    if (irregularOnly && !w->cbIrreg->isChecked())
-        QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    if (irregularOnly && !m_w->cbIrreg->isChecked())
+        QTest::mouseClick(m_w->cbIrreg, Qt::LeftButton);
     QString text;
     Modals modals({{"*", [&](QWidget *modal) {
                         text = modal->windowTitle() + '|' + BoxText(modal);
                         PressOk(modal);
                     }}});
-    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     QVERIFY2(text.startsWith("Too few verbs|"), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));
-    QCOMPARE(w->iQuestion, 0);
-    QCOMPARE(w->btQuestion->text(), QString("Start"));
-    QVERIFY(w->btQuestion->isEnabled());
-    QVERIFY(w->edInf->text().isEmpty());
+    QCOMPARE(m_w->iQuestion, 0);
+    QCOMPARE(m_w->btQuestion->text(), QString("Start"));
+    QVERIFY(m_w->btQuestion->isEnabled());
+    QVERIFY(m_w->edInf->text().isEmpty());
 }
 
 // "Irregular verbs only" ticked late can leave nothing to ask: the test
 // ends with what was answered.
 void TestQuestionCycle::poolRunsDryMidTest()
 {
-    chooseTest(w->mTestConj, 18);
-    Click(w->btQuestion);
-    Click(w->btQuestion);
+    chooseTest(m_w->mTestConj, 18);
+    Click(m_w->btQuestion);
+    Click(m_w->btQuestion);
     int irregularAsked = asked().Irregular ? 1 : 0;
     int q = 1;
-    QTest::mouseClick(w->cbIrreg, Qt::LeftButton);
+    QTest::mouseClick(m_w->cbIrreg, Qt::LeftButton);
     while (irregularAsked < 10) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         QVERIFY(asked().Irregular);
         ++irregularAsked;
         ++q;
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
     }
     QVERIFY(q < 18);
     QString title;
@@ -507,34 +510,34 @@ void TestQuestionCycle::poolRunsDryMidTest()
                         title = modal->windowTitle();
                         PressOk(modal);
                     }}});
-    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     QCOMPARE(title, QString("End of test"));
-    QCOMPARE(w->iQuestion, q);
-    QCOMPARE(w->edQuestions->text(), QString::number(q));
-    QCOMPARE(w->btQuestion->text(), QString("Start"));
-    QVERIFY(!w->btQuestion->isEnabled());
+    QCOMPARE(m_w->iQuestion, q);
+    QCOMPARE(m_w->edQuestions->text(), QString::number(q));
+    QCOMPARE(m_w->btQuestion->text(), QString("Start"));
+    QVERIFY(!m_w->btQuestion->isEnabled());
 }
 
 // Without its picture a right answer is still counted once, and the test
 // goes on.
 void TestQuestionCycle::missingPicture()
 {
-    QVERIFY(QFile::remove(dir.path() + "/correct.jpg"));
-    chooseTest(w->mTestConj, 5);
-    Click(w->btQuestion);
+    QVERIFY(QFile::remove(m_dir.path() + "/correct.jpg"));
+    chooseTest(m_w->mTestConj, 5);
+    Click(m_w->btQuestion);
     typeRightForms("conj");
     QString text;
     Modals modals({{"*", [&](QWidget *modal) {
                         text = modal->windowTitle() + '|' + BoxText(modal);
                         PressOk(modal);
                     }}});
-    QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+    QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     QVERIFY2(text.startsWith("tst_questioncycle|Cannot show the picture \"correct.jpg\": File not found."),
              qPrintable(text));
-    QCOMPARE(w->iCorrect, 1);
+    QCOMPARE(m_w->iCorrect, 1);
     checkEvaluation({"1", "1", "0", "100%", clLime});
-    QCOMPARE(w->btQuestion->text(), QString("Question"));
-    QVERIFY(w->btQuestion->isEnabled());
+    QCOMPARE(m_w->btQuestion->text(), QString("Question"));
+    QVERIFY(m_w->btQuestion->isEnabled());
 }
 
 void TestQuestionCycle::clicksQueuedBehindABox_data()
@@ -566,9 +569,9 @@ void TestQuestionCycle::clicksQueuedBehindABox()
     const bool yesNo = which == "yesno";
     chooseTest(testAction(which), 5);
     const int questions = lastQuestion ? 5 : 1;
-    QList<QAbstractButton *> targets{w->btQuestion};
+    QList<QAbstractButton *> targets{m_w->btQuestion};
     if (yesNo)
-        targets << w->btCorrect << w->btFalse;
+        targets << m_w->btCorrect << m_w->btFalse;
 
     // Every box is answered OK; those of the last answer are counted, and
     // behind the first of them the clicks are queued.
@@ -592,29 +595,29 @@ void TestQuestionCycle::clicksQueuedBehindABox()
 
     watch.start();
     for (int q = 1; q <= questions; ++q) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         typeRightForms(which);
         last = q == questions;
         if (yesNo)
-            QTest::mouseClick(w->btCorrect, Qt::LeftButton);
+            QTest::mouseClick(m_w->btCorrect, Qt::LeftButton);
         else
-            QTest::mouseClick(w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
     }
     watch.stop();
     QCoreApplication::processEvents();
 
     QCOMPARE(boxes, picturesMissing && lastQuestion ? 2 : 1);
-    QCOMPARE(w->iQuestion, questions);
-    QCOMPARE(w->laQuestion->text(), QString("Question %1/5").arg(questions));
-    QCOMPARE(w->edQuestions->text(), QString::number(questions));
-    QVERIFY(w->iCorrect >= 0 && w->iCorrect <= questions);
-    QCOMPARE(w->edCorrect->text(), QString::number(w->iCorrect));
+    QCOMPARE(m_w->iQuestion, questions);
+    QCOMPARE(m_w->laQuestion->text(), QString("Question %1/5").arg(questions));
+    QCOMPARE(m_w->edQuestions->text(), QString::number(questions));
+    QVERIFY(m_w->iCorrect >= 0 && m_w->iCorrect <= questions);
+    QCOMPARE(m_w->edCorrect->text(), QString::number(m_w->iCorrect));
     if (!yesNo)
-        QCOMPARE(w->iCorrect, questions);
-    QCOMPARE(w->btQuestion->isEnabled(), !lastQuestion);
-    QCOMPARE(w->btQuestion->text(), lastQuestion ? QString("Start") : QString("Question"));
+        QCOMPARE(m_w->iCorrect, questions);
+    QCOMPARE(m_w->btQuestion->isEnabled(), !lastQuestion);
+    QCOMPARE(m_w->btQuestion->text(), lastQuestion ? QString("Start") : QString("Question"));
     if (yesNo)
-        QVERIFY(!w->btCorrect->isEnabled() && !w->btFalse->isEnabled());
+        QVERIFY(!m_w->btCorrect->isEnabled() && !m_w->btFalse->isEnabled());
 }
 
 void TestQuestionCycle::testChosenBehindTheEndBox_data()
@@ -641,10 +644,10 @@ void TestQuestionCycle::testChosenBehindTheEndBox()
     chooseTest(testAction(ending), 5);
     const bool yesNo = ending == "yesno";
     for (int q = 1; q <= 5; ++q) {
-        Click(w->btQuestion);
+        Click(m_w->btQuestion);
         typeRightForms(ending);
         if (q < 5) {
-            QTest::mouseClick(yesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(yesNo ? m_w->btCorrect : m_w->btQuestion, Qt::LeftButton);
             continue;
         }
         QAction *next = testAction(chosen);
@@ -652,17 +655,17 @@ void TestQuestionCycle::testChosenBehindTheEndBox()
                             QMetaObject::invokeMethod(next, &QAction::trigger, Qt::QueuedConnection);
                             QTimer::singleShot(50, box, [box] { Press(box, QMessageBox::Ok); });
                         }}});
-        QTest::mouseClick(yesNo ? w->btCorrect : w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(yesNo ? m_w->btCorrect : m_w->btQuestion, Qt::LeftButton);
         QCOMPARE(modals.log, QStringList{"endOfTest"});
     }
     QCoreApplication::processEvents();
 
-    QCOMPARE(w->iTest, kind);
-    QCOMPARE(w->stTitle->text(), TestTitle(kind));
-    QCOMPARE(w->btQuestion->text(), QString("Start"));
-    QVERIFY(w->btQuestion->isEnabled());
-    Click(w->btQuestion);
-    QCOMPARE(w->laQuestion->text(), QString("Question 1/5"));
+    QCOMPARE(m_w->iTest, kind);
+    QCOMPARE(m_w->stTitle->text(), TestTitle(kind));
+    QCOMPARE(m_w->btQuestion->text(), QString("Start"));
+    QVERIFY(m_w->btQuestion->isEnabled());
+    Click(m_w->btQuestion);
+    QCOMPARE(m_w->laQuestion->text(), QString("Question 1/5"));
 }
 
 QTEST_MAIN(TestQuestionCycle)

@@ -45,7 +45,7 @@ class TestReadVerbs : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
+    QTemporaryDir m_dir;
     void write(const char *name, const QByteArray &bytes);
     void write(const Files &files);
     ReadFailure readFailing(TVerbs &verbs);
@@ -70,28 +70,28 @@ private slots:
 
 void TestReadVerbs::write(const char *name, const QByteArray &bytes)
 {
-    WriteFile(dir.filePath(name), bytes);
+    WriteFile(m_dir.filePath(name), bytes);
 }
 
 void TestReadVerbs::write(const Files &files)
 {
-    WriteVerbFiles(dir.path(), files);
+    WriteVerbFiles(m_dir.path(), files);
 }
 
 ReadFailure TestReadVerbs::readFailing(TVerbs &verbs)
 {
     try {
-        ReadVerbs(verbs, dir.path().toStdString());
+        ReadVerbs(verbs, m_dir.path().toStdString());
     } catch (const VerbFileError &e) {
-        return {e.what(), QString::fromStdString(e.file())};
+        return {e.what(), QString::fromStdString(e.File())};
     }
     return {};
 }
 
 void TestReadVerbs::init()
 {
-    for (const auto &name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
-        QFileInfo info(dir.filePath(name));
+    for (const auto &name : QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        QFileInfo info(m_dir.filePath(name));
         if (info.isDir() && !info.isSymLink())
             QVERIFY(QDir(info.filePath()).removeRecursively());
         else
@@ -227,7 +227,7 @@ void TestReadVerbs::load()
     write(files);
 
     TVerbs verbs;
-    ReadVerbs(verbs, dir.path().toStdString());
+    ReadVerbs(verbs, m_dir.path().toStdString());
     QCOMPARE(Describe(verbs), expected);
 }
 
@@ -307,7 +307,7 @@ void TestReadVerbs::missingFile()
     QFETCH(int, verbsKept);
     QFETCH(bool, firstDoubled);
     write(Files{"a\nb\n", "c\n", "Y\n", "Y\n"});
-    QVERIFY(QFile::remove(dir.filePath(missing)));
+    QVERIFY(QFile::remove(m_dir.filePath(missing)));
 
     TVerbs verbs;
     const ReadFailure failure = readFailing(verbs);
@@ -335,11 +335,11 @@ void TestReadVerbs::unreadableFile()
     QFETCH(bool, folder);
     QFETCH(QString, cause);
     write(Files{"a\n", "", "", ""});
-    QVERIFY(QFile::remove(dir.filePath(name)));
+    QVERIFY(QFile::remove(m_dir.filePath(name)));
     if (folder)
-        QVERIFY(QDir(dir.path()).mkdir(name));
+        QVERIFY(QDir(m_dir.path()).mkdir(name));
     else
-        QVERIFY(QFile::link("/proc/self/mem", dir.filePath(name)));
+        QVERIFY(QFile::link("/proc/self/mem", m_dir.filePath(name)));
 
     TVerbs verbs;
     QCOMPARE(readFailing(verbs).message, QString("Cannot read \"%1\": %2").arg(name, cause));
@@ -375,8 +375,8 @@ void TestReadVerbs::notAFile()
     QFETCH(int, verbsKept);
     QFETCH(QString, message);
     write(Files{"a\nb\n", "c\n", "Y\n", "Y\n"});
-    QVERIFY(QFile::remove(dir.filePath(name)));
-    QVERIFY(oddfiles::Make(dir.filePath(name), make));
+    QVERIFY(QFile::remove(m_dir.filePath(name)));
+    QVERIFY(oddfiles::Make(m_dir.filePath(name), make));
 
     TVerbs verbs;
     const ReadFailure failure = readFailing(verbs);
@@ -398,7 +398,7 @@ void TestReadVerbs::emptiesTableFirst()
 {
     write(Files{"a\n", "", "", ""});
     TVerbs verbs(5);
-    ReadVerbs(verbs, dir.path().toStdString());
+    ReadVerbs(verbs, m_dir.path().toStdString());
     QCOMPARE(verbs.size(), size_t(1));
 }
 

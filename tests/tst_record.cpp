@@ -63,15 +63,15 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &old_);
+        getrlimit(RLIMIT_FSIZE, &m_old);
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{bytes, old_.rlim_max};
+        const rlimit lowered{bytes, m_old.rlim_max};
         setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
 
 private:
-    rlimit old_{};
+    rlimit m_old{};
 };
 
 struct Told {
@@ -88,8 +88,8 @@ class TestRecord : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath("record.json"); }
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath("record.json"); }
 
 private slots:
     void initTestCase();
@@ -115,12 +115,12 @@ private slots:
 void TestRecord::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(dir.isValid());
+    QVERIFY(m_dir.isValid());
 }
 
 void TestRecord::init()
 {
-    QDir folder(dir.path());
+    QDir folder(m_dir.path());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
         QVERIFY(folder.remove(name));
 }
@@ -235,9 +235,9 @@ void TestRecord::unreadable()
     RecordKeeper keeper(path(), told.tell());
     keeper.NoteAnswer("go", 3, false);
 
-    const QStringList aside = QDir(dir.path()).entryList({"record" + asideMark + "*.json"}, QDir::Files);
+    const QStringList aside = QDir(m_dir.path()).entryList({"record" + asideMark + "*.json"}, QDir::Files);
     QCOMPARE(aside.size(), 1);
-    const QString asidePath = dir.filePath(aside[0]);
+    const QString asidePath = m_dir.filePath(aside[0]);
     QCOMPARE(ReadAll(asidePath), contents);
     QCOMPARE(told.texts.size(), 1);
     QVERIFY2(told.texts[0].contains(reason), qPrintable(told.texts[0]));
@@ -283,7 +283,7 @@ void TestRecord::failedWrite()
 
     if (how == "blocked") {
         // A record in a folder that a file stands in for.
-        const QString blocked = dir.filePath("blocked");
+        const QString blocked = m_dir.filePath("blocked");
         WriteAll(blocked, "a file");
         RecordKeeper elsewhere(blocked + "/record.json", told.tell());
         elsewhere.NoteAnswer("go", 3, false);
@@ -297,7 +297,7 @@ void TestRecord::failedWrite()
 
     {
         std::optional<FileSizeLimit> full;
-        QFile folder(dir.path());
+        QFile folder(m_dir.path());
         const QFile::Permissions permissions = folder.permissions();
         if (how == "full")
             full.emplace(1024);

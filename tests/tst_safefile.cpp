@@ -91,8 +91,8 @@ void TestSafeFile::refuses()
                 CheckRegularFile(path.toStdString(), 10);
             QFAIL("no error");
         } catch (const FileReadError &e) {
-            QCOMPARE(e.kind(), kind);
-            QCOMPARE(QString::fromStdString(e.cause()), cause);
+            QCOMPARE(e.FailureKind(), kind);
+            QCOMPARE(QString::fromStdString(e.Cause()), cause);
         }
     }
 }
@@ -105,7 +105,7 @@ void TestSafeFile::growsPastItsSize()
         ReadRegularFile("/proc/self/maps", 16);
         QFAIL("no error");
     } catch (const FileReadError &e) {
-        QCOMPARE(e.kind(), FileReadError::Kind::TooLarge);
+        QCOMPARE(e.FailureKind(), FileReadError::Kind::TooLarge);
     }
 }
 

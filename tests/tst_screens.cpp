@@ -58,9 +58,9 @@ class TestScreens : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<Windows> windows;
-    TfVokaro *w = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Windows> m_windows;
+    TfVokaro *m_w = nullptr;
 
     void duringListTest(const std::function<void()> &step);
 
@@ -82,8 +82,8 @@ void TestScreens::initTestCase()
 {
     const QDir data(qEnvironmentVariable("VOKARO_DATA_DIR"));
     for (const char *name : {"correct.jpg", "false.jpg", "help.txt"})
-        QVERIFY(QFile::copy(data.filePath(name), dir.filePath(name)));
-    WriteVerbFiles(dir.path(),
+        QVERIFY(QFile::copy(data.filePath(name), m_dir.filePath(name)));
+    WriteVerbFiles(m_dir.path(),
                    {RegularLines({"walk", "play", "talk"}),
                     Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"})}), PlainDat(3), PlainDat(2)});
     if (QTest::currentTestFailed())
@@ -94,18 +94,18 @@ void TestScreens::initTestCase()
 
 void TestScreens::init()
 {
-    QVERIFY(QDir::setCurrent(dir.path()));
-    windows = CreateWindows();
-    w = windows->main.get();
-    w->findChild<QAction *>("mSettingsLItems5")->trigger();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->findChild<QAction *>("mSettingsLItems5")->trigger();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
 void TestScreens::cleanup()
 {
-    windows.reset();
-    w = nullptr;
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 void TestScreens::duringListTest(const std::function<void()> &step)
@@ -118,13 +118,13 @@ void TestScreens::duringListTest(const std::function<void()> &step)
                         step();
                         fList->btClose->click();
                     }}});
-    w->findChild<QAction *>("mTestRegIrreg")->trigger();
+    m_w->findChild<QAction *>("mTestRegIrreg")->trigger();
     QVERIFY(ran);
 }
 
 void TestScreens::mainWindowOnScreen()
 {
-    QVERIFY2(Available().contains(w->frameGeometry()), qPrintable(Describe(w->frameGeometry())));
+    QVERIFY2(Available().contains(m_w->frameGeometry()), qPrintable(Describe(m_w->frameGeometry())));
 }
 
 // The list window opens on the screen, beside the evaluation frame; at its
@@ -137,7 +137,7 @@ void TestScreens::listWindow()
     bool scrolls = false;
     duringListTest([&] {
         frame = fList->frameGeometry();
-        evaluation = OnScreen(w->Shape1);
+        evaluation = OnScreen(m_w->Shape1);
         size = fList->size();
         scrolls = fList->findChild<QScrollBar *>("sbContent")->isVisible();
     });
@@ -181,8 +181,8 @@ void TestScreens::listControlsReachable()
 // The help window opens on the screen, at its laid-out size where it fits.
 void TestScreens::helpWindow()
 {
-    QTest::keyClick(w, Qt::Key_F1);
-    TfHelp *help = windows->help.get();
+    QTest::keyClick(m_w, Qt::Key_F1);
+    TfHelp *help = m_windows->help.get();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     const QRect frame = help->frameGeometry();
     QVERIFY2(Available().contains(frame), qPrintable(Describe(frame)));
@@ -205,7 +205,7 @@ void TestScreens::helpResizes_data()
 void TestScreens::helpResizes()
 {
     QFETCH(QSize, size);
-    TfHelp *help = windows->help.get();
+    TfHelp *help = m_windows->help.get();
     QVERIFY(help->minimumSize() != help->maximumSize());
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -219,9 +219,9 @@ void TestScreens::helpResizes()
 // whatever the scale factor.
 void TestScreens::frameOutlineWhole()
 {
-    const QImage picture = w->grab().toImage();
+    const QImage picture = m_w->grab().toImage();
     const qreal scale = picture.devicePixelRatio();
-    const QRect logical(w->Shape1->mapTo(w, QPoint(0, 0)), w->Shape1->size());
+    const QRect logical(m_w->Shape1->mapTo(m_w, QPoint(0, 0)), m_w->Shape1->size());
     const QRectF device(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale);
     const int left = qRound(device.left()), top = qRound(device.top());
     const int right = qRound(device.right()) - 1, bottom = qRound(device.bottom()) - 1;

@@ -108,15 +108,15 @@ void TestYesNoForms::choiceFrequencies()
 
     const TVerb v = Fixture(verb);
     Random random(31337);
-    constexpr int draws = 80000;
+    constexpr int kDraws = 80000;
     std::array<int, 8> count{};
-    for (int i = 0; i < draws; ++i) {
+    for (int i = 0; i < kDraws; ++i) {
         const int choice = ChooseYesNoForms(v, random).choice;
         QVERIFY2(choice >= 0 && choice < ways, qPrintable(QString::number(choice)));
         ++count[choice];
     }
     for (int choice = 0; choice < ways; ++choice) {
-        const double share = double(count[choice]) / draws;
+        const double share = double(count[choice]) / kDraws;
         QVERIFY2(std::abs(share - 1.0 / ways) < 0.01, qPrintable(QString("choice %1: %2").arg(choice).arg(share)));
     }
 }

@@ -10,66 +10,66 @@
 #include <algorithm>
 
 ContentScroller::ContentScroller(QWidget *window, QSize content)
-    : QObject(window), window(window), content(content), bar(new QScrollBar(Qt::Vertical, window))
+    : QObject(window), m_window(window), m_content(content), m_bar(new QScrollBar(Qt::Vertical, window))
 {
-    bar->setObjectName("sbContent");
+    m_bar->setObjectName("sbContent");
     // The keyboard reaches every control through Tab, which scrolls to it.
-    bar->setFocusPolicy(Qt::NoFocus);
-    bar->hide();
-    connect(bar, &QScrollBar::valueChanged, this, &ContentScroller::ScrollTo);
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    m_bar->hide();
+    connect(m_bar, &QScrollBar::valueChanged, this, &ContentScroller::ScrollTo);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { ShowFocused(now); });
     window->installEventFilter(this);
 }
 
 int ContentScroller::BarWidth() const
 {
-    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    return m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_bar);
 }
 
 bool ContentScroller::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         Update();
-    else if (event->type() == QEvent::Wheel && bar->isVisible())
-        return QApplication::sendEvent(bar, event);
+    else if (event->type() == QEvent::Wheel && m_bar->isVisible())
+        return QApplication::sendEvent(m_bar, event);
     return false;
 }
 
 void ContentScroller::Update()
 {
-    const int hidden = content.height() - window->height();
-    bar->setVisible(hidden > 0);
-    bar->setRange(0, std::max(hidden, 0));
-    bar->setPageStep(window->height());
-    bar->setSingleStep(20);
-    bar->setGeometry(window->width() - BarWidth(), 0, BarWidth(), window->height());
-    bar->raise();
-    ScrollTo(bar->value());
+    const int hidden = m_content.height() - m_window->height();
+    m_bar->setVisible(hidden > 0);
+    m_bar->setRange(0, std::max(hidden, 0));
+    m_bar->setPageStep(m_window->height());
+    m_bar->setSingleStep(20);
+    m_bar->setGeometry(m_window->width() - BarWidth(), 0, BarWidth(), m_window->height());
+    m_bar->raise();
+    ScrollTo(m_bar->value());
 }
 
 void ContentScroller::ScrollTo(int value)
 {
-    const int delta = value - offset;
+    const int delta = value - m_offset;
     if (delta == 0)
         return;
-    offset = value;
-    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child != bar && !child->isWindow())
+    m_offset = value;
+    for (QWidget *child : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_bar && !child->isWindow())
             child->move(child->x(), child->y() - delta);
     }
 }
 
 void ContentScroller::ShowFocused(QWidget *focused)
 {
-    if (!focused || !bar->isVisible() || !window->isAncestorOf(focused))
+    if (!focused || !m_bar->isVisible() || !m_window->isAncestorOf(focused))
         return;
     QWidget *control = focused;
-    while (control->parentWidget() != window)
+    while (control->parentWidget() != m_window)
         control = control->parentWidget();
     const int margin = 8;
     const QRect shown = control->geometry();
     if (shown.top() < margin)
-        bar->setValue(bar->value() + shown.top() - margin);
-    else if (shown.bottom() > window->height() - margin)
-        bar->setValue(bar->value() + shown.bottom() - window->height() + margin);
+        m_bar->setValue(m_bar->value() + shown.top() - margin);
+    else if (shown.bottom() > m_window->height() - margin)
+        m_bar->setValue(m_bar->value() + shown.bottom() - m_window->height() + margin);
 }

@@ -26,8 +26,8 @@ private:
     void ScrollTo(int value);
     void ShowFocused(QWidget *focused);
 
-    QWidget *window;
-    QSize content;
-    QScrollBar *bar;
-    int offset = 0;
+    QWidget *m_window;
+    QSize m_content;
+    QScrollBar *m_bar;
+    int m_offset = 0;
 };

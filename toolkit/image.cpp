@@ -42,7 +42,7 @@ void Image::LoadFromFile(const QString &fileName)
     try {
         bytes = ReadRegularFile(fileName.toStdString(), kMaxPictureBytes);
     } catch (const FileReadError &e) {
-        throw CannotShow(fileName, QString::fromStdString(e.cause()));
+        throw CannotShow(fileName, QString::fromStdString(e.Cause()));
     }
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);

@@ -8,7 +8,7 @@
 #include <utility>
 
 KeyForwarder::KeyForwarder(QWidget *source, QWidget *target, QList<int> keys)
-    : QObject(source), target(target), keys(std::move(keys))
+    : QObject(source), m_target(target), m_keys(std::move(keys))
 {
     source->installEventFilter(this);
 }
@@ -20,14 +20,14 @@ bool KeyForwarder::eventFilter(QObject *, QEvent *event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    if (!keys.contains(key->key()) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!m_keys.contains(key->key()) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
     QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
-    QApplication::sendEvent(target, &copy);
+    QApplication::sendEvent(m_target, &copy);
     return true;
 }
 

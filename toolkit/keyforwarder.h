@@ -16,8 +16,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *target;
-    QList<int> keys;
+    QWidget *m_target;
+    QList<int> m_keys;
 };
 
 // The keys that scroll a text: arrows, Home, End, PageUp and PageDown.

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-// Why a file could not be read. cause() says it for the learner ("File not
+// Why a file could not be read. Cause() says it for the learner ("File not
 // found", "Is a FIFO (named pipe), not a file", ...); the caller adds the
 // file's name as its own report words it.
 class FileReadError : public std::runtime_error {
@@ -13,8 +13,8 @@ public:
 
     FileReadError(Kind kind, const std::string &cause) : std::runtime_error(cause), m_kind(kind) {}
 
-    Kind kind() const { return m_kind; }
-    std::string cause() const { return what(); }
+    Kind FailureKind() const { return m_kind; }
+    std::string Cause() const { return what(); }
 
 private:
     Kind m_kind;

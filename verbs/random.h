@@ -17,5 +17,5 @@ public:
     std::int32_t Draw(std::int32_t n);
 
 private:
-    std::mt19937 engine_;
+    std::mt19937 m_engine;
 };

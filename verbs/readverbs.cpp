@@ -181,9 +181,9 @@ std::string ReadVerbFile(const std::filesystem::path &folder, std::string_view n
     try {
         return ReadRegularFile(folder / file, kMaxVerbFileBytes);
     } catch (const FileReadError &e) {
-        if (e.kind() == FileReadError::Kind::Missing)
-            throw VerbFileError(file, e.cause());
-        throw VerbFileError(file, "Cannot read \"" + file + "\": " + e.cause());
+        if (e.FailureKind() == FileReadError::Kind::Missing)
+            throw VerbFileError(file, e.Cause());
+        throw VerbFileError(file, "Cannot read \"" + file + "\": " + e.Cause());
     }
 }
 

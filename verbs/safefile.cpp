@@ -67,8 +67,8 @@ public:
     }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
+    int Get() const { return m_fd; }
+    int Release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -119,17 +119,17 @@ std::string ReadRegularFile(const std::filesystem::path &path, std::uint64_t lim
     // O_NONBLOCK: should the name now be a FIFO, open returns at once and
     // fstat below refuses it.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
+    if (fd.Get() < 0)
         FailErrno(errno);
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
+    if (::fstat(fd.Get(), &info) != 0)
         FailErrno(errno);
     CheckStat(info, limit);
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         FailErrno(errno);
-    std::string bytes = ReadAll(fd.get(), static_cast<std::uint64_t>(info.st_size), limit);
-    if (::close(fd.release()) != 0)
+    std::string bytes = ReadAll(fd.Get(), static_cast<std::uint64_t>(info.st_size), limit);
+    if (::close(fd.Release()) != 0)
         FailErrno(errno);
     return bytes;
 }

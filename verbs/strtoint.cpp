@@ -66,17 +66,17 @@ std::optional<std::int32_t> StrToInt(std::string_view text)
 
     // One past the largest magnitude, -2147483648; stop there so the sum
     // cannot overflow.
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
     for (char c : text) {
         const int digit = DigitValue(c, base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;
-        if (magnitude > limit)
+        if (magnitude > kLimit)
             return std::nullopt;
     }
-    if (!negative && magnitude == limit)
+    if (!negative && magnitude == kLimit)
         return std::nullopt;
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

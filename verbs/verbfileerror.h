@@ -12,7 +12,7 @@ public:
     {
     }
 
-    const std::string &file() const { return m_file; }
+    const std::string &File() const { return m_file; }
 
 private:
     std::string m_file;

@@ -84,37 +84,37 @@ Fit LineFits(std::string_view text, const TVerb &verb)
 
 class Checker {
 public:
-    explicit Checker(const VerbFolder &folder) : f(folder) {}
+    explicit Checker(const VerbFolder &folder) : m_f(folder) {}
 
     Problems Run()
     {
-        for (const LoadedVerb &loaded : f.verbs)
+        for (const LoadedVerb &loaded : m_f.verbs)
             if (loaded.txt == kRegularTxt)
-                regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
+                m_regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
         CheckDatCount(kRegularTxt, kRegularDat);
         CheckDatCount(kIrregularTxt, kIrregularDat);
-        for (std::size_t i = 0; i < f.verbs.size(); ++i)
-            CheckVerb(f.verbs[i], i < datUnchecked);
+        for (std::size_t i = 0; i < m_f.verbs.size(); ++i)
+            CheckVerb(m_f.verbs[i], i < m_datUnchecked);
         CheckDuplicates();
         CheckEnough();
         std::vector<std::string> order;
-        for (const auto &file : f.files)
+        for (const auto &file : m_f.files)
             order.push_back(file.shown);
-        SortProblems(out, order);
-        return std::move(out);
+        SortProblems(m_out, order);
+        return std::move(m_out);
     }
 
 private:
-    const VerbFolder &f;
-    Problems out;
-    std::unordered_set<std::string> regularInfinitives;
-    std::size_t datUnchecked = SIZE_MAX; // index of the first verb whose .dat line is shifted
+    const VerbFolder &m_f;
+    Problems m_out;
+    std::unordered_set<std::string> m_regularInfinitives;
+    std::size_t m_datUnchecked = SIZE_MAX; // index of the first verb whose .dat line is shifted
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
     {
-        out.push_back({f.files[file].shown, line, static_cast<int>(column), severity, std::move(message)});
+        m_out.push_back({m_f.files[file].shown, line, static_cast<int>(column), severity, std::move(message)});
     }
     void Error(VerbFileIndex file, int line, std::size_t column, std::string message)
     {
@@ -125,11 +125,11 @@ private:
         Add(file, line, column, Severity::Warning, std::move(message));
     }
 
-    bool Usable(VerbFileIndex file) const { return f.files[file].read && !LooksLikeUtf16(f.files[file].bytes); }
+    bool Usable(VerbFileIndex file) const { return m_f.files[file].read && !LooksLikeUtf16(m_f.files[file].bytes); }
 
     void CheckFile(VerbFileIndex file)
     {
-        const VerbFile &vf = f.files[file];
+        const VerbFile &vf = m_f.files[file];
         if (!vf.read) {
             Error(file, 1, 1, vf.error);
             return;
@@ -141,7 +141,7 @@ private:
         if (vf.bytes.starts_with("\xef\xbb\xbf"))
             Error(file, 1, 1, "byte-order mark: it becomes part of the first line; save the file without it");
         CheckCtrlZ(file);
-        for (const NumberedLine &line : f.lines[file]) {
+        for (const NumberedLine &line : m_f.lines[file]) {
             CheckBytes(file, line);
             CheckColumns(file, line);
         }
@@ -149,7 +149,7 @@ private:
 
     void CheckCtrlZ(VerbFileIndex file)
     {
-        const std::string &bytes = f.files[file].bytes;
+        const std::string &bytes = m_f.files[file].bytes;
         const auto at = bytes.find('\x1a');
         if (at == std::string::npos || std::all_of(bytes.begin() + at + 1, bytes.end(), Blank))
             return;
@@ -282,7 +282,7 @@ private:
         CheckAlternatives(line, s, 2 * kColumnWidth + 1, kOpen, "past participle");
 
         const std::string &inf = verb.Tenses[1].Inf;
-        const bool twin = regularInfinitives.contains(inf);
+        const bool twin = m_regularInfinitives.contains(inf);
         if (verb.Regular && !twin && !HasRegularConjugation(verb))
             Warning(kIrregularTxt, line, CharsFrom(s, 1, kColumnWidth).rfind('*') + 1,
                     Quoted(inf) + " is marked \"*\" but none of its forms is regular");
@@ -361,7 +361,7 @@ private:
     void CheckDuplicates()
     {
         std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
-        for (const LoadedVerb &loaded : f.verbs) {
+        for (const LoadedVerb &loaded : m_f.verbs) {
             const std::string &inf = loaded.verb.Tenses[1].Inf;
             if (inf.empty())
                 continue;
@@ -372,7 +372,7 @@ private:
                 const auto other = seen[kRegularTxt].find(inf);
                 if (other != seen[kRegularTxt].end())
                     Error(kIrregularTxt, loaded.txtLine, 1,
-                          Quoted(inf) + " is also in " + f.files[kRegularTxt].shown + ':' +
+                          Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
                               std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
             }
         }
@@ -381,7 +381,7 @@ private:
     std::vector<const LoadedVerb *> VerbsOf(VerbFileIndex txt) const
     {
         std::vector<const LoadedVerb *> verbs;
-        for (const LoadedVerb &loaded : f.verbs)
+        for (const LoadedVerb &loaded : m_f.verbs)
             if (loaded.txt == txt)
                 verbs.push_back(&loaded);
         return verbs;
@@ -394,7 +394,7 @@ private:
         if (!Usable(txt) || !Usable(dat))
             return;
         const auto verbs = VerbsOf(txt);
-        const auto &lines = f.lines[dat];
+        const auto &lines = m_f.lines[dat];
         const std::size_t n = verbs.size(), m = lines.size();
         if (n == m)
             return;
@@ -406,9 +406,9 @@ private:
             if ((m < n || i > 0) && neighbour < n && LineFits(lines[i].text, verbs[neighbour]->verb) == Fit::Yes)
                 shift = i;
         }
-        std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + f.files[txt].name;
+        std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + m_f.files[txt].name;
         const std::size_t firstOfFile = txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size();
-        datUnchecked = std::min(datUnchecked, firstOfFile);
+        m_datUnchecked = std::min(m_datUnchecked, firstOfFile);
         int at = 1;
         if (shift) {
             // Past a line too many, the line before the first misfit may be
@@ -417,9 +417,9 @@ private:
             const LoadedVerb &first = *verbs[index];
             message += m < n ? ": a line is missing" : ": a line too many";
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
-                       f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
+                       m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
             at = lines[index].number;
-            datUnchecked = firstOfFile + index;
+            m_datUnchecked = firstOfFile + index;
         } else {
             at = m > n ? lines[n].number : (m > 0 ? lines.back().number + 1 : 1);
         }
@@ -434,13 +434,14 @@ private:
         if (!Usable(kRegularTxt) || !Usable(kIrregularTxt))
             return;
         const auto count = [&](auto pred) {
-            return static_cast<int>(std::ranges::count_if(f.verbs, [&](const LoadedVerb &v) { return pred(v.verb); }));
+            return static_cast<int>(
+                std::ranges::count_if(m_f.verbs, [&](const LoadedVerb &v) { return pred(v.verb); }));
         };
         const int all = count([](const TVerb &) { return true; });
         const int irregular = count([](const TVerb &v) { return v.Irregular; });
         const int alternates = count([](const TVerb &v) { return v.NTenses == 2; });
         std::unordered_set<std::string_view> infinitives;
-        for (const LoadedVerb &v : f.verbs)
+        for (const LoadedVerb &v : m_f.verbs)
             infinitives.insert(v.verb.Tenses[1].Inf);
         const std::string test = " of " + std::to_string(kQuestions) + " questions";
         if (all < kQuestions)

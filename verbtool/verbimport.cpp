@@ -49,32 +49,32 @@ std::string Join(const std::vector<std::string> &parts, char separator)
 
 class Importer {
 public:
-    Importer(std::string_view bytes, std::string shown) : bytes(bytes), shown(std::move(shown)) {}
+    Importer(std::string_view bytes, std::string shown) : m_bytes(bytes), m_shown(std::move(shown)) {}
 
     ImportResult Run()
     {
-        Table table = ParseTable(bytes, shown);
-        result.problems = std::move(table.problems);
+        Table table = ParseTable(m_bytes, m_shown);
+        m_result.problems = std::move(table.problems);
         for (const TableRow &row : table.rows)
             ReadRow(row);
         Decide();
-        if (result.problems.empty())
+        if (m_result.problems.empty())
             Write();
-        SortProblems(result.problems, {shown});
-        return std::move(result);
+        SortProblems(m_result.problems, {m_shown});
+        return std::move(m_result);
     }
 
 private:
-    std::string_view bytes;
-    std::string shown;
-    ImportResult result;
-    std::vector<Entry> entries;
+    std::string_view m_bytes;
+    std::string m_shown;
+    ImportResult m_result;
+    std::vector<Entry> m_entries;
 
     // Messages quote Latin-1 forms; utf8 says the message is UTF-8 already.
     void Error(const TableCell &cell, int offset, const std::string &message, bool utf8 = false)
     {
-        result.problems.push_back(
-            {shown, cell.line, cell.column + offset, Severity::Error, utf8 ? message : Latin1ToUtf8(message)});
+        m_result.problems.push_back(
+            {m_shown, cell.line, cell.column + offset, Severity::Error, utf8 ? message : Latin1ToUtf8(message)});
     }
 
     // The cell in Latin-1, outer blanks removed; nullopt after a problem.
@@ -241,7 +241,7 @@ private:
         }
         entry.verb = Verb(entry);
         entry.regularOnly = IsRegularOnly(entry.verb);
-        entries.push_back(std::move(entry));
+        m_entries.push_back(std::move(entry));
     }
 
     // The record the program would load, before the flag is known.
@@ -262,15 +262,15 @@ private:
     {
         std::map<std::string, const Entry *> regular, irregular;
         std::set<std::string, std::less<>> infinitives;
-        for (const Entry &e : entries)
+        for (const Entry &e : m_entries)
             infinitives.insert(e.inf);
-        for (Entry &e : entries) {
+        for (Entry &e : m_entries) {
             auto &same = e.regularOnly ? regular : irregular;
             const auto [first, added] = same.try_emplace(e.inf, &e);
             if (!added)
                 Error(e.cells[0], 0, '"' + e.inf + "\" is also at line " + std::to_string(first->second->line));
         }
-        for (Entry &e : entries) {
+        for (Entry &e : m_entries) {
             TVerb &verb = e.verb;
             if (e.regularOnly) {
                 verb.Irregular = false;
@@ -358,21 +358,21 @@ private:
 
     void Write()
     {
-        for (const Entry &e : entries) {
+        for (const Entry &e : m_entries) {
             const TVerb &verb = e.verb;
             std::string dat(1, verb.Double ? 'Y' : 'N');
             if (!e.noWrongPair)
                 dat += ' ' + Pad(e.wrongPast, kColumnWidth) + e.wrongParticiple;
             if (e.regularOnly) {
-                result.files[0] += Pad(e.inf, kColumnWidth) + Pad(e.past[0], kColumnWidth) + '\n';
-                result.files[2] += dat + '\n';
+                m_result.files[0] += Pad(e.inf, kColumnWidth) + Pad(e.past[0], kColumnWidth) + '\n';
+                m_result.files[2] += dat + '\n';
             } else {
-                result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumnWidth) +
-                                   Pad(Join(e.past, ','), kColumnWidth) + Join(e.participle, ',') + '\n';
-                result.files[3] += dat + '\n';
+                m_result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumnWidth) +
+                                     Pad(Join(e.past, ','), kColumnWidth) + Join(e.participle, ',') + '\n';
+                m_result.files[3] += dat + '\n';
             }
         }
-        result.verbs = entries.size();
+        m_result.verbs = m_entries.size();
         CheckWidths();
     }
 
@@ -380,7 +380,7 @@ private:
     // blank before the next column.
     void CheckWidths()
     {
-        for (const Entry &e : entries) {
+        for (const Entry &e : m_entries) {
             if (e.regularOnly)
                 continue;
             const std::string inf = e.inf + (e.verb.Regular ? "*" : "");
@@ -394,8 +394,8 @@ private:
                       "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
                           " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
         }
-        if (!result.problems.empty())
-            result.files = {};
+        if (!m_result.problems.empty())
+            m_result.files = {};
     }
 };
 

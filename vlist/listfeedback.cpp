@@ -18,30 +18,30 @@ QColor MarkRed(const QListWidget *list)
 
 void ListFeedback::TestStarted()
 {
-    misses.clear();
+    m_misses.clear();
 }
 
 void ListFeedback::ListDrawn(const TVerbs &verbs, const std::vector<std::int32_t> &drawn, std::int32_t question,
                              bool findRegular, bool include)
 {
-    drawnVerbs.clear();
+    m_drawnVerbs.clear();
     for (const std::int32_t r : drawn) {
         const TVerb &verb = verbs[static_cast<std::size_t>(r)];
-        drawnVerbs.insert(FromBytes(verb.Tenses[1].Inf), &verb);
+        m_drawnVerbs.insert(FromBytes(verb.Tenses[1].Inf), &verb);
     }
-    this->question = question;
-    this->findRegular = findRegular;
-    this->include = include;
+    this->m_question = question;
+    this->m_findRegular = findRegular;
+    this->m_include = include;
 }
 
 void ListFeedback::Explain(QListWidgetItem *entry, bool moved)
 {
-    const TVerb *verb = drawnVerbs.value(entry->text());
+    const TVerb *verb = m_drawnVerbs.value(entry->text());
     if (!verb)
         return;
-    const QString reason = ListReason(*verb, findRegular, include, moved);
+    const QString reason = ListReason(*verb, m_findRegular, m_include, moved);
     entry->setForeground(MarkRed(entry->listWidget()));
     entry->setToolTip(reason);
     entry->setData(Qt::AccessibleDescriptionRole, reason);
-    misses << ListMissLine(question, *verb, findRegular, include, moved);
+    m_misses << ListMissLine(m_question, *verb, m_findRegular, m_include, moved);
 }

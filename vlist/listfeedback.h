@@ -25,12 +25,12 @@ public:
     void Explain(QListWidgetItem *entry, bool moved);
 
     // One line per marked entry of the test.
-    const QStringList &Misses() const { return misses; }
+    const QStringList &Misses() const { return m_misses; }
 
 private:
-    QHash<QString, const TVerb *> drawnVerbs;
-    std::int32_t question = 0;
-    bool findRegular = false;
-    bool include = false;
-    QStringList misses;
+    QHash<QString, const TVerb *> m_drawnVerbs;
+    std::int32_t m_question = 0;
+    bool m_findRegular = false;
+    bool m_include = false;
+    QStringList m_misses;
 };

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-ListKeyboard::ListKeyboard(QListWidget *list, QAbstractButton *move) : QObject(list), list(list), move(move)
+ListKeyboard::ListKeyboard(QListWidget *list, QAbstractButton *move) : QObject(list), m_list(list), m_move(move)
 {
     new KeyForwarder(move, list,
                      {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
@@ -22,7 +22,7 @@ bool ListKeyboard::eventFilter(QObject *, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    MoveEntry(list->currentItem());
+    MoveEntry(m_list->currentItem());
     return true;
 }
 
@@ -30,8 +30,8 @@ bool ListKeyboard::eventFilter(QObject *, QEvent *event)
 // after the verdict.
 void ListKeyboard::MoveEntry(QListWidgetItem *entry)
 {
-    if (!entry || !move->isEnabled())
+    if (!entry || !m_move->isEnabled())
         return;
-    list->setCurrentItem(entry);
-    move->click();
+    m_list->setCurrentItem(entry);
+    m_move->click();
 }

@@ -21,6 +21,6 @@ protected:
 private:
     void MoveEntry(QListWidgetItem *entry);
 
-    QListWidget *list;
-    QAbstractButton *move;
+    QListWidget *m_list;
+    QAbstractButton *m_move;
 };

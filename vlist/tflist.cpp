@@ -70,7 +70,7 @@ TfList::TfList()
     move(952, 96);
 
     CreateControls();
-    chainTabOrder();
+    ChainTabOrder();
 
     ConnectGuarded(btQuestion, &QPushButton::clicked, this, &TfList::btQuestionClick);
     ConnectGuarded(btVerbAdd, &QPushButton::clicked, this, &TfList::btVerbAddClick);
@@ -79,7 +79,7 @@ TfList::TfList()
     ConnectGuarded(rbReg, &QRadioButton::toggled, this, &TfList::rbRegChange);
     ConnectGuarded(rbIrreg, &QRadioButton::toggled, this, &TfList::rbIrregChange);
     NameControls();
-    pScroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
+    m_pScroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
     new ListKeyboard(lbVerbs, btVerbAdd);
     new ListKeyboard(lbAnswers, btVerbRemove);
 }
@@ -121,7 +121,7 @@ void TfList::CreateControls()
 // Tab reaches the checked radio button (Qt leaves the other one out, as an
 // exclusive group does), the check box and the buttons; the lists are in the
 // chain at their places but take focus only from a click.
-void TfList::chainTabOrder()
+void TfList::ChainTabOrder()
 {
     QWidget *const order[] = {rbIrreg,   rbReg,        cbInclude, lbAnswers, lbVerbs,
                               btVerbAdd, btVerbRemove, btClose,   btQuestion};
@@ -170,7 +170,7 @@ void TfList::NameControls()
 
 void TfList::PlaceOnScreen(const QRect &avoid)
 {
-    const QRect placed = FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, pScroller->BarWidth());
+    const QRect placed = FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, m_pScroller->BarWidth());
     move(placed.topLeft());
     setFixedSize(placed.size());
 }

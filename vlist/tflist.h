@@ -82,7 +82,7 @@ public slots:
 
 private:
     void CreateControls();
-    void chainTabOrder();
+    void ChainTabOrder();
     void NameControls();
     void Draw();
     void Judge();
@@ -97,7 +97,7 @@ private:
 
     Random *m_random = nullptr;
     bool m_closing = false;
-    ContentScroller *pScroller;
+    ContentScroller *m_pScroller;
     // Different infinitives of the table, counted when a test is prepared.
     std::int32_t iDistinct = 0;
 };

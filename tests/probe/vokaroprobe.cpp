@@ -30,25 +30,25 @@ class Probe : public QObject {
 public:
     Probe()
     {
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, &Probe::Look);
-        timer.start();
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, &Probe::look);
+        m_timer.start();
     }
 
 private:
-    QTimer timer;
+    QTimer m_timer;
 
-    void Look()
+    void look()
     {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             Print("modal", modal->objectName() + " " + (box ? box->text() : QString()));
             std::_Exit(3);
         }
-        QWidget *main = MainWindow();
+        QWidget *main = mainWindow();
         if (!main)
             return;
-        timer.stop();
+        m_timer.stop();
         Print("window", main->windowTitle());
         Print("icon", main->windowIcon().isNull() ? "none" : "set");
         Print("desktop file", QGuiApplication::desktopFileName());
@@ -64,7 +64,7 @@ private:
         main->close();
     }
 
-    static QWidget *MainWindow()
+    static QWidget *mainWindow()
     {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == "fVokaro" && window->isVisible() && window->windowHandle() &&
