@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
+          # the layout and naming checks
+          clang-format clang-tidy python3
           # the window icon; packaging and the checks of the installed files
           qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
           # a real X server for the installed program's message box; the

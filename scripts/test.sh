@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds Vokaro with AddressSanitizer and UBSan, warnings as errors, and runs
-# every test; any failure or sanitizer report makes it exit non-zero.
+# Checks the layout of every C++ file, builds Vokaro with AddressSanitizer and
+# UBSan, warnings as errors, runs every test, checks every name, and builds
+# and checks the Debian package; any failure or sanitizer report makes it
+# exit non-zero.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 cd "$root"
+scripts/checkstyle.sh format
 # The ci preset: the dev build (CMakePresets.json) in unity batches.
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci -j"$(nproc)"
+# After the tests, so that they do not share the machine with it.
+scripts/checkstyle.sh naming build/test
 # The Debian package, from a release build without sanitizers, through lintian.
 "$root/scripts/package.sh"
