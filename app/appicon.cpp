@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appicon.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <QSize>
+#include <QString>
 
 QIcon AppIcon()
 {
-    // Drawn here rather than through Qt's SVG icon plugin, which may be
-    // missing at run time; a missing icon would fail silently.
-    QSvgRenderer svg(QString(":/icons/vokaro.svg"));
+    // PNGs drawn from the SVG when building: the PNG reader is built into
+    // Qt, while the SVG one is a plugin (and a library) that may be missing
+    // at run time and costs memory at start-up.
     QIcon icon;
-    if (!svg.isValid())
-        return icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const int side : {VOKARO_ICON_SIDES})
+        icon.addFile(QString(":/icons/vokaro-%1.png").arg(side), QSize(side, side));
     return icon;
 }

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 
-// The program's icon, drawn from the same SVG file that is installed for the
+// The program's icon, in every size the window system may ask for
+// (VOKARO_ICON_SIDES), drawn from the same SVG file that is installed for the
 // desktop's menus.
 QIcon AppIcon();

@@ -6,7 +6,7 @@ packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
           # the layout and naming checks
           clang-format clang-tidy python3
           # the window icon; packaging and the checks of the installed files
-          qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
+          librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
           # a real X server for the installed program's message box; the
           # manual page as readers see it
           xvfb man-db

@@ -190,8 +190,10 @@ void TestInstall::launcherFile()
     QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output + validate.errors));
 }
 
-// The metainfo passes the validator and names the launcher, this version
-// and the screenshot kept in the repository.
+// The metainfo passes the validator and names the launcher and this
+// version, but no web address: Vokaro has no site of its own yet, and a
+// made-up one would send learners to a stranger's. The screenshot for one
+// is kept in the repository.
 void TestInstall::metainfo()
 {
     const QString path = staged(kPrefix + "/share/metainfo/" + kAppId + ".metainfo.xml");
@@ -202,7 +204,8 @@ void TestInstall::metainfo()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    QString id, launchable, release, date, screenshot;
+    QString id, launchable, release, date;
+    QStringList addresses;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -214,8 +217,8 @@ void TestInstall::metainfo()
             id = xml.readElementText();
         } else if (name == QLatin1String("launchable")) {
             launchable = xml.readElementText();
-        } else if (name == QLatin1String("image") && screenshot.isEmpty()) {
-            screenshot = xml.readElementText();
+        } else if (name == QLatin1String("url") || name == QLatin1String("image")) {
+            addresses << xml.readElementText();
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -223,7 +226,7 @@ void TestInstall::metainfo()
     QCOMPARE(launchable, kAppId + ".desktop");
     QCOMPARE(release, VOKARO_VERSION);
     QCOMPARE(date, VOKARO_RELEASE_DATE);
-    QVERIFY2(screenshot.endsWith("/main-window.png"), qPrintable(screenshot));
+    QVERIFY2(addresses.isEmpty(), qPrintable(addresses.join(", ")));
     const QImage shot(QString(VOKARO_SOURCE_DIR) + "/dist/main-window.png");
     QVERIFY2(shot.width() >= 810 && shot.height() >= 375, "the main window's screenshot is missing");
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/appicon.h"
 #include "app/startup.h"
 #include "guitest.h"
 #include "help/tfhelp.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +73,9 @@ private slots:
     void startupFailureAbort();
     void exitStatus_data();
     void exitStatus();
+    void windowIconSizes();
+    void windowIcon_data();
+    void windowIcon();
 };
 
 void TestMainWindow::initTestCase()
@@ -540,6 +545,31 @@ static int RunChild(QApplication &app, const QString &mode)
             fVokaro->close();
     });
     return RunVokaro(app);
+}
+
+// The window icon offers every size a panel or task switcher may ask for.
+void TestMainWindow::windowIconSizes()
+{
+    const QList<QSize> sides{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QCOMPARE(AppIcon().availableSizes(), sides);
+}
+
+void TestMainWindow::windowIcon_data()
+{
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(side))) << side;
+}
+
+// Each size holds the picture drawn at that size: the tile's rounded corner
+// left clear, its centre covered.
+void TestMainWindow::windowIcon()
+{
+    QFETCH(int, side);
+    const QImage image = AppIcon().pixmap(side).toImage();
+    QCOMPARE(image.size(), QSize(side, side));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
 }
 
 int main(int argc, char *argv[])
