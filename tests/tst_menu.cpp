@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -590,7 +591,7 @@ void TestMenu::manualNamesTheTestMenu()
     QVERIFY2(page.contains("Test menu"), qPrintable(page.left(200)));
 
     QStringList items;
-    for (const QAction *item : w->mTest->actions()) {
+    for (const QAction *item : m_w->mTest->actions()) {
         if (!item->isSeparator())
             items << item->text().remove('&');
     }
