@@ -79,7 +79,7 @@ TfList::TfList()
     ConnectGuarded(rbReg, &QRadioButton::toggled, this, &TfList::rbRegChange);
     ConnectGuarded(rbIrreg, &QRadioButton::toggled, this, &TfList::rbIrregChange);
     NameControls();
-    m_pScroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
+    m_scroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
     new ListKeyboard(lbVerbs, btVerbAdd);
     new ListKeyboard(lbAnswers, btVerbRemove);
 }
@@ -170,7 +170,7 @@ void TfList::NameControls()
 
 void TfList::PlaceOnScreen(const QRect &avoid)
 {
-    const QRect placed = FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, m_pScroller->BarWidth());
+    const QRect placed = FitOnScreen(this, QRect(952, 96, kClientWidth, kClientHeight), avoid, m_scroller->BarWidth());
     move(placed.topLeft());
     setFixedSize(placed.size());
 }

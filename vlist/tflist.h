@@ -97,7 +97,7 @@ private:
 
     Random *m_random = nullptr;
     bool m_closing = false;
-    ContentScroller *m_pScroller;
+    ContentScroller *m_scroller;
     // Different infinitives of the table, counted when a test is prepared.
     std::int32_t iDistinct = 0;
 };
