@@ -244,7 +244,7 @@ void TestListKeys::tabStopsKept()
     startList();
     tabTo("btVerbAdd");
     const QStringList chain = TabChain(5);
-    QCOMPARE(chain, (QStringList{"btVerbAdd", "btVerbRemove", "btClose", "btQuestion", "btVerbAdd"}));
+    QCOMPARE(chain, (QStringList{"btVerbAdd", "btVerbRemove", "btQuestion", "btClose", "btVerbAdd"}));
     QCOMPARE(m_w->lbVerbs->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(m_w->lbAnswers->focusPolicy(), Qt::ClickFocus);
 }

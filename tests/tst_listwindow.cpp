@@ -264,10 +264,10 @@ void TestListWindow::tabOrder_data()
     // Tab reaches only the checked radio button of the two.
     QTest::newRow("irregular checked") << false
                                        << QStringList{"rbIrreg", "cbInclude", "btVerbAdd", "btVerbRemove",
-                                                      "btClose", "btQuestion", "rbIrreg"};
+                                                      "btQuestion", "btClose", "rbIrreg"};
     QTest::newRow("regular checked") << true
-                                     << QStringList{"rbReg", "cbInclude", "btVerbAdd", "btVerbRemove", "btClose",
-                                                    "btQuestion", "rbReg"};
+                                     << QStringList{"rbReg", "cbInclude", "btVerbAdd", "btVerbRemove", "btQuestion",
+                                                    "btClose", "rbReg"};
     // clang-format on
 }
 
@@ -285,13 +285,13 @@ void TestListWindow::tabOrder()
             focusChain << c->objectName();
     }
     QCOMPARE(focusChain, QStringList({"rbIrreg", "rbReg", "cbInclude", "lbAnswers", "lbVerbs", "btVerbAdd",
-                                      "btVerbRemove", "btClose", "btQuestion"}));
+                                      "btVerbRemove", "btQuestion", "btClose"}));
     QCOMPARE(m_w->lbAnswers->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(m_w->lbVerbs->focusPolicy(), Qt::ClickFocus);
 
     if (regularChecked)
         Click(m_w->rbReg);
-    m_w->btQuestion->setFocus();
+    m_w->btClose->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(TabChain(chain.size()), chain);
 }

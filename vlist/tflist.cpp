@@ -120,11 +120,12 @@ void TfList::CreateControls()
 
 // Tab reaches the checked radio button (Qt leaves the other one out, as an
 // exclusive group does), the check box and the buttons; the lists are in the
-// chain at their places but take focus only from a click.
+// chain at their places but take focus only from a click. The main button
+// comes before Close, as they are read.
 void TfList::ChainTabOrder()
 {
-    QWidget *const order[] = {rbIrreg,   rbReg,        cbInclude, lbAnswers, lbVerbs,
-                              btVerbAdd, btVerbRemove, btClose,   btQuestion};
+    QWidget *const order[] = {rbIrreg,   rbReg,        cbInclude,  lbAnswers, lbVerbs,
+                              btVerbAdd, btVerbRemove, btQuestion, btClose};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
