@@ -5,6 +5,7 @@
 #include "help/tfhelp.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/button.h"
+#include "vlist/tflist.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,6 +54,8 @@ private slots:
     void irregularOnlyKey_data();
     void irregularOnlyKey();
     void alternatesEnterOrder();
+    void listTestByKeys_data();
+    void listTestByKeys();
 };
 
 void TestKeyboard::initTestCase()
@@ -284,6 +287,38 @@ void TestKeyboard::alternatesEnterOrder()
     // Enter in the last box answers.
     QTest::keyClick(Focused(), Qt::Key_Return);
     QCOMPARE(m_w->btQuestion->text(), "Question");
+}
+
+void TestKeyboard::listTestByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// From the list window's main button one key runs a whole list test, as in
+// the main window; the test ends with its last verdict, not before.
+void TestKeyboard::listTestByKeys()
+{
+    QFETCH(int, key);
+    m_w->iSetListItems = 5;
+    TfList *list = m_windows->list.get();
+    QStringList focus;
+    Modals modals({{"fList",
+                    [&](QWidget *) {
+                        for (int i = 0; i < 6 && Focused() != list->btQuestion; ++i)
+                            QTest::keyClick(Focused(), Qt::Key_Tab);
+                        for (int step = 0; step < 10 && !list->bClose; ++step) {
+                            QTest::keyClick(Focused(), Qt::Key(key));
+                            focus << Focused()->objectName();
+                        }
+                    }},
+                   {"endOfTest", Dismiss}});
+    m_w->mTestRegIrreg->trigger();
+    QCOMPARE(focus, QStringList(10, "btQuestion"));
+    QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"}));
+    QCOMPARE(m_w->edQuestions->text(), "5");
 }
 
 QTEST_MAIN(TestKeyboard)

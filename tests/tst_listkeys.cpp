@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -50,6 +51,8 @@ private slots:
     void nothingMovesAfterVerdict_data();
     void nothingMovesAfterVerdict();
     void tabStopsKept();
+    void focusAfterVerdict_data();
+    void focusAfterVerdict();
 };
 
 void TestListKeys::initTestCase()
@@ -247,6 +250,44 @@ void TestListKeys::tabStopsKept()
     QCOMPARE(chain, (QStringList{"btVerbAdd", "btVerbRemove", "btQuestion", "btClose", "btVerbAdd"}));
     QCOMPARE(m_w->lbVerbs->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(m_w->lbAnswers->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestListKeys::focusAfterVerdict_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("last");
+
+    for (const bool last : {false, true}) {
+        const char *question = last ? "last question" : "question 1 of 2";
+        QTest::addRow("Return, %s", question) << int(Qt::Key_Return) << last;
+        QTest::addRow("keypad Enter, %s", question) << int(Qt::Key_Enter) << last;
+        QTest::addRow("Space, %s", question) << int(Qt::Key_Space) << last;
+    }
+}
+
+// The key that answered stays on the main button after the verdict: it
+// brings the next question and never reaches Close, which would end the test.
+void TestListKeys::focusAfterVerdict()
+{
+    QFETCH(int, key);
+    QFETCH(bool, last);
+    startList();
+    if (last) {
+        this->key(key);
+        this->key(key);
+        QCOMPARE(m_w->laQuestion->text(), "Question 2/2");
+    }
+    this->key(key);
+    QCOMPARE(m_w->btQuestion->text(), last ? "Answer" : "Question");
+    QCOMPARE(Focused(), "btQuestion");
+    QCOMPARE(m_w->bTestDone, last);
+    QCOMPARE(m_w->bClose, last);
+    if (last)
+        return;
+    this->key(key);
+    QCOMPARE(m_w->laQuestion->text(), "Question 2/2");
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
+    QVERIFY(!m_w->bClose);
 }
 
 QTEST_MAIN(TestListKeys)

@@ -276,6 +276,9 @@ void TfList::Judge()
         btQuestion->setText("Question");
     }
     btQuestion->setEnabled(true);
+    // Disabling passed the focus on to Close, where the Enter that brings
+    // the next question would end the test.
+    btQuestion->setFocus();
 }
 
 // Upper-cases the expected verbs left behind and the verbs moved wrongly.
