@@ -56,6 +56,8 @@ private slots:
     void alternatesEnterOrder();
     void listTestByKeys_data();
     void listTestByKeys();
+    void listTestStartsAtChoice_data();
+    void listTestStartsAtChoice();
 };
 
 void TestKeyboard::initTestCase()
@@ -319,6 +321,65 @@ void TestKeyboard::listTestByKeys()
     QCOMPARE(focus, QStringList(10, "btQuestion"));
     QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"}));
     QCOMPARE(m_w->edQuestions->text(), "5");
+}
+
+void TestKeyboard::listTestStartsAtChoice_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("first list test")                 << ""        << "rbIrreg";
+    QTest::newRow("after one closed with Close")     << "Close"   << "rbIrreg";
+    QTest::newRow("after one closed with Escape")    << "Escape"  << "rbIrreg";
+    QTest::newRow("after one run to its end")        << "end"     << "rbIrreg";
+    QTest::newRow("after regular verbs were chosen") << "regular" << "rbReg";
+    // clang-format on
+}
+
+// Every list test opens on the choice of list, as the first one does, not
+// where the last one was left: on Close, Enter would end it at once.
+void TestKeyboard::listTestStartsAtChoice()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, choice);
+    m_w->iSetListItems = 5;
+    TfList *list = m_windows->list.get();
+    const auto tabTo = [](QWidget *control) {
+        for (int i = 0; i < 6 && Focused() != control; ++i)
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(Focused(), control);
+    };
+    if (!before.isEmpty()) {
+        Modals first({{"fList",
+                       [&](QWidget *) {
+                           if (before == "regular") {
+                               QTest::keyClick(Focused(), Qt::Key_Left);
+                               QVERIFY(list->rbReg->isChecked());
+                           }
+                           tabTo(list->btQuestion);
+                           QTest::keyClick(Focused(), Qt::Key_Return);
+                           if (before == "Close")
+                               tabTo(list->btClose);
+                           const Qt::Key key = before == "Close" || before == "end" ? Qt::Key_Return : Qt::Key_Escape;
+                           for (int i = 0; i < 10 && !list->bClose; ++i)
+                               QTest::keyClick(Focused(), key);
+                       }},
+                      {"endOfTest", Dismiss}});
+        m_w->mTestRegIrreg->trigger();
+        QVERIFY(!list->isVisible());
+    }
+    QWidget *start = nullptr;
+    bool closedByReturn = true;
+    Modals second({{"fList", [&](QWidget *) {
+                        start = Focused();
+                        QTest::keyClick(Focused(), Qt::Key_Return);
+                        closedByReturn = list->bClose;
+                        QTest::keyClick(Focused(), Qt::Key_Escape);
+                    }}});
+    m_w->mTestRegIrreg->trigger();
+    QVERIFY(start);
+    QCOMPARE(start->objectName(), choice);
+    QVERIFY(!closedByReturn);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -141,6 +141,9 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     for (QWidget *choice :
          {static_cast<QWidget *>(rbReg), static_cast<QWidget *>(rbIrreg), static_cast<QWidget *>(cbInclude)})
         choice->setEnabled(true);
+    // Each test opens on the choice of list, as the first one does, not
+    // where the last one was left: on Close, Enter would end it at once.
+    (rbReg->isChecked() ? rbReg : rbIrreg)->setFocus();
     lbVerbs->clear();
     lbAnswers->clear();
     btVerbAdd->setEnabled(false);
