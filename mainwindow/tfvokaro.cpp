@@ -523,6 +523,9 @@ void TfVokaro::AnswerQuestion()
         EndOfTest();
     } else {
         btQuestion->setEnabled(true);
+        // Disabling passed the focus on to an answer box, where the next
+        // Space would type a blank; the next question is one key away.
+        btQuestion->setFocus();
     }
 }
 

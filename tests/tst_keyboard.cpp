@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +55,8 @@ private slots:
     void irregularOnlyKey_data();
     void irregularOnlyKey();
     void alternatesEnterOrder();
+    void focusAfterAnswer_data();
+    void focusAfterAnswer();
     void listTestByKeys_data();
     void listTestByKeys();
     void listTestStartsAtChoice_data();
@@ -289,6 +292,48 @@ void TestKeyboard::alternatesEnterOrder()
     // Enter in the last box answers.
     QTest::keyClick(Focused(), Qt::Key_Return);
     QCOMPARE(m_w->btQuestion->text(), "Question");
+}
+
+void TestKeyboard::focusAfterAnswer_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("how");
+
+    for (const char *test : {"mTestConj", "mTestAlt"}) {
+        QTest::addRow("%s, Space on the button", test) << test << "Space";
+        QTest::addRow("%s, Enter on the button", test) << test << "Enter";
+        QTest::addRow("%s, Enter in the last box", test) << test << "last box";
+    }
+}
+
+// After the verdict the focus is on the main button, however the answer was
+// given, so the key that answered brings the next question; Space never
+// types a blank into an answer box.
+void TestKeyboard::focusAfterAnswer()
+{
+    QFETCH(QString, test);
+    QFETCH(QString, how);
+    choose(m_w->findChild<QAction *>(test));
+    const Qt::Key key = how == "Space" ? Qt::Key_Space : Qt::Key_Return;
+    QTest::keyClick(Focused(), key);
+    QCOMPARE(Focused(), m_w->edPast);
+    QTest::keyClicks(Focused(), "x");
+    if (how == "last box") {
+        for (int i = 0; i < 4 && m_w->btQuestion->text() == "Answer"; ++i)
+            QTest::keyClick(Focused(), Qt::Key_Return);
+    } else {
+        QTest::keyClick(Focused(), Qt::Key_Backtab);
+        QCOMPARE(Focused(), m_w->btQuestion);
+        QTest::keyClick(Focused(), key);
+    }
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    QCOMPARE(m_w->edQuestions->text(), "1");
+    QCOMPARE(Focused(), m_w->btQuestion);
+
+    QTest::keyClick(Focused(), key);
+    QCOMPARE(m_w->laQuestion->text(), "Question 2/5");
+    QCOMPARE(Focused(), m_w->edPast);
+    QCOMPARE(m_w->edPast->text(), "");
 }
 
 void TestKeyboard::listTestByKeys_data()
