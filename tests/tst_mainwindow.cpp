@@ -193,7 +193,7 @@ void TestMainWindow::menu()
 
     auto *item = m_w->findChild<QAction *>(name);
     QVERIFY(item);
-    QCOMPARE(item->text(), caption);
+    QCOMPARE(QString(item->text()).remove('&'), caption);
     QVERIFY(item->shortcut().isEmpty());
     QWidget *container = parent == "mMenu" ? static_cast<QWidget *>(m_w->menuBar()) : m_w->findChild<QMenu *>(parent);
     QVERIFY(container);

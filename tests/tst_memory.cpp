@@ -157,7 +157,7 @@ void TestMemory::menuItems()
 {
     QStringList names;
     for (const QAction *item : m_w->mTest->actions())
-        names << item->objectName() + '|' + item->text();
+        names << item->objectName() + '|' + QString(item->text()).remove('&');
     QCOMPARE(names, (QStringList{"mTestRegIrreg|Regular/Irregular test", "mTestYesNo|Tenses yes/no test",
                                  "mTestConj|Tenses conjugation test", "mTestAlt|Tenses alternate forms test",
                                  "mTestReview|Review mistakes", "mTestProgress|Progress", "mTestExit|Exit"}));
