@@ -220,8 +220,11 @@ void TfVokaro::CreateMenu()
     mTestYesNo = MenuItem(mTest, "mTestYesNo", tr("Tenses &yes/no test"));
     mTestConj = MenuItem(mTest, "mTestConj", tr("Tenses &conjugation test"));
     mTestAlt = MenuItem(mTest, "mTestAlt", tr("Tenses &alternate forms test"));
+    // The tests, what the record shows, leaving.
+    mTest->addSeparator();
     mTestReview = MenuItem(mTest, "mTestReview", tr("Review &mistakes"));
     mTestProgress = MenuItem(mTest, "mTestProgress", tr("&Progress"));
+    mTest->addSeparator();
     mTestExit = MenuItem(mTest, "mTestExit", tr("E&xit"));
     bar->addMenu(mTest);
 
