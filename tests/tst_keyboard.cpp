@@ -53,7 +53,7 @@ private slots:
     void helpCloses();
     void f1TogglesHelp();
     void f10OpensMenu();
-    void menuItemsKeepNoShortcut();
+    void menuShortcuts();
     void menuMnemonics();
     void altOpensMenu_data();
     void altOpensMenu();
@@ -223,12 +223,16 @@ void TestKeyboard::f10OpensMenu()
     QTRY_VERIFY(m_windows->help->isVisible());
 }
 
-// The keys belong to the window; the menu items show no shortcut of their
-// own.
-void TestKeyboard::menuItemsKeepNoShortcut()
+// Help shows F1, the key that chooses it, beside its caption; no other item
+// has a key of its own to show.
+void TestKeyboard::menuShortcuts()
 {
-    for (QAction *item : m_w->findChildren<QAction *>())
-        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+    for (QAction *item : m_w->findChildren<QAction *>()) {
+        const QKeySequence key = item == m_w->mHelpHelp ? QKeySequence(Qt::Key_F1) : QKeySequence();
+        QVERIFY2(item->shortcut() == key, qPrintable(item->objectName()));
+        QVERIFY2(!item->text().contains('\t'), qPrintable(item->objectName()));
+    }
+    QCOMPARE(m_w->mHelpHelp->shortcut().toString(QKeySequence::NativeText), "F1");
 }
 
 // Every menu and item has one underlined letter, none twice in a menu (the

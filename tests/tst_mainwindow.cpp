@@ -196,7 +196,7 @@ void TestMainWindow::menu()
     auto *item = m_w->findChild<QAction *>(name);
     QVERIFY(item);
     QCOMPARE(QString(item->text()).remove('&'), caption);
-    QVERIFY(item->shortcut().isEmpty());
+    QCOMPARE(item->shortcut(), name == "mHelpHelp" ? QKeySequence(Qt::Key_F1) : QKeySequence());
     QWidget *container = parent == "mMenu" ? static_cast<QWidget *>(m_w->menuBar()) : m_w->findChild<QMenu *>(parent);
     QVERIFY(container);
     QCOMPARE(container->objectName(), parent);
