@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screen they find: run on a desktop screen, on a small
-// one (1024 x 600) and on a large one scaled by 150 %.
+// one (1024 x 600) and on a large one scaled by 150 % and by 200 %.
 #include "app/startup.h"
 #include "guitest.h"
 #include "help/tfhelp.h"
