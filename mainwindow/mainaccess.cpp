@@ -46,9 +46,8 @@ void AddWindowKeys(TfVokaro *w)
     });
     w->cbIrreg->setToolTip("Irregular verbs only: " + kIrregularOnlyKey.toString(QKeySequence::NativeText));
 
-    auto *help = new QShortcut(kHelpKey, w);
-    help->setObjectName("scHelp");
-    QObject::connect(help, &QShortcut::activated, w->mHelpHelp, &QAction::trigger);
+    // The Help item's own, so that the menu shows it beside the item.
+    w->mHelpHelp->setShortcut(kHelpKey);
 
     auto *menu = new QShortcut(kMenuKey, w);
     menu->setObjectName("scMenu");

@@ -5,7 +5,7 @@
 
 class TfVokaro;
 
-// The main window's window shortcuts; the menu items keep none of their own.
+// The main window's shortcuts; of the menu items only Help has one.
 inline const QKeySequence kIrregularOnlyKey{Qt::CTRL | Qt::Key_I};
 inline const QKeySequence kHelpKey{Qt::Key_F1};
 inline const QKeySequence kMenuKey{Qt::Key_F10};

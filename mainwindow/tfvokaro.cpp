@@ -208,36 +208,42 @@ void TfVokaro::CreateControls(QWidget *client)
         AutoSize(label);
 }
 
+// Each caption's & marks its key, one letter per menu; the captions are
+// read without it.
 void TfVokaro::CreateMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName("mMenu");
 
-    mTest = SubMenu(this, "mTest", "Test");
-    mTestRegIrreg = MenuItem(mTest, "mTestRegIrreg", "Regular/Irregular test");
-    mTestYesNo = MenuItem(mTest, "mTestYesNo", "Tenses yes/no test");
-    mTestConj = MenuItem(mTest, "mTestConj", "Tenses conjugation test");
-    mTestAlt = MenuItem(mTest, "mTestAlt", "Tenses alternate forms test");
-    mTestReview = MenuItem(mTest, "mTestReview", "Review mistakes");
-    mTestProgress = MenuItem(mTest, "mTestProgress", "Progress");
-    mTestExit = MenuItem(mTest, "mTestExit", "Exit");
+    mTest = SubMenu(this, "mTest", tr("&Test"));
+    mTestRegIrreg = MenuItem(mTest, "mTestRegIrreg", tr("&Regular/Irregular test"));
+    mTestYesNo = MenuItem(mTest, "mTestYesNo", tr("Tenses &yes/no test"));
+    mTestConj = MenuItem(mTest, "mTestConj", tr("Tenses &conjugation test"));
+    mTestAlt = MenuItem(mTest, "mTestAlt", tr("Tenses &alternate forms test"));
+    // The tests, what the record shows, leaving.
+    mTest->addSeparator();
+    mTestReview = MenuItem(mTest, "mTestReview", tr("Review &mistakes"));
+    mTestProgress = MenuItem(mTest, "mTestProgress", tr("&Progress"));
+    mTest->addSeparator();
+    mTestExit = MenuItem(mTest, "mTestExit", tr("E&xit"));
     bar->addMenu(mTest);
 
-    mSettings = SubMenu(this, "mSettings", "Settings");
-    mSettingsQuestions = MenuItem(mSettings, "mSettingsQuestions", "Number of questions ...");
-    mSettingsLItems = SubMenu(mSettings, "mSettingsLItems", "Number of list items");
+    mSettings = SubMenu(this, "mSettings", tr("&Settings"));
+    mSettingsQuestions = MenuItem(mSettings, "mSettingsQuestions", tr("Number of &questions ..."));
+    mSettingsLItems = SubMenu(mSettings, "mSettingsLItems", tr("Number of &list items"));
     mSettings->addMenu(mSettingsLItems);
-    mSettingsLItems5 = MenuItem(mSettingsLItems, "mSettingsLItems5", "5");
-    mSettingsLItems10 = MenuItem(mSettingsLItems, "mSettingsLItems10", "10");
-    mSettingsLItems15 = MenuItem(mSettingsLItems, "mSettingsLItems15", "15");
+    // Three numbers, two of them starting with 1: each its own digit.
+    mSettingsLItems5 = MenuItem(mSettingsLItems, "mSettingsLItems5", tr("&5"));
+    mSettingsLItems10 = MenuItem(mSettingsLItems, "mSettingsLItems10", tr("1&0"));
+    mSettingsLItems15 = MenuItem(mSettingsLItems, "mSettingsLItems15", tr("&15"));
     for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
         item->setCheckable(true);
     mSettingsLItems10->setChecked(true);
     bar->addMenu(mSettings);
 
-    mHelp = SubMenu(this, "mHelp", "Help");
-    mHelpHelp = MenuItem(mHelp, "mHelpHelp", "Help");
-    mHelpAbout = MenuItem(mHelp, "mHelpAbout", "About");
+    mHelp = SubMenu(this, "mHelp", tr("&Help"));
+    mHelpHelp = MenuItem(mHelp, "mHelpHelp", tr("&Help"));
+    mHelpAbout = MenuItem(mHelp, "mHelpAbout", tr("&About"));
     bar->addMenu(mHelp);
 
     ConnectGuarded(mTestRegIrreg, &QAction::triggered, this, &TfVokaro::mTestRegIrregClick);

@@ -7,6 +7,7 @@
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/screenfit.h"
 #include "verbs/answercheck.h"
 #include "verbs/testkind.h"
 
@@ -20,6 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kProgressWidth = 780;
+constexpr int kProgressHeight = 640;
 
 QTableWidget *Table(QWidget *parent, const char *name, const QStringList &columns)
 {
@@ -120,7 +124,21 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     setTabOrder(btClear, btClose);
     ConnectGuarded(btClear, &QPushButton::clicked, this, &TfProgress::btClearClick);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
-    resize(780, 640);
+    FitToScreen(parent);
+}
+
+// Where the laid-out size fits, Qt centres the window on its parent as it
+// shows it. On a smaller screen the window is cut to it, placed by hand
+// (Qt would guess the frame) and its tables take what is left.
+void TfProgress::FitToScreen(const QWidget *parent)
+{
+    QRect laidOut({}, QSize(kProgressWidth, kProgressHeight));
+    if (parent)
+        laidOut.moveCenter(parent->window()->geometry().center());
+    const QRect fitted = FitOnScreen(this, laidOut);
+    resize(fitted.size());
+    if (fitted.size() != laidOut.size())
+        move(fitted.topLeft());
 }
 
 void TfProgress::Fill(const LearnerRecord &record)

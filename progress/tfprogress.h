@@ -37,6 +37,7 @@ public:
     static constexpr int kMostMissed = 10;
 
 private:
+    void FitToScreen(const QWidget *parent);
     void FillHistory(const LearnerRecord &record);
     void FillMissed(const LearnerRecord &record);
     void btClearClick();

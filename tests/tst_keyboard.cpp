@@ -16,8 +16,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
+
+#include <memory>
+#include <vector>
 
 using namespace guitest;
 
@@ -51,7 +55,12 @@ private slots:
     void helpCloses();
     void f1TogglesHelp();
     void f10OpensMenu();
-    void menuItemsKeepNoShortcut();
+    void menuShortcuts();
+    void menuMnemonics();
+    void altOpensMenu_data();
+    void altOpensMenu();
+    void itemMnemonic_data();
+    void itemMnemonic();
     void irregularOnlyKey_data();
     void irregularOnlyKey();
     void alternatesEnterOrder();
@@ -222,14 +231,127 @@ void TestKeyboard::f10OpensMenu()
     QTRY_VERIFY(m_windows->help->isVisible());
 }
 
-// The keys belong to the window; the menu items show no shortcut and no
-// accelerator of their own.
-void TestKeyboard::menuItemsKeepNoShortcut()
+// Help shows F1, the key that chooses it, beside its caption; no other item
+// has a key of its own to show.
+void TestKeyboard::menuShortcuts()
 {
     for (QAction *item : m_w->findChildren<QAction *>()) {
-        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
-        QVERIFY2(!item->text().contains('&'), qPrintable(item->objectName()));
+        const QKeySequence key = item == m_w->mHelpHelp ? QKeySequence(Qt::Key_F1) : QKeySequence();
+        QVERIFY2(item->shortcut() == key, qPrintable(item->objectName()));
+        QVERIFY2(!item->text().contains('\t'), qPrintable(item->objectName()));
     }
+    QCOMPARE(m_w->mHelpHelp->shortcut().toString(QKeySequence::NativeText), "F1");
+}
+
+// Every menu and item has one underlined letter, none twice in a menu (the
+// menu bar counts as one). The menus are those the bar leads to, not the
+// bar's overflow menu.
+void TestKeyboard::menuMnemonics()
+{
+    QList<QWidget *> menus{m_w->menuBar()};
+    int items = 0;
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        const QWidget *menu = menus[m];
+        QStringList keys;
+        for (const QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            ++items;
+            if (item->menu())
+                menus << item->menu();
+            const QString where = menu->objectName() + ": " + item->text();
+            QVERIFY2(item->text().count('&') == 1, qPrintable(where));
+            const QString key = QKeySequence::mnemonic(item->text()).toString();
+            QVERIFY2(!key.isEmpty(), qPrintable(where));
+            QVERIFY2(!keys.contains(key), qPrintable(where + " repeats " + key));
+            keys << key;
+        }
+    }
+    // The bar's 3, Test's 7, Settings' 2, the list items' 3, Help's 2.
+    QCOMPARE(menus.size(), 5);
+    QCOMPARE(items, 17);
+}
+
+void TestKeyboard::altOpensMenu_data()
+{
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("menu");
+
+    for (const bool typing : {false, true}) {
+        const char *focus = typing ? "answer box focused" : "Start focused";
+        QTest::addRow("Alt+T, %s", focus) << typing << int(Qt::Key_T) << QByteArray("mTest");
+        QTest::addRow("Alt+S, %s", focus) << typing << int(Qt::Key_S) << QByteArray("mSettings");
+        QTest::addRow("Alt+H, %s", focus) << typing << int(Qt::Key_H) << QByteArray("mHelp");
+    }
+}
+
+// Alt and a menu's letter open that menu, also while an answer is typed.
+void TestKeyboard::altOpensMenu()
+{
+    QFETCH(bool, typing);
+    QFETCH(int, key);
+    QFETCH(QByteArray, menu);
+
+    choose(m_w->mTestConj);
+    if (typing) {
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(Focused(), m_w->edPast);
+    }
+    QTest::keyClick(Focused(), Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), m_w->findChild<QMenu *>(menu));
+    QCOMPARE(m_w->menuBar()->activeAction(), m_w->findChild<QMenu *>(menu)->menuAction());
+    QVERIFY(m_w->edPast->text().isEmpty());
+}
+
+void TestKeyboard::itemMnemonic_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QByteArray>("item");
+
+    // Exit is left out: it would end the program under test.
+    QTest::newRow("Regular/Irregular test") << "tr" << QByteArray("mTestRegIrreg");
+    QTest::newRow("Tenses yes/no test") << "ty" << QByteArray("mTestYesNo");
+    QTest::newRow("Tenses conjugation test") << "tc" << QByteArray("mTestConj");
+    QTest::newRow("Tenses alternate forms test") << "ta" << QByteArray("mTestAlt");
+    QTest::newRow("Review mistakes") << "tm" << QByteArray("mTestReview");
+    QTest::newRow("Progress") << "tp" << QByteArray("mTestProgress");
+    QTest::newRow("Number of questions") << "sq" << QByteArray("mSettingsQuestions");
+    QTest::newRow("5 list items") << "sl5" << QByteArray("mSettingsLItems5");
+    QTest::newRow("10 list items") << "sl0" << QByteArray("mSettingsLItems10");
+    QTest::newRow("15 list items") << "sl1" << QByteArray("mSettingsLItems15");
+    QTest::newRow("Help") << "hh" << QByteArray("mHelpHelp");
+    QTest::newRow("About") << "ha" << QByteArray("mHelpAbout");
+}
+
+// Alt and the menu's letter, then the item's letters (through a submenu),
+// choose that item and no other; the menus close.
+void TestKeyboard::itemMnemonic()
+{
+    QFETCH(QString, letters);
+    QFETCH(QByteArray, item);
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QSignalSpy *chosen = nullptr;
+    for (QAction *action : m_w->findChildren<QAction *>()) {
+        spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+        if (action->objectName() == item)
+            chosen = spies.back().get();
+    }
+    QVERIFY(chosen);
+
+    Modals modals({{"*", Dismiss}});
+    QTest::keyClick(Focused(), letters[0].toLatin1(), Qt::AltModifier);
+    for (const QChar letter : letters.mid(1)) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), letter.toLatin1());
+    }
+    QTRY_COMPARE(chosen->count(), 1);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    qsizetype triggered = 0;
+    for (const auto &spy : spies)
+        triggered += spy->count();
+    QCOMPARE(triggered, 1);
 }
 
 void TestKeyboard::irregularOnlyKey_data()

@@ -62,6 +62,8 @@ private slots:
     void layout();
     void menu_data();
     void menu();
+    void menuGroups_data();
+    void menuGroups();
     void startState();
     void newTest_data();
     void newTest();
@@ -193,14 +195,47 @@ void TestMainWindow::menu()
 
     auto *item = m_w->findChild<QAction *>(name);
     QVERIFY(item);
-    QCOMPARE(item->text(), caption);
-    QVERIFY(item->shortcut().isEmpty());
+    QCOMPARE(QString(item->text()).remove('&'), caption);
+    QCOMPARE(item->shortcut(), name == "mHelpHelp" ? QKeySequence(Qt::Key_F1) : QKeySequence());
     QWidget *container = parent == "mMenu" ? static_cast<QWidget *>(m_w->menuBar()) : m_w->findChild<QMenu *>(parent);
     QVERIFY(container);
     QCOMPARE(container->objectName(), parent);
     QVERIFY(container->actions().contains(item));
     // Only "10" carries a check mark at start-up.
     QCOMPARE(item->isChecked(), name == "mSettingsLItems10");
+}
+
+void TestMainWindow::menuGroups_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("menu");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("Test") << QByteArray("mTest")
+                          << QStringList{"mTestRegIrreg", "mTestYesNo", "mTestConj", "mTestAlt", "-",
+                                         "mTestReview", "mTestProgress", "-",
+                                         "mTestExit"};
+    QTest::newRow("Settings") << QByteArray("mSettings") << QStringList{"mSettingsQuestions", "mSettingsLItems"};
+    QTest::newRow("Number of list items") << QByteArray("mSettingsLItems")
+                                          << QStringList{"mSettingsLItems5", "mSettingsLItems10", "mSettingsLItems15"};
+    QTest::newRow("Help") << QByteArray("mHelp") << QStringList{"mHelpHelp", "mHelpAbout"};
+    // clang-format on
+}
+
+// The items in their order, "-" for a separator: in the Test menu one ends
+// the four tests and one the two items of the record, before Exit.
+void TestMainWindow::menuGroups()
+{
+    QFETCH(QByteArray, menu);
+    QFETCH(QStringList, items);
+    startWindows();
+
+    auto *shown = m_w->findChild<QMenu *>(menu);
+    QVERIFY(shown);
+    QStringList found;
+    for (const QAction *item : shown->actions())
+        found << (item->isSeparator() ? "-" : item->objectName());
+    QCOMPARE(found, items);
 }
 
 void TestMainWindow::startState()

@@ -156,8 +156,10 @@ QStringList TestMemory::runConjugation(const QList<bool> &answers)
 void TestMemory::menuItems()
 {
     QStringList names;
-    for (const QAction *item : m_w->mTest->actions())
-        names << item->objectName() + '|' + item->text();
+    for (const QAction *item : m_w->mTest->actions()) {
+        if (!item->isSeparator())
+            names << item->objectName() + '|' + QString(item->text()).remove('&');
+    }
     QCOMPARE(names, (QStringList{"mTestRegIrreg|Regular/Irregular test", "mTestYesNo|Tenses yes/no test",
                                  "mTestConj|Tenses conjugation test", "mTestAlt|Tenses alternate forms test",
                                  "mTestReview|Review mistakes", "mTestProgress|Progress", "mTestExit|Exit"}));

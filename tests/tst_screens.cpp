@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screen they find: run on a desktop screen, on a small
-// one (1024 x 600) and on a large one scaled by 150 %.
+// one (1024 x 600) and on a large one scaled by 150 % and by 200 %.
 #include "app/startup.h"
 #include "guitest.h"
 #include "help/tfhelp.h"
 #include "mainwindow/tfvokaro.h"
+#include "progress/successchart.h"
+#include "progress/tfprogress.h"
+#include "record/learnerrecord.h"
+#include "record/recordfile.h"
+#include "record/verbstats.h"
 #include "toolkit/button.h"
 #include "toolkit/shape.h"
 #include "vlist/tflist.h"
@@ -16,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace guitest;
@@ -76,6 +82,8 @@ private slots:
     void helpResizes_data();
     void helpResizes();
     void frameOutlineWhole();
+    void progressWindow_data();
+    void progressWindow();
 };
 
 void TestScreens::initTestCase()
@@ -236,6 +244,67 @@ void TestScreens::frameOutlineWhole()
     QVERIFY2(side({left + 2, bottom}, {1, 0}, {0, 1}, width) > 0.9, "bottom");
     QVERIFY2(side({left, top + 2}, {0, 1}, {1, 0}, height) > 0.9, "left");
     QVERIFY2(side({right, top + 2}, {0, 1}, {1, 0}, height) > 0.9, "right");
+}
+
+void TestScreens::progressWindow_data()
+{
+    QTest::addColumn<int>("tests");
+
+    QTest::newRow("empty record") << 0;
+    QTest::newRow("40 tests, 10 verbs missed") << 40;
+}
+
+// The Progress window opens on the screen with both its buttons, at its
+// laid-out size where the screen holds it; on a smaller one its tables
+// shrink, each still showing a row, and scroll.
+void TestScreens::progressWindow()
+{
+    QFETCH(int, tests);
+    LearnerRecord record;
+    if (tests > 0) {
+        for (const char *verb : {"walk", "play", "talk", "go", "see", "be", "do", "get", "make", "take"})
+            NoteAnswer(record.verbs[verb], 3, false, "2026-12-01T10:00:00Z");
+    }
+    for (int i = 0; i < tests; ++i)
+        NoteTest(record, 3, 10, i % 11, m_dir.path(), "2026-12-01T10:00:00Z");
+    QVERIFY(RecordFile(RecordFile::DefaultPath()).Update([&](LearnerRecord &r) { r = record; }).ok);
+
+    QRect frame, close, clear;
+    QSize size;
+    QStringList hidden;
+    bool opened = false;
+    Modals modals({{"fProgress", [&](QWidget *modal) {
+                        auto *progress = qobject_cast<TfProgress *>(modal);
+                        QVERIFY(progress && QTest::qWaitForWindowExposed(progress));
+                        opened = true;
+                        frame = progress->frameGeometry();
+                        size = progress->size();
+                        close = OnScreen(progress->btClose);
+                        clear = OnScreen(progress->btClear);
+                        for (QWidget *control : std::initializer_list<QWidget *>{
+                                 progress->tbHistory, progress->chSuccess, progress->tbMissed, progress->laReview,
+                                 progress->btClear, progress->btClose}) {
+                            if (!Shown(progress, control))
+                                hidden << control->objectName();
+                        }
+                        for (QTableWidget *table : {progress->tbHistory, progress->tbMissed}) {
+                            if (table->rowCount() > 0 && table->viewport()->height() < table->rowHeight(0))
+                                hidden << table->objectName() + " has no room for a row";
+                        }
+                        progress->btClose->click();
+                    }}});
+    m_w->findChild<QAction *>("mTestProgress")->trigger();
+    QVERIFY(opened);
+
+    QVERIFY2(Available().contains(frame), qPrintable(Describe(frame)));
+    QVERIFY2(Available().contains(close), qPrintable("Close at " + Describe(close)));
+    QVERIFY2(Available().contains(clear), qPrintable("Clear progress at " + Describe(clear)));
+    QCOMPARE(hidden, QStringList());
+    const QSize outer = QSize(780, 640) + (frame.size() - size);
+    if (Available().width() >= outer.width() && Available().height() >= outer.height())
+        QCOMPARE(size, QSize(780, 640));
+    else
+        QVERIFY(size.height() < 640);
 }
 
 QTEST_MAIN(TestScreens)
