@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "oddfiles.h"
 #include "verbfixture.h"
+#include "verbs/readverbs.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbfolder.h"
 
@@ -40,6 +42,8 @@ private slots:
     void planted();
     void unreadable_data();
     void unreadable();
+    void loadsAsTheProgram_data();
+    void loadsAsTheProgram();
 };
 
 void TestVerbCheck::planted_data()
@@ -253,32 +257,85 @@ void TestVerbCheck::planted()
 void TestVerbCheck::unreadable_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("kind"); // as oddfiles::Make takes it; "folder", or "" for none
     QTest::addColumn<QStringList>("problems");
 
-    QTest::newRow("missing") << "irregular.dat" << false << QStringList{"irregular.dat:1:1: error: file not found"};
-    QTest::newRow("a folder") << "regular.txt" << true
-                              << QStringList{"regular.txt:1:1: error: cannot read: Is a directory"};
+    QTest::newRow("missing") << "irregular.dat"
+                             << "" << QStringList{"irregular.dat:1:1: error: file not found"};
+    QTest::newRow("a folder") << "regular.txt"
+                              << "folder" << QStringList{"regular.txt:1:1: error: cannot read: Is a directory"};
+    // These hung the read or grew it without end.
+    QTest::newRow("a FIFO") << "regular.txt"
+                            << "fifo"
+                            << QStringList{"regular.txt:1:1: error: cannot read: Is a FIFO (named pipe), not a file"};
+    QTest::newRow("/dev/zero") << "irregular.dat"
+                               << "device"
+                               << QStringList{"irregular.dat:1:1: error: cannot read: Is a device, not a file"};
+    QTest::newRow("over the program's limit")
+        << "regular.dat"
+        << "sparse:67108865"
+        << QStringList{"regular.dat:1:1: error: larger than 64 MiB, the most the program reads from a verb file"};
 }
 
 // A file that cannot be read is one problem; the others are still checked.
 void TestVerbCheck::unreadable()
 {
     QFETCH(QString, file);
-    QFETCH(bool, directory);
+    QFETCH(QString, kind);
     QFETCH(QStringList, problems);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({kGo, kGo}), "N\n", "N\nN\n"});
     QVERIFY(QFile::remove(dir.filePath(file)));
-    if (directory)
+    if (kind == "folder")
         QVERIFY(QDir(dir.path()).mkdir(file));
+    else if (!kind.isEmpty())
+        QVERIFY(oddfiles::Make(dir.filePath(file), kind));
     problems << "irregular.txt:2:1: error: \"go\" is also at line 1";
     problems.sort();
     QStringList found = Check(dir.path(), false);
     found.sort();
     QCOMPARE(found, problems);
+}
+
+void TestVerbCheck::loadsAsTheProgram_data()
+{
+    QTest::addColumn<QString>("folder"); // empty: the files below
+    QTest::addColumn<Files>("files");
+
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    QTest::newRow("American set") << data << Files{};
+    QTest::newRow("British set") << data + "/en-GB" << Files{};
+    QTest::newRow("odd lines") << QString()
+                               << Files{"\r\n" + Lines({kWalk, "open", kTalk + "    x"}) + "\r" +
+                                            Lines({std::string(50, ' ')}),
+                                        Lines({Cols({"get", "got", "got, gotten"}), Cols({" dream *", "dreamt,", ",,"}),
+                                               Cols({"be", "was,were", "been"})}) +
+                                            "\x1a" + Lines({kGo}),
+                                        "Y\n\nN  \n" + Lines({Dat("Y", "x", "")}),
+                                        Lines({Dat("N", "goed", "gone"), "N", "Y", "N", "N"})};
+}
+
+// The tool sees each verb as the program's loader builds it.
+void TestVerbCheck::loadsAsTheProgram()
+{
+    QFETCH(QString, folder);
+    QFETCH(Files, files);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (folder.isEmpty()) {
+        WriteVerbFiles(dir.path(), files);
+        folder = dir.path();
+    }
+    const std::filesystem::path path = QFile::encodeName(folder).toStdString();
+    TVerbs program;
+    ReadVerbs(program, path);
+    const VerbFolder tool = ReadVerbFolder(path);
+    QCOMPARE(tool.verbs.size(), program.size());
+    for (std::size_t i = 0; i < program.size(); ++i)
+        QVERIFY2(tool.verbs[i].verb == program[i], program[i].Tenses[1].Inf.c_str());
 }
 
 QTEST_APPLESS_MAIN(TestVerbCheck)

@@ -16,19 +16,15 @@ namespace {
 
 using namespace verbfile;
 
-constexpr std::size_t kOpen = std::string::npos;
+constexpr std::size_t kOpen = ColumnSpan::kToEnd;
 constexpr int kQuestions = 20; // the default test length
 constexpr int kListItems = 10; // the default list length
 
-struct Column {
-    std::size_t start, end; // 1-based; end kOpen: to the end of the line
-};
-
-const std::array<std::vector<Column>, 4> kLayouts = {{
-    {{1, 25}, {26, 50}},
-    {{1, 25}, {26, 50}, {51, kOpen}},
-    {{1, 1}, {3, 27}, {28, 52}},
-    {{1, 1}, {3, 27}, {28, 52}},
+const std::array<std::vector<ColumnSpan>, 4> kLayouts = {{
+    {kInfinitiveColumn, kPastColumn},
+    {kInfinitiveColumn, kPastColumn, kParticipleColumn},
+    {kFlagColumn, kProposalPastColumn, kProposalParticipleColumn},
+    {kFlagColumn, kProposalPastColumn, kProposalParticipleColumn},
 }};
 
 bool Blank(char c)
@@ -75,8 +71,9 @@ Fit LineFits(std::string_view text, const TVerb &verb)
     const bool asFlagged = RuleAccepted(verb, flag);
     if (asFlagged != RuleAccepted(verb, !flag))
         fit = asFlagged ? Fit::Yes : Fit::No;
-    const std::string past = text.size() > 3 ? Trim(CharsFrom(text, 3, kColumnWidth)) : "";
-    const std::string participle = text.size() > 3 ? Trim(CharsFrom(text, kColumnWidth + 3, kColumnWidth)) : "";
+    const bool proposal = text.size() > kFlagOnlyLength;
+    const std::string past = proposal ? Trim(Field(text, kProposalPastColumn)) : "";
+    const std::string participle = proposal ? Trim(Field(text, kProposalParticipleColumn)) : "";
     if (fit != Fit::No && (!past.empty() || !participle.empty()))
         fit = LooksLike(past, verb) || LooksLike(participle, verb) ? Fit::Yes : Fit::No;
     return fit;
@@ -163,7 +160,7 @@ private:
 
     void CheckBytes(VerbFileIndex file, const NumberedLine &line)
     {
-        const std::string &s = line.text;
+        const std::string_view s = line.text;
         // A byte-order mark is reported once, as such.
         const std::size_t first = line.number == 1 && s.starts_with("\xef\xbb\xbf") ? 3 : 0;
         for (std::size_t i = first; i < s.size(); ++i) {
@@ -205,10 +202,13 @@ private:
             while (e < s.size() && !Blank(s[e]))
                 ++e;
             const std::string word(s.substr(b, e - b));
-            const auto column = std::ranges::find_if(columns, [&](const Column &c) { return c.start == b + 1; });
+            const auto column = std::ranges::find_if(columns, [&](const ColumnSpan &c) { return c.start == b + 1; });
             if (column != columns.end()) {
-                if (column->end != kOpen && e > column->end && !(file == kRegularTxt && column->end == 50))
-                    Error(file, line.number, b + 1, Quoted(word) + " runs past column " + std::to_string(column->end));
+                // The simple past of regular.txt is its last characters, wherever the line ends.
+                if (column->End() != kOpen && e > column->End() &&
+                    !(file == kRegularTxt && column->End() == kRegularLineLength))
+                    Error(file, line.number, b + 1,
+                          Quoted(word) + " runs past column " + std::to_string(column->End()));
             } else if (!NextToComma(file, s, b)) {
                 std::string starts;
                 for (const auto &c : columns)
@@ -227,7 +227,7 @@ private:
     // A blank beside a comma is reported as such, not as a misplaced word.
     static bool NextToComma(VerbFileIndex file, std::string_view s, std::size_t b)
     {
-        if (file != kIrregularTxt || b < kColumnWidth)
+        if (file != kIrregularTxt || b + 1 < kPastColumn.start)
             return false;
         if (s[b] == ',')
             return true;
@@ -253,9 +253,10 @@ private:
         const TTenses &t = loaded.verb.Tenses[1];
         if (t.Inf.empty())
             Error(kRegularTxt, loaded.txtLine, 1, "empty infinitive");
-        const std::string written = Trim(CharsFrom(s, kColumnWidth + 1, kOpen));
-        if (s.size() != 50) {
-            const std::string length = "line is " + std::to_string(s.size()) + " characters long, not 50";
+        const std::string written = Trim(CharsFrom(s, kPastColumn.start, kOpen));
+        if (s.size() != kRegularLineLength) {
+            const std::string length =
+                "line is " + std::to_string(s.size()) + " characters long, not " + std::to_string(kRegularLineLength);
             if (written != t.Past)
                 Error(kRegularTxt, loaded.txtLine, 1,
                       length + ": the simple past is read from its last 25 characters as " + Quoted(t.Past));
@@ -264,9 +265,9 @@ private:
                         length + " (the simple past is read from the last 25 characters; pad the line with blanks)");
         }
         if (written.empty() && s.size() > kColumnWidth)
-            Error(kRegularTxt, loaded.txtLine, kColumnWidth + 1, "empty simple past");
+            Error(kRegularTxt, loaded.txtLine, kPastColumn.start, "empty simple past");
         else if (written == t.Past && Ascii(t.Inf) && !t.Inf.empty() && !IsRegularForm(t.Inf, t.Past))
-            Warning(kRegularTxt, loaded.txtLine, kColumnWidth + 1,
+            Warning(kRegularTxt, loaded.txtLine, kPastColumn.start,
                     Quoted(t.Past) + " is not a regular simple past of " + Quoted(t.Inf) +
                         "; irregular verbs belong in irregular.txt");
     }
@@ -278,13 +279,13 @@ private:
         const int line = loaded.txtLine;
         if (verb.Tenses[1].Inf.empty())
             Error(kIrregularTxt, line, 1, "empty infinitive");
-        CheckAlternatives(line, s, kColumnWidth + 1, kColumnWidth, "simple past");
-        CheckAlternatives(line, s, 2 * kColumnWidth + 1, kOpen, "past participle");
+        CheckAlternatives(line, s, kPastColumn, "simple past");
+        CheckAlternatives(line, s, kParticipleColumn, "past participle");
 
         const std::string &inf = verb.Tenses[1].Inf;
         const bool twin = m_regularInfinitives.contains(inf);
         if (verb.Regular && !twin && !HasRegularConjugation(verb))
-            Warning(kIrregularTxt, line, CharsFrom(s, 1, kColumnWidth).rfind('*') + 1,
+            Warning(kIrregularTxt, line, Field(s, kInfinitiveColumn).rfind('*') + 1,
                     Quoted(inf) + " is marked \"*\" but none of its forms is regular");
         else if (!verb.Regular && HasRegularConjugation(verb) && !IsRegularOnly(verb))
             Warning(kIrregularTxt, line, 1, Quoted(inf) + " has regular forms but no \"*\" after the infinitive");
@@ -294,9 +295,10 @@ private:
                         "; it belongs in regular.txt");
     }
 
-    void CheckAlternatives(int line, std::string_view s, std::size_t start, std::size_t count, const std::string &what)
+    void CheckAlternatives(int line, std::string_view s, ColumnSpan span, const std::string &what)
     {
-        const std::string raw = CharsFrom(s, start, count);
+        const std::size_t start = span.start;
+        const std::string_view raw = Field(s, span);
         std::size_t lead = 0;
         while (lead < raw.size() && Blank(raw[lead]))
             ++lead;
@@ -305,7 +307,7 @@ private:
         std::size_t position = start + lead;
         for (std::size_t k = 0; k < alternatives.size(); ++k) {
             const std::string &a = alternatives[k];
-            if (k == 3) {
+            if (k == kMaxAlternatives) {
                 Error(kIrregularTxt, line, position,
                       "more than three alternatives of the " + what + " (" + std::to_string(alternatives.size()) + ")");
                 return;
@@ -337,12 +339,12 @@ private:
         const TTenses &proposal = verb.Tenses[0];
         if (!proposal.Inf.empty()) {
             if (proposal.Past.empty())
-                Error(dat, line, 3, "empty proposal simple past");
+                Error(dat, line, kProposalPastColumn.start, "empty proposal simple past");
             if (proposal.Participle.empty())
-                Error(dat, line, kColumnWidth + 3, "empty proposal past participle");
+                Error(dat, line, kProposalParticipleColumn.start, "empty proposal past participle");
             if (matched && !proposal.Past.empty() && !proposal.Participle.empty() &&
                 JudgeConjugation(verb, proposal.Past, proposal.Participle).correct)
-                Error(dat, line, 3,
+                Error(dat, line, kProposalPastColumn.start,
                       "proposal " + Quoted(proposal.Past + ' ' + proposal.Participle) + " is right for " +
                           Quoted(verb.Tenses[1].Inf) + ": the yes/no test then has no wrong pair for it");
         }

@@ -22,7 +22,7 @@ struct VerbFile {
 // A non-empty line of a verb file with its 1-based number.
 struct NumberedLine {
     int number = 0;
-    std::string text;
+    std::string_view text; // into VerbFile::bytes
 };
 
 // A verb as the program loads it, with the lines it came from.
@@ -30,19 +30,21 @@ struct LoadedVerb {
     TVerb verb;
     VerbFileIndex txt = kRegularTxt;
     int txtLine = 0;
-    std::string_view txtText; // into VerbFolder::lines
+    std::string_view txtText; // into VerbFile::bytes
     int datLine = 0;          // 0: no .dat line reaches this verb
     VerbFileIndex dat = kRegularDat;
     std::string_view datText;
 };
 
-// Move-only: the verbs view the text of the lines.
+// The four files as the program's loader reads them, with where each verb
+// and .dat line comes from. Move-only: the lines and verbs view the bytes
+// of files, which stay in place when the folder moves.
 struct VerbFolder {
     VerbFolder() = default;
     VerbFolder(VerbFolder &&) = default;
     VerbFolder &operator=(VerbFolder &&) = default;
 
-    std::array<VerbFile, 4> files;
+    std::vector<VerbFile> files; // the four, in the order of kVerbFiles
     // Per file, the non-empty lines; empty for a file that could not be read
     // or is not 8-bit text.
     std::array<std::vector<NumberedLine>, 4> lines;
@@ -53,8 +55,9 @@ struct VerbFolder {
 // Whether the bytes look like UTF-16 rather than 8-bit text.
 bool LooksLikeUtf16(std::string_view bytes);
 
-// Reads the four files of folder; a file that cannot be read is recorded,
-// not thrown.
+// Reads the four files of folder through the program's loader, with its
+// regular-file check and size limit; a file that cannot be read is
+// recorded, not thrown, and the others are still read.
 VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 
 // The same from bytes in memory, as if read from folder.
