@@ -90,10 +90,16 @@ public:
                 m_regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
+        // A file the loader got nothing from moves every .dat line after it
+        // to another verb.
+        if (!Usable(kRegularTxt) || !Usable(kRegularDat))
+            m_datShifted.emplace_back(0, SIZE_MAX);
         CheckDatCount(kRegularTxt, kRegularDat);
         CheckDatCount(kIrregularTxt, kIrregularDat);
         for (std::size_t i = 0; i < m_f.verbs.size(); ++i)
-            CheckVerb(m_f.verbs[i], i < m_datUnchecked);
+            CheckVerb(m_f.verbs[i], std::ranges::none_of(m_datShifted, [&](const auto &range) {
+                          return i >= range.first && i < range.second;
+                      }));
         CheckDuplicates();
         CheckEnough();
         std::vector<std::string> order;
@@ -107,7 +113,9 @@ private:
     const VerbFolder &m_f;
     Problems m_out;
     std::unordered_set<std::string> m_regularInfinitives;
-    std::size_t m_datUnchecked = SIZE_MAX; // index of the first verb whose .dat line is shifted
+    // Verbs [first, last) whose .dat lines are shifted onto them.
+    std::vector<std::pair<std::size_t, std::size_t>> m_datShifted;
+    std::array<bool, 4> m_fileFault{}; // a fault of the whole file was reported
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
     {
@@ -124,9 +132,13 @@ private:
 
     bool Usable(VerbFileIndex file) const { return m_f.files[file].read && !LooksLikeUtf16(m_f.files[file].bytes); }
 
+    // After a fault of the whole file (unreadable, UTF-16, a byte-order
+    // mark, UTF-8) its lines are not judged one by one: every line would
+    // only repeat it.
     void CheckFile(VerbFileIndex file)
     {
         const VerbFile &vf = m_f.files[file];
+        m_fileFault[file] = true;
         if (!vf.read) {
             Error(file, 1, 1, vf.error);
             return;
@@ -135,13 +147,52 @@ private:
             Error(file, 1, 1, "the file is UTF-16; save it as plain 8-bit text");
             return;
         }
-        if (vf.bytes.starts_with("\xef\xbb\xbf"))
+        if (vf.bytes.starts_with("\xef\xbb\xbf")) {
             Error(file, 1, 1, "byte-order mark: it becomes part of the first line; save the file without it");
+            return;
+        }
+        if (Utf8File(file))
+            return;
+        m_fileFault[file] = false;
         CheckCtrlZ(file);
         for (const NumberedLine &line : m_f.lines[file]) {
             CheckBytes(file, line);
             CheckColumns(file, line);
         }
+    }
+
+    // A file whose every letter outside ASCII is UTF-8 was saved as UTF-8;
+    // the program reads Latin-1, and a learner could never type its forms.
+    bool Utf8File(VerbFileIndex file)
+    {
+        const NumberedLine *firstLine = nullptr;
+        std::size_t firstAt = 0, firstEnd = 0;
+        for (const NumberedLine &line : m_f.lines[file]) {
+            const std::string_view s = line.text;
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                if (static_cast<unsigned char>(s[i]) < 0x80)
+                    continue;
+                std::size_t end = i;
+                while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80)
+                    ++end;
+                if (!ValidUtf8(s.substr(i, end - i)))
+                    return false;
+                if (!firstLine) {
+                    firstLine = &line;
+                    firstAt = i;
+                    firstEnd = end;
+                }
+                i = end - 1;
+            }
+        }
+        if (!firstLine)
+            return false;
+        const std::string_view s = firstLine->text;
+        const std::string_view run = s.substr(firstAt, firstEnd - firstAt);
+        Error(file, firstLine->number, firstAt + 1,
+              "the file is UTF-8 (\"" + std::string(run) + "\"); the program reads Latin-1 and shows " + Quoted(run) +
+                  ", which a learner cannot type: save the file as Latin-1 (ISO 8859-1)");
+        return true;
     }
 
     void CheckCtrlZ(VerbFileIndex file)
@@ -170,17 +221,16 @@ private:
             } else if (c == 0) {
                 Error(file, line.number, i + 1, "NUL byte");
             } else if (c >= 0x80) {
+                // Latin-1 is what the program reads; a run that is UTF-8 in
+                // a Latin-1 file shows as other letters.
                 std::size_t end = i;
                 while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80)
                     ++end;
-                const std::string_view run = std::string_view(s).substr(i, end - i);
+                const std::string_view run = s.substr(i, end - i);
                 if (ValidUtf8(run))
                     Warning(file, line.number, i + 1,
                             '"' + std::string(run) + "\" is UTF-8; the program shows its bytes as Latin-1 " +
                                 Quoted(run));
-                else
-                    Warning(file, line.number, i + 1,
-                            Quoted(run) + " is outside ASCII; the program shows it as Latin-1");
                 i = end - 1;
             }
         }
@@ -193,6 +243,7 @@ private:
         const std::string_view s = line.text;
         const auto &columns = kLayouts[file];
         std::size_t b = 0;
+        std::optional<std::size_t> previousSpan;
         while (true) {
             while (b < s.size() && Blank(s[b]))
                 ++b;
@@ -203,7 +254,12 @@ private:
                 ++e;
             const std::string word(s.substr(b, e - b));
             const auto column = std::ranges::find_if(columns, [&](const ColumnSpan &c) { return c.start == b + 1; });
-            if (column != columns.end()) {
+            const std::size_t span = SpanAt(columns, b + 1);
+            const bool sameSpan = previousSpan == span;
+            previousSpan = span;
+            if (file == kIrregularTxt && span > 0 && sameSpan) {
+                // A second word in a form column: CheckAlternatives reports the blank.
+            } else if (column != columns.end()) {
                 // The simple past of regular.txt is its last characters, wherever the line ends.
                 if (column->End() != kOpen && e > column->End() &&
                     !(file == kRegularTxt && column->End() == kRegularLineLength))
@@ -224,6 +280,15 @@ private:
         }
     }
 
+    // The index of the span that holds position (from 1).
+    static std::size_t SpanAt(const std::vector<ColumnSpan> &columns, std::size_t position)
+    {
+        std::size_t span = 0;
+        while (span + 1 < columns.size() && columns[span + 1].start <= position)
+            ++span;
+        return span;
+    }
+
     // A blank beside a comma is reported as such, not as a misplaced word.
     static bool NextToComma(VerbFileIndex file, std::string_view s, std::size_t b)
     {
@@ -239,11 +304,13 @@ private:
 
     void CheckVerb(const LoadedVerb &loaded, bool datMatched)
     {
-        if (loaded.txt == kRegularTxt)
+        if (m_fileFault[loaded.txt])
+            ;
+        else if (loaded.txt == kRegularTxt)
             CheckRegularLine(loaded);
         else
             CheckIrregularLine(loaded);
-        if (loaded.datLine > 0)
+        if (loaded.datLine > 0 && !m_fileFault[loaded.dat])
             CheckDatLine(loaded, datMatched);
     }
 
@@ -303,6 +370,8 @@ private:
         while (lead < raw.size() && Blank(raw[lead]))
             ++lead;
         const std::string column = Trim(raw);
+        if (CheckSeparators(line, column, start + lead, what))
+            return;
         const auto alternatives = SplitAlternatives(column);
         std::size_t position = start + lead;
         for (std::size_t k = 0; k < alternatives.size(); ++k) {
@@ -324,6 +393,43 @@ private:
             }
             position += a.size() + 1;
         }
+    }
+
+    // "/", ";" or a blank between two words, as teachers write
+    // alternatives elsewhere: the program would ask for "chided/chid" as
+    // one form. One error for the column, showing it with commas.
+    bool CheckSeparators(int line, const std::string &column, std::size_t position, const std::string &what)
+    {
+        std::string commas;
+        std::optional<std::size_t> first;
+        std::string shown;
+        const auto separating = [](char c) { return Blank(c) || c == '/' || c == ';'; };
+        for (std::size_t i = 0; i < column.size();) {
+            if (!separating(column[i])) {
+                commas += column[i++];
+                continue;
+            }
+            std::size_t end = i;
+            while (end < column.size() && separating(column[end]))
+                ++end;
+            const std::string_view run = std::string_view(column).substr(i, end - i);
+            const auto mark = run.find_first_of("/;");
+            const bool besideComma = (i > 0 && column[i - 1] == ',') || (end < column.size() && column[end] == ',');
+            if (mark != std::string_view::npos || !besideComma) {
+                if (!first) {
+                    first = i + (mark == std::string_view::npos ? 0 : mark);
+                    shown = mark == std::string_view::npos ? "a blank" : "\"" + std::string(1, run[mark]) + "\"";
+                }
+                commas += ',';
+            }
+            i = end;
+        }
+        if (!first)
+            return false;
+        Error(kIrregularTxt, line, position + *first,
+              shown + " between alternatives of the " + what + " " + Quoted(column) +
+                  ": the program would take it as one form; separate them with commas and no blank: " + Quoted(commas));
+        return true;
     }
 
     // Past a shift of the .dat lines, flag and proposal belong to another
@@ -359,7 +465,8 @@ private:
     }
 
     // The same infinitive twice is one verb asked twice; across the files
-    // it is a verb with both conjugations, which its "*" says.
+    // it is a verb with both conjugations, which its "*" says (without it
+    // the list test counts it as irregular only).
     void CheckDuplicates()
     {
         std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
@@ -373,9 +480,9 @@ private:
             if (loaded.txt == kIrregularTxt && !loaded.verb.Regular) {
                 const auto other = seen[kRegularTxt].find(inf);
                 if (other != seen[kRegularTxt].end())
-                    Error(kIrregularTxt, loaded.txtLine, 1,
-                          Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
-                              std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
+                    Warning(kIrregularTxt, loaded.txtLine, 1,
+                            Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
+                                std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
             }
         }
     }
@@ -398,8 +505,10 @@ private:
         const auto verbs = VerbsOf(txt);
         const auto &lines = m_f.lines[dat];
         const std::size_t n = verbs.size(), m = lines.size();
-        if (n == m)
+        if (n == m) {
+            CheckDatOrder(txt, dat, verbs, lines);
             return;
+        }
         std::optional<std::size_t> shift; // index of the first line on a wrong verb
         for (std::size_t i = 0; i < std::min(n, m) && !shift; ++i) {
             if (LineFits(lines[i].text, verbs[i]->verb) != Fit::No)
@@ -409,8 +518,8 @@ private:
                 shift = i;
         }
         std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + m_f.files[txt].name;
-        const std::size_t firstOfFile = txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size();
-        m_datUnchecked = std::min(m_datUnchecked, firstOfFile);
+        const std::size_t firstOfFile = FirstOf(txt);
+        std::size_t from = firstOfFile;
         int at = 1;
         if (shift) {
             // Past a line too many, the line before the first misfit may be
@@ -421,13 +530,86 @@ private:
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
                        m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
             at = lines[index].number;
-            m_datUnchecked = firstOfFile + index;
+            from = firstOfFile + index;
         } else {
             at = m > n ? lines[n].number : (m > 0 ? lines.back().number + 1 : 1);
         }
         if (txt == kRegularTxt && !VerbsOf(kIrregularTxt).empty())
             message += "; the count runs on into irregular.dat, so its verbs are shifted too";
+        m_datShifted.emplace_back(from, SIZE_MAX);
         Error(dat, at, 1, message + "; later flags and proposals are checked once the count is right");
+    }
+
+    std::size_t FirstOf(VerbFileIndex txt) const { return txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size(); }
+
+    // With as many lines as verbs, a line added at the end for a verb put
+    // in between leaves every line from that verb on at its neighbour: a
+    // run of lines that fit the next (or previous) verb, not their own, is
+    // one error where it starts.
+    void CheckDatOrder(VerbFileIndex txt, VerbFileIndex dat, const std::vector<const LoadedVerb *> &verbs,
+                       const std::vector<NumberedLine> &lines)
+    {
+        constexpr std::size_t kConfirm = 8; // lines looked at to tell a shift from a wrong line or two
+        const std::size_t n = verbs.size();
+        const auto fits = [&](std::size_t line, std::size_t verb) {
+            return LineFits(lines[line].text, verbs[verb]->verb);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fits(i, i) != Fit::No)
+                continue;
+            for (const bool next : {true, false}) {
+                if (next ? i + 1 >= n : i == 0)
+                    continue;
+                if (fits(i, next ? i + 1 : i - 1) != Fit::Yes)
+                    continue;
+                // Only lines that fit one verb and not the other tell; a
+                // plain "N" fits most.
+                int shifted = 0, own = 0;
+                for (std::size_t k = i; k < std::min(n, i + kConfirm) && (!next || k + 1 < n); ++k) {
+                    const Fit atOwn = fits(k, k), atNeighbour = fits(k, next ? k + 1 : k - 1);
+                    shifted += atNeighbour == Fit::Yes && atOwn == Fit::No;
+                    own += atOwn == Fit::Yes && atNeighbour == Fit::No;
+                }
+                if (shifted < 2 || own > 0)
+                    continue;
+                // The run may start earlier, among lines that fit either
+                // verb; a line added at the end for the verb put in
+                // between names it.
+                std::size_t start = i;
+                while (
+                    start > 0 && fits(start - 1, next ? start : start - 1) != Fit::No &&
+                    !(fits(start - 1, start - 1) == Fit::Yes &&
+                      (next ? fits(start - 1, start) : (start >= 2 ? fits(start - 1, start - 2) : Fit::No)) == Fit::No))
+                    --start;
+                std::size_t index = next ? i : i - 1;
+                if (next && fits(n - 1, n - 1) == Fit::No) {
+                    for (std::size_t v = start; v <= i; ++v) {
+                        if (fits(n - 1, v) == Fit::Yes) {
+                            index = v;
+                            break;
+                        }
+                    }
+                } else if (!next) {
+                    index = start > 0 ? start - 1 : 0;
+                }
+                const LoadedVerb &first = *verbs[index];
+                const std::string where = " (" + m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ")";
+                std::string message = "the lines are out of step with the verbs from " +
+                                      Quoted(first.verb.Tenses[1].Inf) + where + " on: ";
+                if (next)
+                    message += "this line fits " + Quoted(verbs[index + 1]->verb.Tenses[1].Inf) +
+                               ", the next verb, and the line of " + Quoted(first.verb.Tenses[1].Inf) +
+                               " is missing here (was it added at the end?)";
+                else
+                    message += "the next line fits " + Quoted(first.verb.Tenses[1].Inf) +
+                               ", so this line belongs to no verb here (was its verb moved or removed?)";
+                m_datShifted.emplace_back(FirstOf(txt) + index, FirstOf(txt) + n);
+                Error(dat, lines[index].number, 1,
+                      message + "; each verb's line must be at its verb's place; later flags and proposals are "
+                                "checked once the lines are in order");
+                return;
+            }
+        }
     }
 
     // The default settings ask 20 different verbs of a test and list 10.
