@@ -284,6 +284,7 @@ void TestVerbCheck::planted()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     WriteVerbFiles(dir.path(), files);
+    CopyCompanions(dir.path());
     const QStringList found = Check(dir.path(), counts);
     if (found != problems)
         qInfo().noquote() << "found:\n" + found.join('\n');
@@ -314,6 +315,7 @@ void TestVerbCheck::unreadable_data()
 }
 
 // A file that cannot be read is one problem; the others are still checked.
+// Without help.txt or a picture the program runs, with an error box.
 void TestVerbCheck::unreadable()
 {
     QFETCH(QString, file);
@@ -323,6 +325,7 @@ void TestVerbCheck::unreadable()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({kGo, kGo}), "N\n", "N\nN\n"});
+    CopyCompanions(dir.path());
     QVERIFY(QFile::remove(dir.filePath(file)));
     if (kind == "folder")
         QVERIFY(QDir(dir.path()).mkdir(file));

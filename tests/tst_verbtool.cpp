@@ -63,6 +63,8 @@ private slots:
     void britishTable();
     void importRefusesToOverwrite();
     void importRefusesBadTable();
+    void importWritesCompanions_data();
+    void importWritesCompanions();
 };
 
 void TestVerbTool::initTestCase()
@@ -110,6 +112,7 @@ void TestVerbTool::checkStatus()
     Files files = EnoughVerbs();
     files.regularDat = regularDat;
     WriteVerbFiles(dir.filePath("set"), files);
+    CopyCompanions(dir.filePath("set"));
     const Run run = VokaroVerbs(arguments, dir.path());
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
@@ -196,6 +199,45 @@ void TestVerbTool::importRefusesBadTable()
     QCOMPARE(refused.err, "verbs.csv:2:5: error: more than three alternatives in the simple past (4)\n"
                           "verbs.csv: 1 problem; nothing written\n");
     QVERIFY(!QDir(dir.filePath("set")).exists());
+}
+
+void TestVerbTool::importWritesCompanions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("ownHelp"); // a help.txt already there, or none
+    QTest::addColumn<QStringList>("written");
+
+    const QStringList all{"correct.jpg",   "false.jpg",   "help.txt",    "irregular.dat",
+                          "irregular.txt", "regular.dat", "regular.txt", "year7.csv"};
+    QTest::newRow("complete folder") << QStringList{} << QByteArray() << all;
+    QTest::newRow("--verbs-only") << QStringList{"--verbs-only"} << QByteArray()
+                                  << QStringList{"irregular.dat", "irregular.txt", "regular.dat", "regular.txt",
+                                                 "year7.csv"};
+    QTest::newRow("a teacher's own help.txt stays") << QStringList{"--force"} << QByteArray("Our help\n") << all;
+}
+
+// help.txt and the pictures come with the verbs, as the program needs
+// them; what a teacher put there already is left alone.
+void TestVerbTool::importWritesCompanions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, ownHelp);
+    QFETCH(QStringList, written);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFile(dir.filePath("year7.csv"), "go,went,gone\n");
+    if (!ownHelp.isEmpty())
+        WriteFile(dir.filePath("help.txt"), ownHelp);
+    const Run run = VokaroVerbs(QStringList{"import", "year7.csv"} + options, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    if (written.contains("help.txt"))
+        QCOMPARE(Read(dir.filePath("help.txt")), ownHelp.isEmpty() ? Read(data + "/help.txt") : ownHelp);
+    if (written.contains("false.jpg"))
+        QCOMPARE(Read(dir.filePath("false.jpg")), Read(data + "/false.jpg"));
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

@@ -5,6 +5,7 @@
 #include "verbtool/verbfolder.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -81,4 +82,29 @@ std::string WriteVerbFilesAtomically(const fs::path &folder, const std::array<st
     }
     fs::remove_all(temporary, ec);
     return error;
+}
+
+std::vector<std::string> AddMissingFiles(const fs::path &folder,
+                                         const std::vector<std::pair<std::string, std::string>> &files)
+{
+    std::vector<std::string> written;
+    for (const auto &[name, bytes] : files) {
+        std::error_code ec;
+        const fs::path target = folder / name;
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found)
+            continue;
+        // Whole or not at all: a cut picture would be an error box too.
+        const fs::path temporary = folder / ("." + name + ".vokaro-verbs");
+        if (!WriteFile(temporary, bytes)) {
+            fs::remove(temporary, ec);
+            throw std::runtime_error("cannot write " + target.string());
+        }
+        fs::rename(temporary, target, ec);
+        if (ec) {
+            fs::remove(temporary, ec);
+            throw std::runtime_error("cannot write " + target.string() + ": " + ec.message());
+        }
+        written.push_back(name);
+    }
+    return written;
 }

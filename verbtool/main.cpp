@@ -11,6 +11,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,7 +64,19 @@ int Check(const QString &folderName, bool werror)
     return CountErrors(problems) > 0 ? kProblems : kClean;
 }
 
-int Import(const QString &tableName, const QString &folderName, bool force)
+// help.txt and the pictures, as built into the tool.
+std::vector<std::pair<std::string, std::string>> Companions()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char *name : {"help.txt", "correct.jpg", "false.jpg"}) {
+        QFile file(QString(":/companions/") + name);
+        if (file.open(QIODevice::ReadOnly))
+            files.emplace_back(name, file.readAll().toStdString());
+    }
+    return files;
+}
+
+int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly)
 {
     QFile file(tableName);
     if (!file.open(QIODevice::ReadOnly))
@@ -82,6 +98,14 @@ int Import(const QString &tableName, const QString &folderName, bool force)
         return kProblems;
     }
     Out("wrote " + Plural(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
+    if (!verbsOnly) {
+        try {
+            AddMissingFiles(Path(folderName), Companions());
+        } catch (const std::runtime_error &e) {
+            Err("vokaro-verbs: " + std::string(e.what()) + "; the program shows an error box where it needs it\n");
+            return kProblems;
+        }
+    }
     return kClean;
 }
 
@@ -121,7 +145,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         "Checks, imports and exports the verb files of Vokaro.\n\n"
         "  check [FOLDER]                      report every problem of the four verb files\n"
-        "  import TABLE [--to FOLDER] [--force]  make the four files from a CSV or tab-separated table\n"
+        "  import TABLE [--to FOLDER] [--force] [--verbs-only]\n"
+        "                                      make the four files from a CSV or tab-separated table,\n"
+        "                                      and help.txt and the pictures where they are missing\n"
         "  export [FOLDER]                     write the verbs as a CSV table to standard output\n\n"
         "FOLDER is the current folder when not given.");
     parser.addHelpOption();
@@ -129,8 +155,10 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument("command", "check, import or export");
     const QCommandLineOption werror("werror", "check: treat warnings as errors");
     const QCommandLineOption to("to", "import: the folder to write the files to", "FOLDER", ".");
-    const QCommandLineOption force("force", "import: replace existing files");
-    parser.addOptions({werror, to, force});
+    const QCommandLineOption force("force", "import: replace existing verb files");
+    const QCommandLineOption verbsOnly("verbs-only", "import: write the four verb files only, not help.txt and the "
+                                                     "pictures");
+    parser.addOptions({werror, to, force, verbsOnly});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return CannotRun(parser.errorText());
@@ -147,9 +175,10 @@ int main(int argc, char *argv[])
     if (command == "check" && args.size() <= 2)
         return Check(args.value(1, "."), parser.isSet(werror));
     if (command == "import" && args.size() == 2)
-        return Import(args[1], parser.value(to), parser.isSet(force));
+        return Import(args[1], parser.value(to), parser.isSet(force), parser.isSet(verbsOnly));
     if (command == "export" && args.size() <= 2)
         return Export(args.value(1, "."));
-    return CannotRun("usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] | export [FOLDER]"
-                     " (--help tells more)");
+    return CannotRun(
+        "usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] [--verbs-only] | export [FOLDER]"
+        " (--help tells more)");
 }

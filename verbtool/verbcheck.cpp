@@ -102,8 +102,11 @@ public:
                       }));
         CheckDuplicates();
         CheckEnough();
+        CheckCompanions();
         std::vector<std::string> order;
         for (const auto &file : m_f.files)
+            order.push_back(file.shown);
+        for (const auto &file : m_f.companions)
             order.push_back(file.shown);
         SortProblems(m_out, order);
         return std::move(m_out);
@@ -609,6 +612,21 @@ private:
                                 "checked once the lines are in order");
                 return;
             }
+        }
+    }
+
+    // The program runs without them, but shows an error box each time it
+    // needs one.
+    void CheckCompanions()
+    {
+        for (const CompanionFile &file : m_f.companions) {
+            if (file.error.empty())
+                continue;
+            const std::string when = file.name == "help.txt" ? "each time Help is opened" : "after every answer";
+            std::string message = file.missing ? "missing" : "the program cannot use it: " + file.error;
+            message += "; the program shows an error box for it " + when + " (\"vokaro-verbs import\" writes it";
+            message += file.missing ? ", or copy it from the program's data folder)" : ")";
+            m_out.push_back({file.shown, 1, 1, Severity::Warning, message});
         }
     }
 

@@ -8,6 +8,8 @@
 #include "verbs/verbfileerror.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 
 namespace {
 
@@ -92,6 +94,28 @@ void Load(VerbFolder &folder)
         folder.verbs[i].verb = std::move(table[i]);
 }
 
+// With the program's own limits: a picture or help text it would refuse
+// is as bad as none.
+void LookAtCompanions(VerbFolder &verbs, const std::filesystem::path &folder)
+{
+    for (const std::string_view name : kCompanionFiles) {
+        CompanionFile &file = verbs.companions.emplace_back();
+        file.name = name;
+        file.shown = ShownPath(folder, name);
+        const std::uint64_t limit = name == "help.txt" ? kMaxHelpFileBytes : kMaxPictureBytes;
+        try {
+            CheckRegularFile(folder / file.name, limit);
+        } catch (const FileReadError &e) {
+            file.missing = e.FailureKind() == FileReadError::Kind::Missing;
+            file.error = e.FailureKind() == FileReadError::Kind::TooLarge
+                             ? "larger than " + SizeText(limit) + ", the most the program reads of it"
+                             : e.Cause();
+            if (!file.error.empty())
+                file.error[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(file.error[0])));
+        }
+    }
+}
+
 VerbFolder Named(const std::filesystem::path &folder)
 {
     VerbFolder result;
@@ -137,6 +161,7 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
         }
     }
     Load(result);
+    LookAtCompanions(result, folder);
     return result;
 }
 

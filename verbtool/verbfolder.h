@@ -19,6 +19,17 @@ struct VerbFile {
     std::string bytes;
 };
 
+// The files the program shows beside the verbs: help.txt (each time Help
+// is opened) and the pictures (after every answer).
+inline constexpr std::string_view kCompanionFiles[] = {"help.txt", "correct.jpg", "false.jpg"};
+
+struct CompanionFile {
+    std::string name;
+    std::string shown;
+    std::string error; // why the program could not show it; empty when it can or was not looked at
+    bool missing = false;
+};
+
 // A non-empty line of a verb file with its 1-based number.
 struct NumberedLine {
     int number = 0;
@@ -50,6 +61,7 @@ struct VerbFolder {
     std::array<std::vector<NumberedLine>, 4> lines;
     std::vector<LoadedVerb> verbs;
     std::size_t datLinesRead = 0; // across both .dat files
+    std::vector<CompanionFile> companions;
 };
 
 // Whether the bytes look like UTF-16 rather than 8-bit text.
@@ -60,7 +72,8 @@ bool LooksLikeUtf16(std::string_view bytes);
 // recorded, not thrown, and the others are still read.
 VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 
-// The same from bytes in memory, as if read from folder.
+// The same from bytes in memory, as if read from folder; its companion
+// files are not looked at.
 VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder);
 
 // The path of a file in folder as messages show it: the bare name in ".".
