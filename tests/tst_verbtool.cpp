@@ -65,6 +65,8 @@ private slots:
     void importRefusesBadTable();
     void importWritesCompanions_data();
     void importWritesCompanions();
+    void fullOutput_data();
+    void fullOutput();
 };
 
 void TestVerbTool::initTestCase()
@@ -238,6 +240,29 @@ void TestVerbTool::importWritesCompanions()
         QCOMPARE(Read(dir.filePath("help.txt")), ownHelp.isEmpty() ? Read(data + "/help.txt") : ownHelp);
     if (written.contains("false.jpg"))
         QCOMPARE(Read(dir.filePath("false.jpg")), Read(data + "/false.jpg"));
+}
+
+void TestVerbTool::fullOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    QTest::newRow("export") << QStringList{"export", data};
+    QTest::newRow("check") << QStringList{"check", data};
+}
+
+// A full disk once gave a table cut short, and exit status 0.
+void TestVerbTool::fullOutput()
+{
+    QFETCH(QStringList, arguments);
+
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    process.start(qEnvironmentVariable("VOKARO_VERBS"), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             "vokaro-verbs: cannot write to standard output: No space left on device\n");
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

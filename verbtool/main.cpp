@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -27,9 +29,13 @@ std::filesystem::path Path(const QString &s)
     return QFile::encodeName(s).toStdString();
 }
 
+// The first failed write to standard output, as errno gave it.
+int gOutError = 0;
+
 void Out(const std::string &text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && gOutError == 0)
+        gOutError = errno;
 }
 
 void Err(const std::string &text)
@@ -40,6 +46,19 @@ void Err(const std::string &text)
 int CannotRun(const QString &message)
 {
     Err("vokaro-verbs: " + message.toStdString() + "\n");
+    return kCannotRun;
+}
+
+// A full disk or a closed pipe must not pass for a whole table or a clean
+// check.
+int Finish(int status)
+{
+    if (std::fflush(stdout) != 0 && gOutError == 0)
+        gOutError = errno;
+    if (gOutError == 0 && !std::ferror(stdout))
+        return status;
+    Err(std::string("vokaro-verbs: cannot write to standard output: ") +
+        (gOutError != 0 ? std::strerror(gOutError) : "write error") + '\n');
     return kCannotRun;
 }
 
@@ -92,6 +111,9 @@ int Import(const QString &tableName, const QString &folderName, bool force, bool
         Err(tableName.toStdString() + ": " + Plural(imported.problems.size(), "problem") + "; nothing written\n");
         return kProblems;
     }
+    if (IsFolder(Path(folderName)))
+        for (const auto &note : FinishInterruptedImports(Path(folderName)))
+            Err("vokaro-verbs: note: " + note + '\n');
     const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
     if (!error.empty()) {
         Err("vokaro-verbs: " + error + "; nothing written\n");
@@ -130,12 +152,10 @@ int Export(const QString &folderName)
             Plural(static_cast<std::size_t>(CountErrors(problems)), "error") +
             ", which \"vokaro-verbs check\" lists\n");
     Out(ExportTable(verbs));
-    return std::fflush(stdout) == 0 ? kClean : kProblems;
+    return kClean;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int Run(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("vokaro-verbs");
@@ -181,4 +201,10 @@ int main(int argc, char *argv[])
     return CannotRun(
         "usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] [--verbs-only] | export [FOLDER]"
         " (--help tells more)");
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return Finish(Run(argc, argv));
 }
