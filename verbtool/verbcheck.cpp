@@ -85,6 +85,7 @@ public:
 
     Problems Run()
     {
+        m_regularInfinitives.reserve(m_f.lines[kRegularTxt].size());
         for (const LoadedVerb &loaded : m_f.verbs)
             if (loaded.txt == kRegularTxt)
                 m_regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
@@ -115,7 +116,7 @@ public:
 private:
     const VerbFolder &m_f;
     Problems m_out;
-    std::unordered_set<std::string> m_regularInfinitives;
+    std::unordered_set<std::string_view> m_regularInfinitives; // into the table
     // Verbs [first, last) whose .dat lines are shifted onto them.
     std::vector<std::pair<std::size_t, std::size_t>> m_datShifted;
     std::array<bool, 4> m_fileFault{}; // a fault of the whole file was reported
@@ -473,6 +474,8 @@ private:
     void CheckDuplicates()
     {
         std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
+        seen[kRegularTxt].reserve(m_f.lines[kRegularTxt].size());
+        seen[kIrregularTxt].reserve(m_f.lines[kIrregularTxt].size());
         for (const LoadedVerb &loaded : m_f.verbs) {
             const std::string &inf = loaded.verb.Tenses[1].Inf;
             if (inf.empty())
@@ -642,9 +645,9 @@ private:
         const int all = count([](const TVerb &) { return true; });
         const int irregular = count([](const TVerb &v) { return v.Irregular; });
         const int alternates = count([](const TVerb &v) { return v.NTenses == 2; });
-        std::unordered_set<std::string_view> infinitives;
-        for (const LoadedVerb &v : m_f.verbs)
-            infinitives.insert(v.verb.Tenses[1].Inf);
+        std::unordered_set<std::string_view> infinitives; // enough once a list is full
+        for (std::size_t i = 0; i < m_f.verbs.size() && infinitives.size() < std::size_t(kListItems); ++i)
+            infinitives.insert(m_f.verbs[i].verb.Tenses[1].Inf);
         const std::string test = " of " + std::to_string(kQuestions) + " questions";
         if (all < kQuestions)
             Warning(kRegularTxt, 1, 1,

@@ -27,37 +27,41 @@ std::string ReadError(const FileReadError &e)
     }
 }
 
-// Gives each verb its lines as the loader reads them.
+// Notes each verb's lines as the loader reads them.
 class Origins : public LoadObserver {
 public:
-    explicit Origins(VerbFolder &folder) : m_folder(folder) {}
+    explicit Origins(std::size_t expected) { m_origins.reserve(expected); }
 
     void VerbRead(std::size_t verb, std::size_t file, std::size_t number, std::string_view line) override
     {
-        if (m_folder.verbs.size() <= verb)
-            m_folder.verbs.resize(verb + 1);
-        LoadedVerb &loaded = m_folder.verbs[verb];
-        loaded.txt = static_cast<VerbFileIndex>(file);
-        loaded.txtLine = static_cast<int>(number);
-        loaded.txtText = line;
+        if (m_origins.size() <= verb)
+            m_origins.resize(verb + 1);
+        VerbOrigin &origin = m_origins[verb];
+        origin.txt = static_cast<VerbFileIndex>(file);
+        origin.txtLine = static_cast<int>(number);
+        origin.txtText = line;
     }
 
     void DatRead(std::size_t n, std::size_t file, std::size_t number, std::string_view line) override
     {
-        m_folder.datLinesRead = n;
-        if (n > m_folder.verbs.size())
+        m_datLines = n;
+        if (n > m_origins.size())
             return;
-        LoadedVerb &loaded = m_folder.verbs[n - 1];
-        loaded.dat = static_cast<VerbFileIndex>(file);
-        loaded.datLine = static_cast<int>(number);
-        loaded.datText = line;
+        VerbOrigin &origin = m_origins[n - 1];
+        origin.dat = static_cast<VerbFileIndex>(file);
+        origin.datLine = static_cast<int>(number);
+        origin.datText = line;
     }
 
     // Check reports the fourth alternative and goes on with the first three.
     bool KeepPastThird(std::size_t) override { return true; }
 
+    const std::vector<VerbOrigin> &Found() const { return m_origins; }
+    std::size_t DatLines() const { return m_datLines; }
+
 private:
-    VerbFolder &m_folder;
+    std::vector<VerbOrigin> m_origins;
+    std::size_t m_datLines = 0;
 };
 
 // A file that is not 8-bit text gives the loader nothing.
@@ -78,20 +82,19 @@ void Load(VerbFolder &folder)
                 folder.lines[f].push_back({static_cast<int>(number), text});
         });
     }
-    folder.verbs.reserve(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
-    TVerbs table;
-    Origins origins(folder);
+    Origins origins(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
     try {
-        ParseVerbs(table, bytes, origins);
+        ParseVerbs(folder.table, bytes, origins);
     } catch (const VerbFileError &e) {
         // Out of memory: the verbs read so far are checked.
         for (VerbFile &file : folder.files)
             if (file.name == e.File())
                 file.error = e.what(), file.read = false;
     }
-    folder.verbs.resize(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i)
-        folder.verbs[i].verb = std::move(table[i]);
+    folder.datLinesRead = origins.DatLines();
+    folder.verbs.reserve(folder.table.size());
+    for (std::size_t i = 0; i < folder.table.size(); ++i)
+        folder.verbs.push_back({origins.Found()[i], folder.table[i]});
 }
 
 // With the program's own limits: a picture or help text it would refuse

@@ -36,15 +36,19 @@ struct NumberedLine {
     std::string_view text; // into VerbFile::bytes
 };
 
-// A verb as the program loads it, with the lines it came from.
-struct LoadedVerb {
-    TVerb verb;
+// Where a verb comes from: its line and the .dat line that reaches it.
+struct VerbOrigin {
     VerbFileIndex txt = kRegularTxt;
     int txtLine = 0;
     std::string_view txtText; // into VerbFile::bytes
     int datLine = 0;          // 0: no .dat line reaches this verb
     VerbFileIndex dat = kRegularDat;
     std::string_view datText;
+};
+
+// A verb as the program loads it, with the lines it came from.
+struct LoadedVerb : VerbOrigin {
+    const TVerb &verb; // in VerbFolder::table
 };
 
 // The four files as the program's loader reads them, with where each verb
@@ -59,6 +63,7 @@ struct VerbFolder {
     // Per file, the non-empty lines; empty for a file that could not be read
     // or is not 8-bit text.
     std::array<std::vector<NumberedLine>, 4> lines;
+    TVerbs table; // as the program's loader fills it
     std::vector<LoadedVerb> verbs;
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
