@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vokaro-verbs program as a teacher runs it.
+#include "oddfiles.h"
 #include "verbfixture.h"
 
 #include <QDir>
@@ -67,6 +68,8 @@ private slots:
     void importWritesCompanions();
     void fullOutput_data();
     void fullOutput();
+    void oddFiles_data();
+    void oddFiles();
 };
 
 void TestVerbTool::initTestCase()
@@ -263,6 +266,48 @@ void TestVerbTool::fullOutput()
     QCOMPARE(process.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              "vokaro-verbs: cannot write to standard output: No space left on device\n");
+}
+
+void TestVerbTool::oddFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind"); // as oddfiles::Make takes it
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("check, FIFO") << "check"
+                                 << "fifo"
+                                 << "";
+    QTest::newRow("check, /dev/zero") << "check"
+                                      << "device"
+                                      << "";
+    QTest::newRow("export, FIFO") << "export"
+                                  << "fifo"
+                                  << "set/regular.txt: cannot read: Is a FIFO (named pipe), not a file\n";
+    QTest::newRow("export, /dev/zero") << "export"
+                                       << "device"
+                                       << "set/regular.txt: cannot read: Is a device, not a file\n";
+}
+
+// A pipe or device named regular.txt hung check and export, or grew their
+// memory without end; it is refused as the program refuses it.
+void TestVerbTool::oddFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("set"));
+    WriteVerbFiles(dir.filePath("set"), EnoughVerbs());
+    CopyCompanions(dir.filePath("set"));
+    QVERIFY(QFile::remove(dir.filePath("set/regular.txt")));
+    QVERIFY(oddfiles::Make(dir.filePath("set/regular.txt"), kind));
+    const Run run = VokaroVerbs({command, "set"}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, err);
+    if (command == "check")
+        QVERIFY2(run.out.startsWith("set/regular.txt:1:1: error: cannot read: Is a "), qPrintable(run.out));
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)
