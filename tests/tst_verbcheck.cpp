@@ -326,7 +326,8 @@ void TestVerbCheck::unreadable()
     QVERIFY(dir.isValid());
     WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({kGo, kGo}), "N\n", "N\nN\n"});
     CopyCompanions(dir.path());
-    QVERIFY(QFile::remove(dir.filePath(file)));
+    if (QFile::exists(dir.filePath(file)))
+        QVERIFY(QFile::remove(dir.filePath(file)));
     if (kind == "folder")
         QVERIFY(QDir(dir.path()).mkdir(file));
     else if (!kind.isEmpty())

@@ -622,6 +622,10 @@ private:
     // needs one.
     void CheckCompanions()
     {
+        for (const std::string &swap : m_f.cutShortImports)
+            m_out.push_back({swap, 1, 1, Severity::Warning,
+                             "an import into this folder was cut short; the next \"vokaro-verbs import\" into it "
+                             "finishes it, or drops it if its new files were not complete"});
         for (const CompanionFile &file : m_f.companions) {
             if (file.error.empty())
                 continue;

@@ -165,6 +165,10 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
     }
     Load(result);
     LookAtCompanions(result, folder);
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename().string().starts_with(".vokaro-verbs-") && entry.is_directory(ec))
+            result.cutShortImports.push_back(ShownPath(folder, entry.path().filename().string()));
     return result;
 }
 

@@ -67,6 +67,7 @@ struct VerbFolder {
     std::vector<LoadedVerb> verbs;
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
+    std::vector<std::string> cutShortImports; // the shown paths of swaps an import left behind
 };
 
 // Whether the bytes look like UTF-16 rather than 8-bit text.
