@@ -42,6 +42,19 @@ void CheckSplit(std::string_view column)
         Require(some->items[i] == all[i]);
 }
 
+struct Lines : verbfile::LoadObserver {
+    std::size_t verbs = 0;
+    void VerbRead(std::size_t verb, std::size_t, std::size_t number, std::string_view) override
+    {
+        Require(verb == verbs++ && number >= 1);
+    }
+    void DatRead(std::size_t, std::size_t file, std::size_t number, std::string_view line) override
+    {
+        Require((file == 2 || file == 3) && number >= 1 && !line.empty());
+    }
+    bool KeepPastThird(std::size_t) override { return true; }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -56,11 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckSplit(files[1].substr(0, 200));
 
     TVerbs verbs;
+    bool loaded = true;
     try {
         verbfile::ParseVerbs(
             verbs, [&](std::size_t i) { return std::string(files[i]); }, 0);
     } catch (const VerbFileError &) {
+        loaded = false;
     }
     CheckTable(verbs);
+
+    // The teachers' tool reads through the observer: a folder the program
+    // loads, it sees the same, and every verb has its line.
+    TVerbs seen;
+    Lines lines;
+    verbfile::ParseVerbs(seen, files, lines);
+    CheckTable(seen);
+    Require(lines.verbs == seen.size());
+    if (loaded)
+        Require(seen == verbs);
     return 0;
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "oddfiles.h"
 #include "verbfixture.h"
+#include "verbs/readverbs.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbfolder.h"
 
@@ -40,6 +42,8 @@ private slots:
     void planted();
     void unreadable_data();
     void unreadable();
+    void loadsAsTheProgram_data();
+    void loadsAsTheProgram();
 };
 
 void TestVerbCheck::planted_data()
@@ -74,6 +78,19 @@ void TestVerbCheck::planted_data()
         << QStringList{"regular.dat:2:1: error: 4 lines for the 3 verbs of regular.txt: a line too many; flags and "
                        "proposals are shifted from \"talk\" (regular.txt:2) on; later flags and proposals are checked "
                        "once the count is right"};
+    // "beg" put in between, its line added at the end: one error, not one per line.
+    QTest::newRow("dat lines: in step no more from a verb put in between")
+        << Files{Lines({kWalk, Cols({"beg", "begged", ""}), Cols({"jump", "jumped", ""}), Cols({"kick", "kicked", ""}),
+                        Cols({"look", "looked", ""})}),
+                 "",
+                 Lines({Dat("N", "walkt", "walkt"), Dat("N", "jumpt", "jumpt"), Dat("N", "kickt", "kickt"),
+                        Dat("N", "lookt", "lookt"), Dat("Y", "beged", "beged")}),
+                 ""}
+        << false
+        << QStringList{"regular.dat:2:1: error: the lines are out of step with the verbs from \"beg\" (regular.txt:2) "
+                       "on: this line fits \"jump\", the next verb, and the line of \"beg\" is missing here (was it "
+                       "added at the end?); each verb's line must be at its verb's place; later flags and proposals are "
+                       "checked once the lines are in order"};
     QTest::newRow("dat lines: one too few, empty lines not counted")
         << Files{Lines({kWalk, kTalk}), Lines({kGo}), "N\n\n", "\nN\n"} << false
         << QStringList{"regular.dat:2:1: error: 1 line for the 2 verbs of regular.txt; the count runs on into "
@@ -91,16 +108,32 @@ void TestVerbCheck::planted_data()
                                  << false
                                  << QStringList{"regular.txt:1:5: error: tab: columns are padded with blanks",
                                                 "regular.txt:2:5: error: NUL byte"};
+    // A fault of the whole file is reported once, without what follows from it.
     QTest::newRow("byte-order mark")
         << Files{"\xef\xbb\xbf" + Lines({kWalk}), "", "N\n", ""} << false
         << QStringList{
-               "regular.txt:1:1: error: byte-order mark: it becomes part of the first line; save the file without it",
-               "regular.txt:1:1: warning: line is 53 characters long, not 50 (the simple past is read from the last 25 "
-               "characters; pad the line with blanks)",
-               "regular.txt:1:29: error: \"walked\" starts at column 29, off its column (columns start at 1 and 26)"};
+               "regular.txt:1:1: error: byte-order mark: it becomes part of the first line; save the file without it"};
     QTest::newRow("UTF-16") << Files{Lines({kWalk}), QByteArray("\xff\xfeg\0o\0 \0w\0e\0n\0t\0\n\0", 18), "N\n", "N\n"}
                             << false
                             << QStringList{"irregular.txt:1:1: error: the file is UTF-16; save it as plain 8-bit text"};
+    // Without it, irregular.dat's lines would go to the verbs of regular.txt.
+    QTest::newRow("UTF-16 regular.dat")
+        << Files{Lines({kWalk, Cols({"stop", "stopped", ""})}), Lines({Cols({"swim", "swam", "swum"}), kGo}),
+                 QByteArray("\xff\xfeY\0\n\0", 6), Lines({Dat("Y", "swimmed", "swimmed"), Dat("N", "goed", "gone")})}
+        << false << QStringList{"regular.dat:1:1: error: the file is UTF-16; save it as plain 8-bit text"};
+    QTest::newRow("UTF-8 file")
+        << Files{Lines({kWalk, Cols({"d\xc3\xa9"
+                                     "but",
+                                     "d\xc3\xa9"
+                                     "buted",
+                                     ""})}),
+                 "", "N\nN\n", ""}
+        << false
+        << QStringList{"regular.txt:2:2: error: the file is UTF-8 (\"é\"); the program reads Latin-1 and shows \"Ã©\", "
+                       "which a learner cannot type: save the file as Latin-1 (ISO 8859-1)"};
+    // The program reads Latin-1, so such a file is right as it is.
+    QTest::newRow("Latin-1 file") << Files{Lines({Cols({"\xe9lope", "\xe9loped", ""})}), "", "N\n", ""} << false
+                                  << QStringList{};
 
     QTest::newRow("columns: past runs into the participle")
         << Files{"", Lines({Cols({"misspell*", ""}) + "misspelled,misspelt,spelled"}), "", "N\n"} << false
@@ -125,6 +158,23 @@ void TestVerbCheck::planted_data()
                        "last 25 characters as \"open\"",
                        "regular.txt:5:1: warning: line is 31 characters long, not 50 (the simple past is read from the "
                        "last 25 characters; pad the line with blanks)"};
+
+    QTest::newRow("slash between alternatives")
+        << Files{"", Lines({Cols({"chide", "chided/chid", "chided/chid/chidden"})}), "", "N\n"} << false
+        << QStringList{"irregular.txt:1:32: error: \"/\" between alternatives of the simple past \"chided/chid\": the "
+                       "program would take it as one form; separate them with commas and no blank: \"chided,chid\"",
+                       "irregular.txt:1:57: error: \"/\" between alternatives of the past participle "
+                       "\"chided/chid/chidden\": the program would take it as one form; separate them with commas and "
+                       "no blank: \"chided,chid,chidden\""};
+    QTest::newRow("semicolon between alternatives")
+        << Files{"", Lines({Cols({"dive", "dived; dove", "dived"})}), "", "N\n"} << false
+        << QStringList{"irregular.txt:1:31: error: \";\" between alternatives of the simple past \"dived; dove\": the "
+                       "program would take it as one form; separate them with commas and no blank: \"dived,dove\""};
+    QTest::newRow("blank between alternatives")
+        << Files{"", Lines({Cols({"get", "got", "got gotten"})}), "", "N\n"} << false
+        << QStringList{"irregular.txt:1:54: error: a blank between alternatives of the past participle \"got gotten\": "
+                       "the program would take it as one form; separate them with commas and no blank: "
+                       "\"got,gotten\""};
 
     QTest::newRow("blanks beside commas")
         << Files{"", Lines({Cols({"get", "got", "got, gotten"}), Cols({"forget", "forgot", "forgot ,forgotten"})}), "",
@@ -155,7 +205,7 @@ void TestVerbCheck::planted_data()
         << QStringList{
                "regular.txt:3:1: error: \"walk\" is also at line 1",
                "irregular.txt:2:1: warning: \"walk\" has only the regular forms \"walked\"; it belongs in regular.txt",
-               "irregular.txt:2:1: error: \"walk\" is also in regular.txt:1; mark it \"*\" if it has both conjugations",
+               "irregular.txt:2:1: warning: \"walk\" is also in regular.txt:1; mark it \"*\" if it has both conjugations",
                "irregular.txt:3:1: error: \"dream\" is also at line 1"};
 
     QTest::newRow("doubling flag and \"*\"")
@@ -192,9 +242,7 @@ void TestVerbCheck::planted_data()
                               ""})}),
                  "", "N\nN\n", ""}
         << false
-        << QStringList{"regular.txt:1:1: warning: \"é\" is outside ASCII; the program shows it as Latin-1",
-                       "regular.txt:1:26: warning: \"é\" is outside ASCII; the program shows it as Latin-1",
-                       "regular.txt:2:2: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\"",
+        << QStringList{"regular.txt:2:2: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\"",
                        "regular.txt:2:27: warning: \"é\" is UTF-8; the program shows its bytes as Latin-1 \"Ã©\""};
 
     // Called UTF-8, they would be copied into the message as they are, which is no UTF-8.
@@ -206,15 +254,7 @@ void TestVerbCheck::planted_data()
                                                "ed",
                               ""})}),
                  "", "N\nN\n", ""}
-        << false
-        << QStringList{"regular.txt:1:2: warning: \"\u00ed\u00a0\u0080\" is outside ASCII; the program shows it as "
-                       "Latin-1",
-                       "regular.txt:1:27: warning: \"\u00ed\u00a0\u0080\" is outside ASCII; the program shows it as "
-                       "Latin-1",
-                       "regular.txt:2:2: warning: \"\u00e0\u0081\u00a1\" is outside ASCII; the program shows it as "
-                       "Latin-1",
-                       "regular.txt:2:27: warning: \"\u00e0\u0081\u00a1\" is outside ASCII; the program shows it as "
-                       "Latin-1"};
+        << false << QStringList{};
 
     QTest::newRow("odd flag, Ctrl-Z, irregular in regular.txt")
         << Files{Lines({kWalk, Cols({"go", "went", ""})}) + "\x1a" + Lines({kTalk}), "", "y\nN\n", ""} << false
@@ -244,6 +284,7 @@ void TestVerbCheck::planted()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     WriteVerbFiles(dir.path(), files);
+    CopyCompanions(dir.path());
     const QStringList found = Check(dir.path(), counts);
     if (found != problems)
         qInfo().noquote() << "found:\n" + found.join('\n');
@@ -253,32 +294,88 @@ void TestVerbCheck::planted()
 void TestVerbCheck::unreadable_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("kind"); // as oddfiles::Make takes it; "folder", or "" for none
     QTest::addColumn<QStringList>("problems");
 
-    QTest::newRow("missing") << "irregular.dat" << false << QStringList{"irregular.dat:1:1: error: file not found"};
-    QTest::newRow("a folder") << "regular.txt" << true
-                              << QStringList{"regular.txt:1:1: error: cannot read: Is a directory"};
+    QTest::newRow("missing") << "irregular.dat"
+                             << "" << QStringList{"irregular.dat:1:1: error: file not found"};
+    QTest::newRow("a folder") << "regular.txt"
+                              << "folder" << QStringList{"regular.txt:1:1: error: cannot read: Is a directory"};
+    // These hung the read or grew it without end.
+    QTest::newRow("a FIFO") << "regular.txt"
+                            << "fifo"
+                            << QStringList{"regular.txt:1:1: error: cannot read: Is a FIFO (named pipe), not a file"};
+    QTest::newRow("/dev/zero") << "irregular.dat"
+                               << "device"
+                               << QStringList{"irregular.dat:1:1: error: cannot read: Is a device, not a file"};
+    QTest::newRow("over the program's limit")
+        << "regular.dat"
+        << "sparse:67108865"
+        << QStringList{"regular.dat:1:1: error: larger than 64 MiB, the most the program reads from a verb file"};
 }
 
 // A file that cannot be read is one problem; the others are still checked.
+// Without help.txt or a picture the program runs, with an error box.
 void TestVerbCheck::unreadable()
 {
     QFETCH(QString, file);
-    QFETCH(bool, directory);
+    QFETCH(QString, kind);
     QFETCH(QStringList, problems);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({kGo, kGo}), "N\n", "N\nN\n"});
-    QVERIFY(QFile::remove(dir.filePath(file)));
-    if (directory)
+    CopyCompanions(dir.path());
+    if (QFile::exists(dir.filePath(file)))
+        QVERIFY(QFile::remove(dir.filePath(file)));
+    if (kind == "folder")
         QVERIFY(QDir(dir.path()).mkdir(file));
+    else if (!kind.isEmpty())
+        QVERIFY(oddfiles::Make(dir.filePath(file), kind));
     problems << "irregular.txt:2:1: error: \"go\" is also at line 1";
     problems.sort();
     QStringList found = Check(dir.path(), false);
     found.sort();
     QCOMPARE(found, problems);
+}
+
+void TestVerbCheck::loadsAsTheProgram_data()
+{
+    QTest::addColumn<QString>("folder"); // empty: the files below
+    QTest::addColumn<Files>("files");
+
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    QTest::newRow("American set") << data << Files{};
+    QTest::newRow("British set") << data + "/en-GB" << Files{};
+    QTest::newRow("odd lines") << QString()
+                               << Files{"\r\n" + Lines({kWalk, "open", kTalk + "    x"}) + "\r" +
+                                            Lines({std::string(50, ' ')}),
+                                        Lines({Cols({"get", "got", "got, gotten"}), Cols({" dream *", "dreamt,", ",,"}),
+                                               Cols({"be", "was,were", "been"})}) +
+                                            "\x1a" + Lines({kGo}),
+                                        "Y\n\nN  \n" + Lines({Dat("Y", "x", "")}),
+                                        Lines({Dat("N", "goed", "gone"), "N", "Y", "N", "N"})};
+}
+
+// The tool sees each verb as the program's loader builds it.
+void TestVerbCheck::loadsAsTheProgram()
+{
+    QFETCH(QString, folder);
+    QFETCH(Files, files);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (folder.isEmpty()) {
+        WriteVerbFiles(dir.path(), files);
+        folder = dir.path();
+    }
+    const std::filesystem::path path = QFile::encodeName(folder).toStdString();
+    TVerbs program;
+    ReadVerbs(program, path);
+    const VerbFolder tool = ReadVerbFolder(path);
+    QCOMPARE(tool.verbs.size(), program.size());
+    for (std::size_t i = 0; i < program.size(); ++i)
+        QVERIFY2(tool.verbs[i].verb == program[i], program[i].Tenses[1].Inf.c_str());
 }
 
 QTEST_APPLESS_MAIN(TestVerbCheck)

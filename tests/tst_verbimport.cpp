@@ -51,6 +51,9 @@ private slots:
     void refuses_data();
     void refuses();
     void writesAllOrNone();
+    void refusesWhatTheProgramWould();
+    void finishesInterruptedSwap_data();
+    void finishesInterruptedSwap();
 };
 
 void TestVerbImport::decides_data()
@@ -243,6 +246,64 @@ void TestVerbImport::writesAllOrNone()
     QCOMPARE(contents(), (QList<QByteArray>{"e\n", "f\n", "g\n", "h\n"}));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"irregular.dat", "irregular.txt", "regular.dat", "regular.txt"}));
+}
+
+// A table of millions of verbs made a regular.txt the program refuses.
+void TestVerbImport::refusesWhatTheProgramWould()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const FourFiles files{std::string(64 * 1024 * 1024 + 1, ' '), "", "", ""};
+    QCOMPARE(
+        QString::fromStdString(WriteVerbFilesAtomically(QFile::encodeName(dir.path()).toStdString(), files, false)),
+        QString("regular.txt would be larger than 64 MiB, the most the program reads of a verb file; make two "
+                "sets of fewer verbs"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
+void TestVerbImport::finishesInterruptedSwap_data()
+{
+    QTest::addColumn<bool>("complete"); // the new files were whole when the swap was cut
+    QTest::addColumn<int>("swapped");   // files renamed into place before the cut
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("cut while writing") << false << 0 << QByteArray("old\n") << "before its files were written";
+    QTest::newRow("cut before the first rename") << true << 0 << QByteArray("new\n") << "it is finished now";
+    QTest::newRow("cut between renames") << true << 2 << QByteArray("new\n") << "it is finished now";
+}
+
+// The swap left as a kill leaves it: the next import finishes it, or drops
+// it when its new files were not whole, and says so. A mixed set stayed.
+void TestVerbImport::finishesInterruptedSwap()
+{
+    QFETCH(bool, complete);
+    QFETCH(int, swapped);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, note);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const char *const names[] = {"regular.txt", "irregular.txt", "regular.dat", "irregular.dat"};
+    const QString swap = dir.filePath(".vokaro-verbs-0");
+    QVERIFY(QDir(dir.path()).mkdir(".vokaro-verbs-0"));
+    for (int i = 0; i < 4; ++i) {
+        WriteFile(dir.filePath(names[i]), "old\n");
+        WriteFile(swap + '/' + names[i], complete ? "new\n" : "ne");
+        if (i < swapped) {
+            QVERIFY(QFile::rename(dir.filePath(names[i]), swap + '/' + names[i] + ".old"));
+            QVERIFY(QFile::rename(swap + '/' + names[i], dir.filePath(names[i])));
+        }
+    }
+    if (complete)
+        WriteFile(swap + "/complete", "");
+
+    const auto notes = FinishInterruptedImports(QFile::encodeName(dir.path()).toStdString());
+    QCOMPARE(notes.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(notes[0]).contains(note), notes[0].c_str());
+    for (const char *name : names)
+        QCOMPARE(Read(dir.filePath(name)), expected);
+    QVERIFY(!QDir(swap).exists());
 }
 
 QTEST_APPLESS_MAIN(TestVerbImport)

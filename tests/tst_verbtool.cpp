@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vokaro-verbs program as a teacher runs it.
+#include "oddfiles.h"
 #include "verbfixture.h"
 
 #include <QDir>
@@ -63,6 +64,12 @@ private slots:
     void britishTable();
     void importRefusesToOverwrite();
     void importRefusesBadTable();
+    void importWritesCompanions_data();
+    void importWritesCompanions();
+    void fullOutput_data();
+    void fullOutput();
+    void oddFiles_data();
+    void oddFiles();
 };
 
 void TestVerbTool::initTestCase()
@@ -110,6 +117,7 @@ void TestVerbTool::checkStatus()
     Files files = EnoughVerbs();
     files.regularDat = regularDat;
     WriteVerbFiles(dir.filePath("set"), files);
+    CopyCompanions(dir.filePath("set"));
     const Run run = VokaroVerbs(arguments, dir.path());
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
@@ -196,6 +204,110 @@ void TestVerbTool::importRefusesBadTable()
     QCOMPARE(refused.err, "verbs.csv:2:5: error: more than three alternatives in the simple past (4)\n"
                           "verbs.csv: 1 problem; nothing written\n");
     QVERIFY(!QDir(dir.filePath("set")).exists());
+}
+
+void TestVerbTool::importWritesCompanions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("ownHelp"); // a help.txt already there, or none
+    QTest::addColumn<QStringList>("written");
+
+    const QStringList all{"correct.jpg",   "false.jpg",   "help.txt",    "irregular.dat",
+                          "irregular.txt", "regular.dat", "regular.txt", "year7.csv"};
+    QTest::newRow("complete folder") << QStringList{} << QByteArray() << all;
+    QTest::newRow("--verbs-only") << QStringList{"--verbs-only"} << QByteArray()
+                                  << QStringList{"irregular.dat", "irregular.txt", "regular.dat", "regular.txt",
+                                                 "year7.csv"};
+    QTest::newRow("a teacher's own help.txt stays") << QStringList{"--force"} << QByteArray("Our help\n") << all;
+}
+
+// help.txt and the pictures come with the verbs, as the program needs
+// them; what a teacher put there already is left alone.
+void TestVerbTool::importWritesCompanions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, ownHelp);
+    QFETCH(QStringList, written);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFile(dir.filePath("year7.csv"), "go,went,gone\n");
+    if (!ownHelp.isEmpty())
+        WriteFile(dir.filePath("help.txt"), ownHelp);
+    const Run run = VokaroVerbs(QStringList{"import", "year7.csv"} + options, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    if (written.contains("help.txt"))
+        QCOMPARE(Read(dir.filePath("help.txt")), ownHelp.isEmpty() ? Read(data + "/help.txt") : ownHelp);
+    if (written.contains("false.jpg"))
+        QCOMPARE(Read(dir.filePath("false.jpg")), Read(data + "/false.jpg"));
+}
+
+void TestVerbTool::fullOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    QTest::newRow("export") << QStringList{"export", data};
+    QTest::newRow("check") << QStringList{"check", data};
+}
+
+// A full disk once gave a table cut short, and exit status 0.
+void TestVerbTool::fullOutput()
+{
+    QFETCH(QStringList, arguments);
+
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    process.start(qEnvironmentVariable("VOKARO_VERBS"), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             "vokaro-verbs: cannot write to standard output: No space left on device\n");
+}
+
+void TestVerbTool::oddFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind"); // as oddfiles::Make takes it
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("check, FIFO") << "check"
+                                 << "fifo"
+                                 << "";
+    QTest::newRow("check, /dev/zero") << "check"
+                                      << "device"
+                                      << "";
+    QTest::newRow("export, FIFO") << "export"
+                                  << "fifo"
+                                  << "set/regular.txt: cannot read: Is a FIFO (named pipe), not a file\n";
+    QTest::newRow("export, /dev/zero") << "export"
+                                       << "device"
+                                       << "set/regular.txt: cannot read: Is a device, not a file\n";
+}
+
+// A pipe or device named regular.txt hung check and export, or grew their
+// memory without end; it is refused as the program refuses it.
+void TestVerbTool::oddFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("set"));
+    WriteVerbFiles(dir.filePath("set"), EnoughVerbs());
+    CopyCompanions(dir.filePath("set"));
+    QVERIFY(QFile::remove(dir.filePath("set/regular.txt")));
+    QVERIFY(oddfiles::Make(dir.filePath("set/regular.txt"), kind));
+    const Run run = VokaroVerbs({command, "set"}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, err);
+    if (command == "check")
+        QVERIFY2(run.out.startsWith("set/regular.txt:1:1: error: cannot read: Is a "), qPrintable(run.out));
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

@@ -119,3 +119,13 @@ inline void WriteVerbFiles(const QString &folder, const Files &files)
             return;
     }
 }
+
+// help.txt and the pictures the program shows, copied from the bundled set.
+inline void CopyCompanions(const QString &folder)
+{
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    for (const char *name : {"help.txt", "correct.jpg", "false.jpg"}) {
+        QFile::remove(folder + '/' + name);
+        QVERIFY2(QFile::copy(data + '/' + name, folder + '/' + name), name);
+    }
+}

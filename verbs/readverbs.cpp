@@ -56,6 +56,11 @@ std::string CharsFrom(std::string_view s, std::size_t start, std::size_t count)
     return std::string(CharsViewFrom(s, start, count));
 }
 
+std::string_view Field(std::string_view line, ColumnSpan span)
+{
+    return CharsViewFrom(line, span.start, span.width);
+}
+
 std::vector<std::string> SplitAlternatives(std::string_view column)
 {
     std::vector<std::string> alternatives;
@@ -66,6 +71,24 @@ std::vector<std::string> SplitAlternatives(std::string_view column)
     alternatives.emplace_back(column);
     return alternatives;
 }
+
+namespace {
+
+// The first three alternatives of a column that has more.
+AtMostThree FirstThree(std::string_view column)
+{
+    AtMostThree split;
+    while (split.count < split.items.size()) {
+        const auto comma = column.find(',');
+        split.items[split.count++] = column.substr(0, comma);
+        if (comma == std::string_view::npos)
+            break;
+        column.remove_prefix(comma + 1);
+    }
+    return split;
+}
+
+} // namespace
 
 std::optional<AtMostThree> SplitAtMostThree(std::string_view column)
 {
@@ -84,9 +107,9 @@ std::optional<AtMostThree> SplitAtMostThree(std::string_view column)
     }
 }
 
-void AddRegular(TVerbs &verbs, std::string_view bytes)
+void AddRegular(TVerbs &verbs, std::string_view bytes, LoadObserver *observer)
 {
-    ForEachLine(bytes, [&](std::string_view line, std::size_t) {
+    ForEachLine(bytes, [&](std::string_view line, std::size_t lineNo) {
         if (line.empty())
             return;
         TVerb &verb = verbs.emplace_back();
@@ -95,25 +118,32 @@ void AddRegular(TVerbs &verbs, std::string_view bytes)
         // The simple past is the last 25 characters of the line.
         const std::string_view past =
             TrimView(line.size() > kColumnWidth ? line.substr(line.size() - kColumnWidth) : line);
-        verb.Tenses[1].Inf = TrimView(CharsViewFrom(line, 1, kColumnWidth));
+        verb.Tenses[1].Inf = TrimView(Field(line, kInfinitiveColumn));
         verb.Tenses[1].Past = past;
         verb.Tenses[1].Participle = past;
         verb.Regular = true;
+        if (observer)
+            observer->VerbRead(verbs.size() - 1, 0, lineNo, line);
     });
 }
 
-void AddIrregular(TVerbs &verbs, std::string_view bytes, std::string_view file)
+void AddIrregular(TVerbs &verbs, std::string_view bytes, std::string_view file, LoadObserver *observer)
 {
     ForEachLine(bytes, [&](std::string_view line, std::size_t lineNo) {
         if (line.empty())
             return;
-        std::string_view inf = TrimView(CharsViewFrom(line, 1, kColumnWidth));
-        const auto past = SplitAtMostThree(TrimView(CharsViewFrom(line, kColumnWidth + 1, kColumnWidth)));
-        const auto participle =
-            SplitAtMostThree(TrimView(CharsViewFrom(line, 2 * kColumnWidth + 1, std::string_view::npos)));
-        if (!past || !participle)
-            throw VerbFileError(std::string(file), std::string(file) + ", line " + std::to_string(lineNo) +
-                                                       ": more than three alternatives");
+        std::string_view inf = TrimView(Field(line, kInfinitiveColumn));
+        const std::string_view pastColumn = TrimView(Field(line, kPastColumn));
+        const std::string_view participleColumn = TrimView(Field(line, kParticipleColumn));
+        auto past = SplitAtMostThree(pastColumn);
+        auto participle = SplitAtMostThree(participleColumn);
+        if (!past || !participle) {
+            if (!observer || !observer->KeepPastThird(lineNo))
+                throw VerbFileError(std::string(file), std::string(file) + ", line " + std::to_string(lineNo) +
+                                                           ": more than three alternatives");
+            past = FirstThree(pastColumn);
+            participle = FirstThree(participleColumn);
+        }
 
         TVerb &verb = verbs.emplace_back();
         verb.Irregular = true;
@@ -127,27 +157,38 @@ void AddIrregular(TVerbs &verbs, std::string_view bytes, std::string_view file)
             verb.Tenses[k].Past = p.empty() ? past->items[0] : p;
             verb.Tenses[k].Participle = q.empty() ? participle->items[0] : q;
         }
+        if (observer)
+            observer->VerbRead(verbs.size() - 1, 1, lineNo, line);
     });
 }
 
 // One running count of non-empty lines across both .dat files; lines
 // beyond the last verb have no record and are ignored.
-void ApplyDat(TVerbs &verbs, std::string_view bytes, std::size_t &n)
+void ApplyDat(TVerbs &verbs, std::string_view bytes, std::size_t &n, std::size_t file, LoadObserver *observer)
 {
-    ForEachLine(bytes, [&](std::string_view line, std::size_t) {
-        if (line.empty() || ++n > verbs.size())
+    ForEachLine(bytes, [&](std::string_view line, std::size_t lineNo) {
+        if (line.empty())
+            return;
+        ++n;
+        if (observer)
+            observer->DatRead(n, file, lineNo, line);
+        if (n > verbs.size())
             return;
         TVerb &verb = verbs[n - 1];
         verb.Double = line[0] == 'Y';
-        if (line.size() > 3) {
+        if (line.size() > kFlagOnlyLength) {
             verb.Tenses[0].Inf = verb.Tenses[1].Inf;
-            verb.Tenses[0].Past = TrimView(CharsViewFrom(line, 3, kColumnWidth));
-            verb.Tenses[0].Participle = TrimView(CharsViewFrom(line, kColumnWidth + 3, kColumnWidth));
+            verb.Tenses[0].Past = TrimView(Field(line, kProposalPastColumn));
+            verb.Tenses[0].Participle = TrimView(Field(line, kProposalParticipleColumn));
         }
     });
 }
 
-void ParseVerbs(TVerbs &verbs, const std::function<std::string(std::size_t)> &read, std::size_t expected)
+namespace {
+
+// read(i) gives the bytes of kVerbFiles[i], as a string or a view.
+template <typename Read>
+void Parse(TVerbs &verbs, const Read &read, std::size_t expected, LoadObserver *observer)
 {
     verbs.clear();
     try {
@@ -158,28 +199,49 @@ void ParseVerbs(TVerbs &verbs, const std::function<std::string(std::size_t)> &re
     }
     std::size_t file = 0;
     try {
-        AddRegular(verbs, read(file));
-        AddIrregular(verbs, read(++file), kVerbFiles[1]);
+        AddRegular(verbs, read(file), observer);
+        AddIrregular(verbs, read(++file), kVerbFiles[1], observer);
         for (auto &verb : verbs)
             verb.Tenses[0] = {};
         std::size_t n = 0;
-        ApplyDat(verbs, read(++file), n);
-        ApplyDat(verbs, read(++file), n);
+        for (++file; file < std::size(kVerbFiles); ++file)
+            ApplyDat(verbs, read(file), n, file, observer);
     } catch (const std::bad_alloc &) {
         const std::string name(kVerbFiles[file]);
         throw VerbFileError(name, "Not enough memory to read the verbs of \"" + name + "\"");
     }
 }
 
+} // namespace
+
+void ParseVerbs(TVerbs &verbs, const std::function<std::string(std::size_t)> &read, std::size_t expected)
+{
+    Parse(verbs, read, expected, nullptr);
+}
+
+void ParseVerbs(TVerbs &verbs, const std::array<std::string_view, 4> &files, LoadObserver &observer)
+{
+    std::size_t expected = 0;
+    for (const std::size_t txt : {0, 1})
+        expected += CountNonEmptyLines(files[txt]);
+    Parse(
+        verbs, [&](std::size_t i) { return files[i]; }, expected, &observer);
+}
+
+std::string ReadVerbFileBytes(const std::filesystem::path &folder, std::size_t file)
+{
+    return ReadRegularFile(folder / std::string(kVerbFiles[file]), kMaxVerbFileBytes);
+}
+
 } // namespace verbfile
 
 namespace {
 
-std::string ReadVerbFile(const std::filesystem::path &folder, std::string_view name)
+std::string ReadVerbFile(const std::filesystem::path &folder, std::size_t index)
 {
-    const std::string file(name);
+    const std::string file(kVerbFiles[index]);
     try {
-        return ReadRegularFile(folder / file, kMaxVerbFileBytes);
+        return verbfile::ReadVerbFileBytes(folder, index);
     } catch (const FileReadError &e) {
         if (e.FailureKind() == FileReadError::Kind::Missing)
             throw VerbFileError(file, e.Cause());
@@ -193,9 +255,9 @@ std::string ReadVerbFile(const std::filesystem::path &folder, std::string_view n
 std::size_t ExpectedVerbs(const std::filesystem::path &folder)
 {
     std::size_t expected = 0;
-    for (const std::string_view name : {kVerbFiles[0], kVerbFiles[1]}) {
+    for (const std::size_t file : {0, 1}) {
         try {
-            expected += verbfile::CountNonEmptyLines(ReadRegularFile(folder / std::string(name), kMaxVerbFileBytes));
+            expected += verbfile::CountNonEmptyLines(verbfile::ReadVerbFileBytes(folder, file));
         } catch (const FileReadError &) {
         }
     }
@@ -207,5 +269,5 @@ std::size_t ExpectedVerbs(const std::filesystem::path &folder)
 void ReadVerbs(TVerbs &verbs, const std::filesystem::path &folder)
 {
     verbfile::ParseVerbs(
-        verbs, [&](std::size_t i) { return ReadVerbFile(folder, kVerbFiles[i]); }, ExpectedVerbs(folder));
+        verbs, [&](std::size_t i) { return ReadVerbFile(folder, i); }, ExpectedVerbs(folder));
 }

@@ -16,19 +16,15 @@ namespace {
 
 using namespace verbfile;
 
-constexpr std::size_t kOpen = std::string::npos;
+constexpr std::size_t kOpen = ColumnSpan::kToEnd;
 constexpr int kQuestions = 20; // the default test length
 constexpr int kListItems = 10; // the default list length
 
-struct Column {
-    std::size_t start, end; // 1-based; end kOpen: to the end of the line
-};
-
-const std::array<std::vector<Column>, 4> kLayouts = {{
-    {{1, 25}, {26, 50}},
-    {{1, 25}, {26, 50}, {51, kOpen}},
-    {{1, 1}, {3, 27}, {28, 52}},
-    {{1, 1}, {3, 27}, {28, 52}},
+const std::array<std::vector<ColumnSpan>, 4> kLayouts = {{
+    {kInfinitiveColumn, kPastColumn},
+    {kInfinitiveColumn, kPastColumn, kParticipleColumn},
+    {kFlagColumn, kProposalPastColumn, kProposalParticipleColumn},
+    {kFlagColumn, kProposalPastColumn, kProposalParticipleColumn},
 }};
 
 bool Blank(char c)
@@ -75,8 +71,9 @@ Fit LineFits(std::string_view text, const TVerb &verb)
     const bool asFlagged = RuleAccepted(verb, flag);
     if (asFlagged != RuleAccepted(verb, !flag))
         fit = asFlagged ? Fit::Yes : Fit::No;
-    const std::string past = text.size() > 3 ? Trim(CharsFrom(text, 3, kColumnWidth)) : "";
-    const std::string participle = text.size() > 3 ? Trim(CharsFrom(text, kColumnWidth + 3, kColumnWidth)) : "";
+    const bool proposal = text.size() > kFlagOnlyLength;
+    const std::string past = proposal ? Trim(Field(text, kProposalPastColumn)) : "";
+    const std::string participle = proposal ? Trim(Field(text, kProposalParticipleColumn)) : "";
     if (fit != Fit::No && (!past.empty() || !participle.empty()))
         fit = LooksLike(past, verb) || LooksLike(participle, verb) ? Fit::Yes : Fit::No;
     return fit;
@@ -88,19 +85,29 @@ public:
 
     Problems Run()
     {
+        m_regularInfinitives.reserve(m_f.lines[kRegularTxt].size());
         for (const LoadedVerb &loaded : m_f.verbs)
             if (loaded.txt == kRegularTxt)
                 m_regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
+        // A file the loader got nothing from moves every .dat line after it
+        // to another verb.
+        if (!Usable(kRegularTxt) || !Usable(kRegularDat))
+            m_datShifted.emplace_back(0, SIZE_MAX);
         CheckDatCount(kRegularTxt, kRegularDat);
         CheckDatCount(kIrregularTxt, kIrregularDat);
         for (std::size_t i = 0; i < m_f.verbs.size(); ++i)
-            CheckVerb(m_f.verbs[i], i < m_datUnchecked);
+            CheckVerb(m_f.verbs[i], std::ranges::none_of(m_datShifted, [&](const auto &range) {
+                          return i >= range.first && i < range.second;
+                      }));
         CheckDuplicates();
         CheckEnough();
+        CheckCompanions();
         std::vector<std::string> order;
         for (const auto &file : m_f.files)
+            order.push_back(file.shown);
+        for (const auto &file : m_f.companions)
             order.push_back(file.shown);
         SortProblems(m_out, order);
         return std::move(m_out);
@@ -109,8 +116,10 @@ public:
 private:
     const VerbFolder &m_f;
     Problems m_out;
-    std::unordered_set<std::string> m_regularInfinitives;
-    std::size_t m_datUnchecked = SIZE_MAX; // index of the first verb whose .dat line is shifted
+    std::unordered_set<std::string_view> m_regularInfinitives; // into the table
+    // Verbs [first, last) whose .dat lines are shifted onto them.
+    std::vector<std::pair<std::size_t, std::size_t>> m_datShifted;
+    std::array<bool, 4> m_fileFault{}; // a fault of the whole file was reported
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
     {
@@ -127,9 +136,13 @@ private:
 
     bool Usable(VerbFileIndex file) const { return m_f.files[file].read && !LooksLikeUtf16(m_f.files[file].bytes); }
 
+    // After a fault of the whole file (unreadable, UTF-16, a byte-order
+    // mark, UTF-8) its lines are not judged one by one: every line would
+    // only repeat it.
     void CheckFile(VerbFileIndex file)
     {
         const VerbFile &vf = m_f.files[file];
+        m_fileFault[file] = true;
         if (!vf.read) {
             Error(file, 1, 1, vf.error);
             return;
@@ -138,13 +151,52 @@ private:
             Error(file, 1, 1, "the file is UTF-16; save it as plain 8-bit text");
             return;
         }
-        if (vf.bytes.starts_with("\xef\xbb\xbf"))
+        if (vf.bytes.starts_with("\xef\xbb\xbf")) {
             Error(file, 1, 1, "byte-order mark: it becomes part of the first line; save the file without it");
+            return;
+        }
+        if (Utf8File(file))
+            return;
+        m_fileFault[file] = false;
         CheckCtrlZ(file);
         for (const NumberedLine &line : m_f.lines[file]) {
             CheckBytes(file, line);
             CheckColumns(file, line);
         }
+    }
+
+    // A file whose every letter outside ASCII is UTF-8 was saved as UTF-8;
+    // the program reads Latin-1, and a learner could never type its forms.
+    bool Utf8File(VerbFileIndex file)
+    {
+        const NumberedLine *firstLine = nullptr;
+        std::size_t firstAt = 0, firstEnd = 0;
+        for (const NumberedLine &line : m_f.lines[file]) {
+            const std::string_view s = line.text;
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                if (static_cast<unsigned char>(s[i]) < 0x80)
+                    continue;
+                std::size_t end = i;
+                while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80)
+                    ++end;
+                if (!ValidUtf8(s.substr(i, end - i)))
+                    return false;
+                if (!firstLine) {
+                    firstLine = &line;
+                    firstAt = i;
+                    firstEnd = end;
+                }
+                i = end - 1;
+            }
+        }
+        if (!firstLine)
+            return false;
+        const std::string_view s = firstLine->text;
+        const std::string_view run = s.substr(firstAt, firstEnd - firstAt);
+        Error(file, firstLine->number, firstAt + 1,
+              "the file is UTF-8 (\"" + std::string(run) + "\"); the program reads Latin-1 and shows " + Quoted(run) +
+                  ", which a learner cannot type: save the file as Latin-1 (ISO 8859-1)");
+        return true;
     }
 
     void CheckCtrlZ(VerbFileIndex file)
@@ -163,7 +215,7 @@ private:
 
     void CheckBytes(VerbFileIndex file, const NumberedLine &line)
     {
-        const std::string &s = line.text;
+        const std::string_view s = line.text;
         // A byte-order mark is reported once, as such.
         const std::size_t first = line.number == 1 && s.starts_with("\xef\xbb\xbf") ? 3 : 0;
         for (std::size_t i = first; i < s.size(); ++i) {
@@ -173,17 +225,16 @@ private:
             } else if (c == 0) {
                 Error(file, line.number, i + 1, "NUL byte");
             } else if (c >= 0x80) {
+                // Latin-1 is what the program reads; a run that is UTF-8 in
+                // a Latin-1 file shows as other letters.
                 std::size_t end = i;
                 while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80)
                     ++end;
-                const std::string_view run = std::string_view(s).substr(i, end - i);
+                const std::string_view run = s.substr(i, end - i);
                 if (ValidUtf8(run))
                     Warning(file, line.number, i + 1,
                             '"' + std::string(run) + "\" is UTF-8; the program shows its bytes as Latin-1 " +
                                 Quoted(run));
-                else
-                    Warning(file, line.number, i + 1,
-                            Quoted(run) + " is outside ASCII; the program shows it as Latin-1");
                 i = end - 1;
             }
         }
@@ -196,6 +247,7 @@ private:
         const std::string_view s = line.text;
         const auto &columns = kLayouts[file];
         std::size_t b = 0;
+        std::optional<std::size_t> previousSpan;
         while (true) {
             while (b < s.size() && Blank(s[b]))
                 ++b;
@@ -205,10 +257,18 @@ private:
             while (e < s.size() && !Blank(s[e]))
                 ++e;
             const std::string word(s.substr(b, e - b));
-            const auto column = std::ranges::find_if(columns, [&](const Column &c) { return c.start == b + 1; });
-            if (column != columns.end()) {
-                if (column->end != kOpen && e > column->end && !(file == kRegularTxt && column->end == 50))
-                    Error(file, line.number, b + 1, Quoted(word) + " runs past column " + std::to_string(column->end));
+            const auto column = std::ranges::find_if(columns, [&](const ColumnSpan &c) { return c.start == b + 1; });
+            const std::size_t span = SpanAt(columns, b + 1);
+            const bool sameSpan = previousSpan == span;
+            previousSpan = span;
+            if (file == kIrregularTxt && span > 0 && sameSpan) {
+                // A second word in a form column: CheckAlternatives reports the blank.
+            } else if (column != columns.end()) {
+                // The simple past of regular.txt is its last characters, wherever the line ends.
+                if (column->End() != kOpen && e > column->End() &&
+                    !(file == kRegularTxt && column->End() == kRegularLineLength))
+                    Error(file, line.number, b + 1,
+                          Quoted(word) + " runs past column " + std::to_string(column->End()));
             } else if (!NextToComma(file, s, b)) {
                 std::string starts;
                 for (const auto &c : columns)
@@ -224,10 +284,19 @@ private:
         }
     }
 
+    // The index of the span that holds position (from 1).
+    static std::size_t SpanAt(const std::vector<ColumnSpan> &columns, std::size_t position)
+    {
+        std::size_t span = 0;
+        while (span + 1 < columns.size() && columns[span + 1].start <= position)
+            ++span;
+        return span;
+    }
+
     // A blank beside a comma is reported as such, not as a misplaced word.
     static bool NextToComma(VerbFileIndex file, std::string_view s, std::size_t b)
     {
-        if (file != kIrregularTxt || b < kColumnWidth)
+        if (file != kIrregularTxt || b + 1 < kPastColumn.start)
             return false;
         if (s[b] == ',')
             return true;
@@ -239,11 +308,13 @@ private:
 
     void CheckVerb(const LoadedVerb &loaded, bool datMatched)
     {
-        if (loaded.txt == kRegularTxt)
+        if (m_fileFault[loaded.txt])
+            ;
+        else if (loaded.txt == kRegularTxt)
             CheckRegularLine(loaded);
         else
             CheckIrregularLine(loaded);
-        if (loaded.datLine > 0)
+        if (loaded.datLine > 0 && !m_fileFault[loaded.dat])
             CheckDatLine(loaded, datMatched);
     }
 
@@ -253,9 +324,10 @@ private:
         const TTenses &t = loaded.verb.Tenses[1];
         if (t.Inf.empty())
             Error(kRegularTxt, loaded.txtLine, 1, "empty infinitive");
-        const std::string written = Trim(CharsFrom(s, kColumnWidth + 1, kOpen));
-        if (s.size() != 50) {
-            const std::string length = "line is " + std::to_string(s.size()) + " characters long, not 50";
+        const std::string written = Trim(CharsFrom(s, kPastColumn.start, kOpen));
+        if (s.size() != kRegularLineLength) {
+            const std::string length =
+                "line is " + std::to_string(s.size()) + " characters long, not " + std::to_string(kRegularLineLength);
             if (written != t.Past)
                 Error(kRegularTxt, loaded.txtLine, 1,
                       length + ": the simple past is read from its last 25 characters as " + Quoted(t.Past));
@@ -264,9 +336,9 @@ private:
                         length + " (the simple past is read from the last 25 characters; pad the line with blanks)");
         }
         if (written.empty() && s.size() > kColumnWidth)
-            Error(kRegularTxt, loaded.txtLine, kColumnWidth + 1, "empty simple past");
+            Error(kRegularTxt, loaded.txtLine, kPastColumn.start, "empty simple past");
         else if (written == t.Past && Ascii(t.Inf) && !t.Inf.empty() && !IsRegularForm(t.Inf, t.Past))
-            Warning(kRegularTxt, loaded.txtLine, kColumnWidth + 1,
+            Warning(kRegularTxt, loaded.txtLine, kPastColumn.start,
                     Quoted(t.Past) + " is not a regular simple past of " + Quoted(t.Inf) +
                         "; irregular verbs belong in irregular.txt");
     }
@@ -278,13 +350,13 @@ private:
         const int line = loaded.txtLine;
         if (verb.Tenses[1].Inf.empty())
             Error(kIrregularTxt, line, 1, "empty infinitive");
-        CheckAlternatives(line, s, kColumnWidth + 1, kColumnWidth, "simple past");
-        CheckAlternatives(line, s, 2 * kColumnWidth + 1, kOpen, "past participle");
+        CheckAlternatives(line, s, kPastColumn, "simple past");
+        CheckAlternatives(line, s, kParticipleColumn, "past participle");
 
         const std::string &inf = verb.Tenses[1].Inf;
         const bool twin = m_regularInfinitives.contains(inf);
         if (verb.Regular && !twin && !HasRegularConjugation(verb))
-            Warning(kIrregularTxt, line, CharsFrom(s, 1, kColumnWidth).rfind('*') + 1,
+            Warning(kIrregularTxt, line, Field(s, kInfinitiveColumn).rfind('*') + 1,
                     Quoted(inf) + " is marked \"*\" but none of its forms is regular");
         else if (!verb.Regular && HasRegularConjugation(verb) && !IsRegularOnly(verb))
             Warning(kIrregularTxt, line, 1, Quoted(inf) + " has regular forms but no \"*\" after the infinitive");
@@ -294,18 +366,21 @@ private:
                         "; it belongs in regular.txt");
     }
 
-    void CheckAlternatives(int line, std::string_view s, std::size_t start, std::size_t count, const std::string &what)
+    void CheckAlternatives(int line, std::string_view s, ColumnSpan span, const std::string &what)
     {
-        const std::string raw = CharsFrom(s, start, count);
+        const std::size_t start = span.start;
+        const std::string_view raw = Field(s, span);
         std::size_t lead = 0;
         while (lead < raw.size() && Blank(raw[lead]))
             ++lead;
         const std::string column = Trim(raw);
+        if (CheckSeparators(line, column, start + lead, what))
+            return;
         const auto alternatives = SplitAlternatives(column);
         std::size_t position = start + lead;
         for (std::size_t k = 0; k < alternatives.size(); ++k) {
             const std::string &a = alternatives[k];
-            if (k == 3) {
+            if (k == kMaxAlternatives) {
                 Error(kIrregularTxt, line, position,
                       "more than three alternatives of the " + what + " (" + std::to_string(alternatives.size()) + ")");
                 return;
@@ -324,6 +399,43 @@ private:
         }
     }
 
+    // "/", ";" or a blank between two words, as teachers write
+    // alternatives elsewhere: the program would ask for "chided/chid" as
+    // one form. One error for the column, showing it with commas.
+    bool CheckSeparators(int line, const std::string &column, std::size_t position, const std::string &what)
+    {
+        std::string commas;
+        std::optional<std::size_t> first;
+        std::string shown;
+        const auto separating = [](char c) { return Blank(c) || c == '/' || c == ';'; };
+        for (std::size_t i = 0; i < column.size();) {
+            if (!separating(column[i])) {
+                commas += column[i++];
+                continue;
+            }
+            std::size_t end = i;
+            while (end < column.size() && separating(column[end]))
+                ++end;
+            const std::string_view run = std::string_view(column).substr(i, end - i);
+            const auto mark = run.find_first_of("/;");
+            const bool besideComma = (i > 0 && column[i - 1] == ',') || (end < column.size() && column[end] == ',');
+            if (mark != std::string_view::npos || !besideComma) {
+                if (!first) {
+                    first = i + (mark == std::string_view::npos ? 0 : mark);
+                    shown = mark == std::string_view::npos ? "a blank" : "\"" + std::string(1, run[mark]) + "\"";
+                }
+                commas += ',';
+            }
+            i = end;
+        }
+        if (!first)
+            return false;
+        Error(kIrregularTxt, line, position + *first,
+              shown + " between alternatives of the " + what + " " + Quoted(column) +
+                  ": the program would take it as one form; separate them with commas and no blank: " + Quoted(commas));
+        return true;
+    }
+
     // Past a shift of the .dat lines, flag and proposal belong to another
     // verb: judging them against this one would only repeat the shift.
     void CheckDatLine(const LoadedVerb &loaded, bool matched)
@@ -337,12 +449,12 @@ private:
         const TTenses &proposal = verb.Tenses[0];
         if (!proposal.Inf.empty()) {
             if (proposal.Past.empty())
-                Error(dat, line, 3, "empty proposal simple past");
+                Error(dat, line, kProposalPastColumn.start, "empty proposal simple past");
             if (proposal.Participle.empty())
-                Error(dat, line, kColumnWidth + 3, "empty proposal past participle");
+                Error(dat, line, kProposalParticipleColumn.start, "empty proposal past participle");
             if (matched && !proposal.Past.empty() && !proposal.Participle.empty() &&
                 JudgeConjugation(verb, proposal.Past, proposal.Participle).correct)
-                Error(dat, line, 3,
+                Error(dat, line, kProposalPastColumn.start,
                       "proposal " + Quoted(proposal.Past + ' ' + proposal.Participle) + " is right for " +
                           Quoted(verb.Tenses[1].Inf) + ": the yes/no test then has no wrong pair for it");
         }
@@ -357,10 +469,13 @@ private:
     }
 
     // The same infinitive twice is one verb asked twice; across the files
-    // it is a verb with both conjugations, which its "*" says.
+    // it is a verb with both conjugations, which its "*" says (without it
+    // the list test counts it as irregular only).
     void CheckDuplicates()
     {
         std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
+        seen[kRegularTxt].reserve(m_f.lines[kRegularTxt].size());
+        seen[kIrregularTxt].reserve(m_f.lines[kIrregularTxt].size());
         for (const LoadedVerb &loaded : m_f.verbs) {
             const std::string &inf = loaded.verb.Tenses[1].Inf;
             if (inf.empty())
@@ -371,9 +486,9 @@ private:
             if (loaded.txt == kIrregularTxt && !loaded.verb.Regular) {
                 const auto other = seen[kRegularTxt].find(inf);
                 if (other != seen[kRegularTxt].end())
-                    Error(kIrregularTxt, loaded.txtLine, 1,
-                          Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
-                              std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
+                    Warning(kIrregularTxt, loaded.txtLine, 1,
+                            Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
+                                std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
             }
         }
     }
@@ -396,8 +511,10 @@ private:
         const auto verbs = VerbsOf(txt);
         const auto &lines = m_f.lines[dat];
         const std::size_t n = verbs.size(), m = lines.size();
-        if (n == m)
+        if (n == m) {
+            CheckDatOrder(txt, dat, verbs, lines);
             return;
+        }
         std::optional<std::size_t> shift; // index of the first line on a wrong verb
         for (std::size_t i = 0; i < std::min(n, m) && !shift; ++i) {
             if (LineFits(lines[i].text, verbs[i]->verb) != Fit::No)
@@ -407,8 +524,8 @@ private:
                 shift = i;
         }
         std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + m_f.files[txt].name;
-        const std::size_t firstOfFile = txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size();
-        m_datUnchecked = std::min(m_datUnchecked, firstOfFile);
+        const std::size_t firstOfFile = FirstOf(txt);
+        std::size_t from = firstOfFile;
         int at = 1;
         if (shift) {
             // Past a line too many, the line before the first misfit may be
@@ -419,13 +536,105 @@ private:
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
                        m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
             at = lines[index].number;
-            m_datUnchecked = firstOfFile + index;
+            from = firstOfFile + index;
         } else {
             at = m > n ? lines[n].number : (m > 0 ? lines.back().number + 1 : 1);
         }
         if (txt == kRegularTxt && !VerbsOf(kIrregularTxt).empty())
             message += "; the count runs on into irregular.dat, so its verbs are shifted too";
+        m_datShifted.emplace_back(from, SIZE_MAX);
         Error(dat, at, 1, message + "; later flags and proposals are checked once the count is right");
+    }
+
+    std::size_t FirstOf(VerbFileIndex txt) const { return txt == kRegularTxt ? 0 : VerbsOf(kRegularTxt).size(); }
+
+    // With as many lines as verbs, a line added at the end for a verb put
+    // in between leaves every line from that verb on at its neighbour: a
+    // run of lines that fit the next (or previous) verb, not their own, is
+    // one error where it starts.
+    void CheckDatOrder(VerbFileIndex txt, VerbFileIndex dat, const std::vector<const LoadedVerb *> &verbs,
+                       const std::vector<NumberedLine> &lines)
+    {
+        constexpr std::size_t kConfirm = 8; // lines looked at to tell a shift from a wrong line or two
+        const std::size_t n = verbs.size();
+        const auto fits = [&](std::size_t line, std::size_t verb) {
+            return LineFits(lines[line].text, verbs[verb]->verb);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fits(i, i) != Fit::No)
+                continue;
+            for (const bool next : {true, false}) {
+                if (next ? i + 1 >= n : i == 0)
+                    continue;
+                if (fits(i, next ? i + 1 : i - 1) != Fit::Yes)
+                    continue;
+                // Only lines that fit one verb and not the other tell; a
+                // plain "N" fits most.
+                int shifted = 0, own = 0;
+                for (std::size_t k = i; k < std::min(n, i + kConfirm) && (!next || k + 1 < n); ++k) {
+                    const Fit atOwn = fits(k, k), atNeighbour = fits(k, next ? k + 1 : k - 1);
+                    shifted += atNeighbour == Fit::Yes && atOwn == Fit::No;
+                    own += atOwn == Fit::Yes && atNeighbour == Fit::No;
+                }
+                if (shifted < 2 || own > 0)
+                    continue;
+                // The run may start earlier, among lines that fit either
+                // verb; a line added at the end for the verb put in
+                // between names it.
+                std::size_t start = i;
+                while (
+                    start > 0 && fits(start - 1, next ? start : start - 1) != Fit::No &&
+                    !(fits(start - 1, start - 1) == Fit::Yes &&
+                      (next ? fits(start - 1, start) : (start >= 2 ? fits(start - 1, start - 2) : Fit::No)) == Fit::No))
+                    --start;
+                std::size_t index = next ? i : i - 1;
+                if (next && fits(n - 1, n - 1) == Fit::No) {
+                    for (std::size_t v = start; v <= i; ++v) {
+                        if (fits(n - 1, v) == Fit::Yes) {
+                            index = v;
+                            break;
+                        }
+                    }
+                } else if (!next) {
+                    index = start > 0 ? start - 1 : 0;
+                }
+                const LoadedVerb &first = *verbs[index];
+                const std::string where = " (" + m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ")";
+                std::string message = "the lines are out of step with the verbs from " +
+                                      Quoted(first.verb.Tenses[1].Inf) + where + " on: ";
+                if (next)
+                    message += "this line fits " + Quoted(verbs[index + 1]->verb.Tenses[1].Inf) +
+                               ", the next verb, and the line of " + Quoted(first.verb.Tenses[1].Inf) +
+                               " is missing here (was it added at the end?)";
+                else
+                    message += "the next line fits " + Quoted(first.verb.Tenses[1].Inf) +
+                               ", so this line belongs to no verb here (was its verb moved or removed?)";
+                m_datShifted.emplace_back(FirstOf(txt) + index, FirstOf(txt) + n);
+                Error(dat, lines[index].number, 1,
+                      message + "; each verb's line must be at its verb's place; later flags and proposals are "
+                                "checked once the lines are in order");
+                return;
+            }
+        }
+    }
+
+    // The program runs without them, but shows an error box each time it
+    // needs one.
+    void CheckCompanions()
+    {
+        for (const std::string &swap : m_f.cutShortImports)
+            m_out.push_back({swap, 1, 1, Severity::Warning,
+                             "an import into this folder was cut short; the next \"vokaro-verbs import\" into it "
+                             "finishes it, or drops it if its new files were not complete"});
+        for (const CompanionFile &file : m_f.companions) {
+            if (file.error.empty())
+                continue;
+            const std::string when = file.name == "help.txt" ? "each time Help is opened" : "after every answer";
+            std::string message = file.missing ? "missing" : "the program cannot use it: " + file.error;
+            message += "; the program shows an error box for it " + when + " (\"vokaro-verbs import\" writes it";
+            message += file.missing ? ", or copy it from the program's data folder)" : ")";
+            m_out.push_back({file.shown, 1, 1, Severity::Warning, message});
+        }
     }
 
     // The default settings ask 20 different verbs of a test and list 10.
@@ -440,9 +649,9 @@ private:
         const int all = count([](const TVerb &) { return true; });
         const int irregular = count([](const TVerb &v) { return v.Irregular; });
         const int alternates = count([](const TVerb &v) { return v.NTenses == 2; });
-        std::unordered_set<std::string_view> infinitives;
-        for (const LoadedVerb &v : m_f.verbs)
-            infinitives.insert(v.verb.Tenses[1].Inf);
+        std::unordered_set<std::string_view> infinitives; // enough once a list is full
+        for (std::size_t i = 0; i < m_f.verbs.size() && infinitives.size() < std::size_t(kListItems); ++i)
+            infinitives.insert(m_f.verbs[i].verb.Tenses[1].Inf);
         const std::string test = " of " + std::to_string(kQuestions) + " questions";
         if (all < kQuestions)
             Warning(kRegularTxt, 1, 1,

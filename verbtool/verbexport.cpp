@@ -10,10 +10,10 @@ namespace {
 
 using namespace verbfile;
 
-std::string Alternatives(std::string_view line, std::size_t start, std::size_t count)
+std::string Alternatives(std::string_view line, ColumnSpan span)
 {
     std::string joined;
-    for (const auto &a : SplitAlternatives(Trim(CharsFrom(line, start, count))))
+    for (const auto &a : SplitAlternatives(Trim(Field(line, span))))
         joined += (joined.empty() ? "" : "/") + a;
     return joined;
 }
@@ -27,8 +27,8 @@ std::string ExportTable(const VerbFolder &folder)
         const TVerb &verb = loaded.verb;
         std::string past = verb.Tenses[1].Past, participle = verb.Tenses[1].Participle;
         if (loaded.txt == kIrregularTxt) {
-            past = Alternatives(loaded.txtText, kColumnWidth + 1, kColumnWidth);
-            participle = Alternatives(loaded.txtText, 2 * kColumnWidth + 1, std::string::npos);
+            past = Alternatives(loaded.txtText, kPastColumn);
+            participle = Alternatives(loaded.txtText, kParticipleColumn);
         }
         const bool wrongPair = !verb.Tenses[0].Inf.empty();
         const std::string cells[] = {

@@ -1,128 +1,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/verbfolder.h"
 
+#include "verbs/filereaderror.h"
+#include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
+#include "verbs/safefile.h"
+#include "verbs/verbfileerror.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <cctype>
+#include <cstdint>
 
 namespace {
 
 using namespace verbfile;
 
-bool ReadBytes(const std::filesystem::path &path, std::string &bytes, std::string &error)
+std::string ReadError(const FileReadError &e)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f) {
-        error = errno == ENOENT ? "file not found" : std::string("cannot open: ") + std::strerror(errno);
-        return false;
-    }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec)
-        bytes.reserve(size);
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
-        bytes.append(buffer, n);
-    if (std::ferror(f.get())) {
-        error = std::string("cannot read: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-void CollectLines(VerbFolder &folder)
-{
-    for (std::size_t f = 0; f < folder.files.size(); ++f) {
-        const VerbFile &file = folder.files[f];
-        if (!file.read || LooksLikeUtf16(file.bytes))
-            continue;
-        int number = 0;
-        for (auto &text : SplitLines(file.bytes)) {
-            ++number;
-            if (!text.empty())
-                folder.lines[f].push_back({number, std::move(text)});
-        }
+    switch (e.FailureKind()) {
+    case FileReadError::Kind::Missing:
+        return "file not found";
+    case FileReadError::Kind::TooLarge:
+        return "larger than " + SizeText(kMaxVerbFileBytes) + ", the most the program reads from a verb file";
+    default:
+        return "cannot read: " + e.Cause();
     }
 }
 
-void LoadRegular(VerbFolder &folder)
-{
-    for (const auto &line : folder.lines[kRegularTxt]) {
-        LoadedVerb &loaded = folder.verbs.emplace_back();
-        loaded.txt = kRegularTxt;
-        loaded.txtLine = line.number;
-        loaded.txtText = line.text;
-        const std::string_view s = line.text;
-        TVerb &verb = loaded.verb;
-        verb.NTenses = 1;
-        verb.Tenses[1].Inf = Trim(CharsFrom(s, 1, kColumnWidth));
-        verb.Tenses[1].Past = Trim(s.size() > kColumnWidth ? s.substr(s.size() - kColumnWidth) : s);
-        verb.Tenses[1].Participle = verb.Tenses[1].Past;
-        verb.Regular = true;
-    }
-}
+// Notes each verb's lines as the loader reads them.
+class Origins : public LoadObserver {
+public:
+    explicit Origins(std::size_t expected) { m_origins.reserve(expected); }
 
-// Alternatives past the third have no place in the table and are dropped.
-void LoadIrregular(VerbFolder &folder)
-{
-    for (const auto &line : folder.lines[kIrregularTxt]) {
-        LoadedVerb &loaded = folder.verbs.emplace_back();
-        loaded.txt = kIrregularTxt;
-        loaded.txtLine = line.number;
-        loaded.txtText = line.text;
-        std::string inf = Trim(CharsFrom(line.text, 1, kColumnWidth));
-        auto past = SplitAlternatives(Trim(CharsFrom(line.text, kColumnWidth + 1, kColumnWidth)));
-        auto participle = SplitAlternatives(Trim(CharsFrom(line.text, 2 * kColumnWidth + 1, std::string::npos)));
-        TVerb &verb = loaded.verb;
-        verb.Irregular = true;
-        verb.NTenses = static_cast<std::int32_t>(std::min(std::max(past.size(), participle.size()), kMaxAlternatives));
-        past.resize(kMaxAlternatives);
-        participle.resize(kMaxAlternatives);
-        verb.Regular = !inf.empty() && inf.back() == '*';
-        if (verb.Regular)
-            inf.pop_back();
-        for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
-            verb.Tenses[k].Inf = inf;
-            verb.Tenses[k].Past = past[k - 1].empty() ? past[0] : past[k - 1];
-            verb.Tenses[k].Participle = participle[k - 1].empty() ? participle[0] : participle[k - 1];
-        }
+    void VerbRead(std::size_t verb, std::size_t file, std::size_t number, std::string_view line) override
+    {
+        if (m_origins.size() <= verb)
+            m_origins.resize(verb + 1);
+        VerbOrigin &origin = m_origins[verb];
+        origin.txt = static_cast<VerbFileIndex>(file);
+        origin.txtLine = static_cast<int>(number);
+        origin.txtText = line;
     }
-}
 
-// One running count across both .dat files, as the program matches them.
-void LoadDat(VerbFolder &folder)
-{
-    for (const VerbFileIndex dat : {kRegularDat, kIrregularDat}) {
-        for (const auto &line : folder.lines[dat]) {
-            if (++folder.datLinesRead > folder.verbs.size())
-                continue;
-            LoadedVerb &loaded = folder.verbs[folder.datLinesRead - 1];
-            loaded.dat = dat;
-            loaded.datLine = line.number;
-            loaded.datText = line.text;
-            TVerb &verb = loaded.verb;
-            verb.Double = line.text[0] == 'Y';
-            if (line.text.size() > 3) {
-                verb.Tenses[0].Inf = verb.Tenses[1].Inf;
-                verb.Tenses[0].Past = Trim(CharsFrom(line.text, 3, kColumnWidth));
-                verb.Tenses[0].Participle = Trim(CharsFrom(line.text, kColumnWidth + 3, kColumnWidth));
-            }
-        }
+    void DatRead(std::size_t n, std::size_t file, std::size_t number, std::string_view line) override
+    {
+        m_datLines = n;
+        if (n > m_origins.size())
+            return;
+        VerbOrigin &origin = m_origins[n - 1];
+        origin.dat = static_cast<VerbFileIndex>(file);
+        origin.datLine = static_cast<int>(number);
+        origin.datText = line;
     }
+
+    // Check reports the fourth alternative and goes on with the first three.
+    bool KeepPastThird(std::size_t) override { return true; }
+
+    const std::vector<VerbOrigin> &Found() const { return m_origins; }
+    std::size_t DatLines() const { return m_datLines; }
+
+private:
+    std::vector<VerbOrigin> m_origins;
+    std::size_t m_datLines = 0;
+};
+
+// A file that is not 8-bit text gives the loader nothing.
+bool Readable(const VerbFile &file)
+{
+    return file.read && !LooksLikeUtf16(file.bytes);
 }
 
 void Load(VerbFolder &folder)
 {
-    CollectLines(folder);
-    folder.verbs.reserve(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
-    LoadRegular(folder);
-    LoadIrregular(folder);
-    LoadDat(folder);
+    std::array<std::string_view, 4> bytes{};
+    for (std::size_t f = 0; f < folder.files.size(); ++f) {
+        if (!Readable(folder.files[f]))
+            continue;
+        bytes[f] = folder.files[f].bytes;
+        ForEachLine(bytes[f], [&](std::string_view text, std::size_t number) {
+            if (!text.empty())
+                folder.lines[f].push_back({static_cast<int>(number), text});
+        });
+    }
+    Origins origins(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
+    try {
+        ParseVerbs(folder.table, bytes, origins);
+    } catch (const VerbFileError &e) {
+        // Out of memory: the verbs read so far are checked.
+        for (VerbFile &file : folder.files)
+            if (file.name == e.File())
+                file.error = e.what(), file.read = false;
+    }
+    folder.datLinesRead = origins.DatLines();
+    folder.verbs.reserve(folder.table.size());
+    for (std::size_t i = 0; i < folder.table.size(); ++i)
+        folder.verbs.push_back({origins.Found()[i], folder.table[i]});
+}
+
+// With the program's own limits: a picture or help text it would refuse
+// is as bad as none.
+void LookAtCompanions(VerbFolder &verbs, const std::filesystem::path &folder)
+{
+    for (const std::string_view name : kCompanionFiles) {
+        CompanionFile &file = verbs.companions.emplace_back();
+        file.name = name;
+        file.shown = ShownPath(folder, name);
+        const std::uint64_t limit = name == "help.txt" ? kMaxHelpFileBytes : kMaxPictureBytes;
+        try {
+            CheckRegularFile(folder / file.name, limit);
+        } catch (const FileReadError &e) {
+            file.missing = e.FailureKind() == FileReadError::Kind::Missing;
+            file.error = e.FailureKind() == FileReadError::Kind::TooLarge
+                             ? "larger than " + SizeText(limit) + ", the most the program reads of it"
+                             : e.Cause();
+            if (!file.error.empty())
+                file.error[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(file.error[0])));
+        }
+    }
+}
+
+VerbFolder Named(const std::filesystem::path &folder)
+{
+    VerbFolder result;
+    result.files.resize(std::size(kVerbFiles));
+    for (std::size_t f = 0; f < result.files.size(); ++f) {
+        result.files[f].name = kVerbFiles[f];
+        result.files[f].shown = ShownPath(folder, kVerbFiles[f]);
+    }
+    return result;
 }
 
 } // namespace
@@ -148,26 +153,31 @@ std::string ShownPath(const std::filesystem::path &folder, std::string_view name
 
 VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
 {
-    VerbFolder result;
+    VerbFolder result = Named(folder);
     for (std::size_t f = 0; f < result.files.size(); ++f) {
         VerbFile &file = result.files[f];
-        file.name = kVerbFiles[f];
-        file.shown = ShownPath(folder, file.name);
-        file.read = ReadBytes(folder / file.name, file.bytes, file.error);
+        try {
+            file.bytes = ReadVerbFileBytes(folder, f);
+            file.read = true;
+        } catch (const FileReadError &e) {
+            file.error = ReadError(e);
+        }
     }
     Load(result);
+    LookAtCompanions(result, folder);
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename().string().starts_with(".vokaro-verbs-") && entry.is_directory(ec))
+            result.cutShortImports.push_back(ShownPath(folder, entry.path().filename().string()));
     return result;
 }
 
 VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder)
 {
-    VerbFolder result;
+    VerbFolder result = Named(folder);
     for (std::size_t f = 0; f < result.files.size(); ++f) {
-        VerbFile &file = result.files[f];
-        file.name = kVerbFiles[f];
-        file.shown = ShownPath(folder, file.name);
-        file.read = true;
-        file.bytes = bytes[f];
+        result.files[f].read = true;
+        result.files[f].bytes = bytes[f];
     }
     Load(result);
     return result;

@@ -19,45 +19,67 @@ struct VerbFile {
     std::string bytes;
 };
 
+// The files the program shows beside the verbs: help.txt (each time Help
+// is opened) and the pictures (after every answer).
+inline constexpr std::string_view kCompanionFiles[] = {"help.txt", "correct.jpg", "false.jpg"};
+
+struct CompanionFile {
+    std::string name;
+    std::string shown;
+    std::string error; // why the program could not show it; empty when it can or was not looked at
+    bool missing = false;
+};
+
 // A non-empty line of a verb file with its 1-based number.
 struct NumberedLine {
     int number = 0;
-    std::string text;
+    std::string_view text; // into VerbFile::bytes
 };
 
-// A verb as the program loads it, with the lines it came from.
-struct LoadedVerb {
-    TVerb verb;
+// Where a verb comes from: its line and the .dat line that reaches it.
+struct VerbOrigin {
     VerbFileIndex txt = kRegularTxt;
     int txtLine = 0;
-    std::string_view txtText; // into VerbFolder::lines
+    std::string_view txtText; // into VerbFile::bytes
     int datLine = 0;          // 0: no .dat line reaches this verb
     VerbFileIndex dat = kRegularDat;
     std::string_view datText;
 };
 
-// Move-only: the verbs view the text of the lines.
+// A verb as the program loads it, with the lines it came from.
+struct LoadedVerb : VerbOrigin {
+    const TVerb &verb; // in VerbFolder::table
+};
+
+// The four files as the program's loader reads them, with where each verb
+// and .dat line comes from. Move-only: the lines and verbs view the bytes
+// of files, which stay in place when the folder moves.
 struct VerbFolder {
     VerbFolder() = default;
     VerbFolder(VerbFolder &&) = default;
     VerbFolder &operator=(VerbFolder &&) = default;
 
-    std::array<VerbFile, 4> files;
+    std::vector<VerbFile> files; // the four, in the order of kVerbFiles
     // Per file, the non-empty lines; empty for a file that could not be read
     // or is not 8-bit text.
     std::array<std::vector<NumberedLine>, 4> lines;
+    TVerbs table; // as the program's loader fills it
     std::vector<LoadedVerb> verbs;
     std::size_t datLinesRead = 0; // across both .dat files
+    std::vector<CompanionFile> companions;
+    std::vector<std::string> cutShortImports; // the shown paths of swaps an import left behind
 };
 
 // Whether the bytes look like UTF-16 rather than 8-bit text.
 bool LooksLikeUtf16(std::string_view bytes);
 
-// Reads the four files of folder; a file that cannot be read is recorded,
-// not thrown.
+// Reads the four files of folder through the program's loader, with its
+// regular-file check and size limit; a file that cannot be read is
+// recorded, not thrown, and the others are still read.
 VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 
-// The same from bytes in memory, as if read from folder.
+// The same from bytes in memory, as if read from folder; its companion
+// files are not looked at.
 VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder);
 
 // The path of a file in folder as messages show it: the bare name in ".".

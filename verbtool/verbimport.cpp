@@ -13,7 +13,10 @@
 #include <set>
 
 using verbfile::kColumnWidth;
+using verbfile::kInfinitiveColumn;
 using verbfile::kMaxAlternatives;
+using verbfile::kPastColumn;
+using verbfile::kProposalPastColumn;
 
 namespace {
 
@@ -362,13 +365,13 @@ private:
             const TVerb &verb = e.verb;
             std::string dat(1, verb.Double ? 'Y' : 'N');
             if (!e.noWrongPair)
-                dat += ' ' + Pad(e.wrongPast, kColumnWidth) + e.wrongParticiple;
+                dat += ' ' + Pad(e.wrongPast, kProposalPastColumn.width) + e.wrongParticiple;
             if (e.regularOnly) {
-                m_result.files[0] += Pad(e.inf, kColumnWidth) + Pad(e.past[0], kColumnWidth) + '\n';
+                m_result.files[0] += Pad(e.inf, kInfinitiveColumn.width) + Pad(e.past[0], kPastColumn.width) + '\n';
                 m_result.files[2] += dat + '\n';
             } else {
-                m_result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kColumnWidth) +
-                                     Pad(Join(e.past, ','), kColumnWidth) + Join(e.participle, ',') + '\n';
+                m_result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kInfinitiveColumn.width) +
+                                     Pad(Join(e.past, ','), kPastColumn.width) + Join(e.participle, ',') + '\n';
                 m_result.files[3] += dat + '\n';
             }
         }
