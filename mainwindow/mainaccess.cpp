@@ -82,3 +82,12 @@ void AskYesNo(TfVokaro *w, const QString &infinitive, const QString &past, const
     w->btCorrect->setAccessibleDescription(question);
     w->btFalse->setAccessibleDescription(question);
 }
+
+void FocusAfterList(TfVokaro *w)
+{
+    w->activateWindow();
+    if (w->btQuestion->isEnabled())
+        w->btQuestion->setFocus();
+    else
+        w->memoDetails->setFocus();
+}

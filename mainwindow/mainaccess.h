@@ -27,3 +27,8 @@ void NameAnswerBoxes(TfVokaro *w, const QString &infinitive);
 // Puts the yes/no question on both verdict buttons, where the focus lands;
 // an empty infinitive takes it off.
 void AskYesNo(TfVokaro *w, const QString &infinitive, const QString &past, const QString &participle);
+
+// Where the focus goes when the list window has closed: the main button
+// when it can take it, else the test description, never nowhere (a
+// disabled button cannot hold the focus).
+void FocusAfterList(TfVokaro *w);

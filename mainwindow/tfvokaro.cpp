@@ -427,6 +427,7 @@ void TfVokaro::btQuestionClick()
         HandOver();
         if (TestsChosen() == chosen)
             btQuestion->setEnabled(false);
+        FocusAfterList(this);
         return;
     }
     AskQuestion(caption == "Start");
