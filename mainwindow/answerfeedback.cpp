@@ -132,13 +132,12 @@ void AnswerFeedback::TestChosen()
 // the check just made, as every question starts with plain boxes.
 void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
 {
-    const auto marked = Marked;
     const QStringList pasts = AcceptedPasts(verb);
     const QStringList participles = AcceptedParticiples(verb);
     if (!alternates) {
-        if (marked(edPast))
+        if (Marked(edPast))
             SetReason(edPast, BoxReason(pasts, edPast->text()));
-        if (marked(edParticiple))
+        if (Marked(edParticiple))
             SetReason(edParticiple, BoxReason(participles, edParticiple->text()));
         return;
     }
@@ -151,11 +150,11 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
         {edParticiple, edParticiple2, FromBytes(verb.Tenses[1].Participle), FromBytes(verb.Tenses[2].Participle)}};
     for (const Column &c : columns) {
         const QStringList pair = c.a == c.b ? QStringList{c.a} : QStringList{c.a, c.b};
-        if (marked(c.first))
+        if (Marked(c.first))
             SetReason(c.first, BoxReason(pair, c.first->text()));
         if (GetColor(c.second) == clFuchsia)
             SetReason(c.second, RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
-        else if (marked(c.second))
+        else if (Marked(c.second))
             SetReason(c.second, BoxReason(pair, c.second->text()));
     }
 }
