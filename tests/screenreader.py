@@ -27,6 +27,7 @@ import time
 
 SKIP = 77
 WAIT = 20.0  # seconds for Orca to say what a key brings
+ATSPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 class Failure(Exception):
@@ -118,7 +119,7 @@ class Session:
                     os.path.join(self.folder, "speechd"), "--socket-path", os.path.join(self.env["XDG_RUNTIME_DIR"],
                                                                                        "speechd.sock"),
                     "--log-dir", os.path.join(self.folder, "log")], "speechd")
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
+        self.start([ATSPI_LAUNCHER, "--launch-immediately"], "atspi")
         time.sleep(1)
         if other_orcas():
             raise Failure("another Orca runs here; not starting one beside it")
@@ -239,9 +240,9 @@ def main():
     parser.add_argument("--log", help="keep what Orca said in this file")
     args = parser.parse_args()
 
-    for tool in ("Xvfb", "dbus-daemon", "speech-dispatcher", "orca", "xdotool"):
+    for tool in ("Xvfb", "dbus-daemon", "speech-dispatcher", "orca", "xdotool", "pgrep", ATSPI_LAUNCHER):
         if not shutil.which(tool):
-            print("screenreader: %s is missing (scripts/deps.sh screenreader installs it)" % tool)
+            print("screenreader: %s is missing (scripts/deps.sh installs it)" % tool)
             return SKIP
     if other_orcas():
         if os.environ.get("VOKARO_SCREENREADER_NAMESPACE"):
