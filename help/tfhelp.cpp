@@ -2,6 +2,7 @@
 #include "help/tfhelp.h"
 
 #include "help/helptext.h"
+#include "toolkit/accessrole.h"
 #include "toolkit/button.h"
 #include "toolkit/fonts.h"
 #include "toolkit/keyforwarder.h"
@@ -71,6 +72,8 @@ TfHelp::TfHelp()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A top-level QWidget is told to screen readers as a filler.
+    SetAccessibleRole(this, QAccessible::Window);
     setFont(WindowFont(17));
     // Resizable, so it fits small screens; the text wraps to any width.
     setMinimumSize(400, 200);

@@ -3,16 +3,20 @@
 
 #include "feedback/acceptedforms.h"
 #include "feedback/boxreason.h"
+#include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
 #include "text/bytes.h"
+#include "toolkit/announcer.h"
 #include "toolkit/colors.h"
 #include "toolkit/layout.h"
 #include "toolkit/marks.h"
 #include "verbs/testkind.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextEdit>
 
 namespace {
 
@@ -37,6 +41,12 @@ void FitText(QLineEdit *box, const QString &text)
     box->setCursorPosition(0);
 }
 
+bool Marked(const QLineEdit *box)
+{
+    const TColor color = GetColor(box);
+    return color == clRed || color == clYellow || color == clFuchsia;
+}
+
 // The other form of a pair, when the first box holds one of them.
 QString OtherForm(const QString &a, const QString &b, const QString &first)
 {
@@ -47,7 +57,10 @@ QString OtherForm(const QString &a, const QString &b, const QString &first)
 
 AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
                                QLineEdit *edParticiple2)
-    : m_client(client), edPast(edPast), edParticiple(edParticiple), edPast2(edPast2), edParticiple2(edParticiple2)
+    : m_client(client), edPast(edPast), edParticiple(edParticiple), edPast2(edPast2), edParticiple2(edParticiple2),
+      // On the window, not among the controls of the client area, which are
+      // all shown even when the verb table could not be read.
+      m_announcer(new Announcer(client->window()))
 {
 }
 
@@ -78,6 +91,7 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, std::int32_t test, bool rig
 {
     const bool alternates = test == kAlternatesTest;
     ExplainMarks(verb, alternates);
+    m_verdict = ::VerdictWords(right, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, alternates));
     if (right)
         return;
     ShowAccepted(verb, alternates);
@@ -89,14 +103,21 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, std::int32_t test, bool rig
 void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, bool right)
 {
     ExplainMarks(verb, false);
+    m_verdict = ::VerdictWords(right, AcceptedPasts(verb), AcceptedParticiples(verb));
     if (right)
         return;
     ShowAccepted(verb, false);
     m_misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
 }
 
+void AnswerFeedback::TellVerdict()
+{
+    m_announcer->Announce(m_verdict);
+}
+
 void AnswerFeedback::QuestionAsked()
 {
+    m_verdict.clear();
     HideAccepted();
     ClearReasons();
 }
@@ -111,16 +132,12 @@ void AnswerFeedback::TestChosen()
 // the check just made, as every question starts with plain boxes.
 void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
 {
-    const auto marked = [](QLineEdit *box) {
-        const TColor color = GetColor(box);
-        return color == clRed || color == clYellow || color == clFuchsia;
-    };
     const QStringList pasts = AcceptedPasts(verb);
     const QStringList participles = AcceptedParticiples(verb);
     if (!alternates) {
-        if (marked(edPast))
+        if (Marked(edPast))
             SetReason(edPast, BoxReason(pasts, edPast->text()));
-        if (marked(edParticiple))
+        if (Marked(edParticiple))
             SetReason(edParticiple, BoxReason(participles, edParticiple->text()));
         return;
     }
@@ -133,13 +150,37 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
         {edParticiple, edParticiple2, FromBytes(verb.Tenses[1].Participle), FromBytes(verb.Tenses[2].Participle)}};
     for (const Column &c : columns) {
         const QStringList pair = c.a == c.b ? QStringList{c.a} : QStringList{c.a, c.b};
-        if (marked(c.first))
+        if (Marked(c.first))
             SetReason(c.first, BoxReason(pair, c.first->text()));
         if (GetColor(c.second) == clFuchsia)
             SetReason(c.second, RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
-        else if (marked(c.second))
+        else if (Marked(c.second))
             SetReason(c.second, BoxReason(pair, c.second->text()));
     }
+}
+
+// Near misses and repeats, which the accepted forms alone do not explain.
+QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, bool alternates) const
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
+    const struct {
+        QLineEdit *box;
+        QString name;
+        QStringList accepted;
+    } boxes[] = {{edPast, tr("Simple past"), AcceptedPasts(verb)},
+                 {edPast2, tr("Second simple past"), AcceptedPasts(verb)},
+                 {edParticiple, tr("Past participle"), AcceptedParticiples(verb)},
+                 {edParticiple2, tr("Second past participle"), AcceptedParticiples(verb)}};
+    QStringList reasons;
+    for (const auto &b : boxes) {
+        if (!alternates && (b.box == edPast2 || b.box == edParticiple2))
+            continue;
+        if (GetColor(b.box) == clFuchsia)
+            reasons << BoxReasonWords(b.name, tr("the same form given twice"));
+        else if (const QString hint = NearMissHint(b.accepted, b.box->text()); Marked(b.box) && !hint.isEmpty())
+            reasons << BoxReasonWords(b.name, tr("your entry differs only by %1").arg(hint));
+    }
+    return reasons;
 }
 
 void AnswerFeedback::ClearReasons()
@@ -149,11 +190,17 @@ void AnswerFeedback::ClearReasons()
 }
 
 void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   QWidget *parent)
+                   const QString &lastVerdict, QWidget *parent)
 {
     QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
                     QMessageBox::Ok, parent);
     box.setObjectName("endOfTest");
+    // The box takes the focus at once and would cut the last verdict short.
+    if (!lastVerdict.isEmpty())
+        box.setInformativeText(QCoreApplication::translate("AnswerFeedback", "Last answer: %1").arg(lastVerdict));
     box.setDetailedText(details);
+    // Tab reaches the details once they are shown, so they can be read.
+    if (auto *detailsText = box.findChild<QTextEdit *>())
+        detailsText->setFocusPolicy(Qt::StrongFocus);
     box.exec();
 }

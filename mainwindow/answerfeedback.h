@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class Announcer;
 class QLineEdit;
 class QWidget;
 
@@ -36,12 +37,19 @@ public:
     // A test was chosen: the misses go too.
     void TestChosen();
 
+    // The words of the last verdict for a screen reader, empty once a new
+    // question is asked; TellVerdict says them wherever the focus is.
+    const QString &VerdictWords() const { return m_verdict; }
+    void TellVerdict();
+    Announcer *VerdictAnnouncer() const { return m_announcer; }
+
     // One line per missed question of the test in progress.
     const QStringList &Misses() const { return m_misses; }
 
 private:
     void ExplainMarks(const TVerb &verb, bool alternates);
     void ClearReasons();
+    QStringList SpokenReasons(const TVerb &verb, bool alternates) const;
 
     QWidget *m_client;
     QLineEdit *edPast;
@@ -49,9 +57,13 @@ private:
     QLineEdit *edPast2;
     QLineEdit *edParticiple2;
     QLineEdit *edAccepted = nullptr;
+    Announcer *m_announcer;
+    QString m_verdict;
     QStringList m_misses;
 };
 
-// The end-of-test box: the text and score, the misses behind "Show Details".
+// The end-of-test box: the text and score, the verdict on the last answer
+// (the box's appearing would cut its announcement short), the misses behind
+// "Show Details".
 void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   QWidget *parent);
+                   const QString &lastVerdict, QWidget *parent);

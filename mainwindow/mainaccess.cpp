@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/mainaccess.h"
 
+#include "feedback/spokenwords.h"
 #include "mainwindow/tfvokaro.h"
+#include "toolkit/button.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,8 +25,7 @@ void NameControls(TfVokaro *w)
     };
     for (const auto &[label, control] : buddies)
         label->setBuddy(control);
-    w->edPast2->setAccessibleName("Second simple past");
-    w->edParticiple2->setAccessibleName("Second past participle");
+    NameAnswerBoxes(w, QString());
     w->memoDetails->setAccessibleName("Test description");
 
     // The frame is white in every colour scheme, so its text must stay dark.
@@ -52,4 +53,41 @@ void AddWindowKeys(TfVokaro *w)
     auto *menu = new QShortcut(kMenuKey, w);
     menu->setObjectName("scMenu");
     QObject::connect(menu, &QShortcut::activated, w, [w] { w->menuBar()->setActiveAction(w->mTest->menuAction()); });
+}
+
+void NameAnswerBoxes(TfVokaro *w, const QString &infinitive)
+{
+    const struct {
+        QLineEdit *box;
+        QLabel *label;
+        QString name;
+    } boxes[] = {
+        {w->edPast, w->laPast, w->laPast->text()},
+        {w->edParticiple, w->laParticiple, w->laParticiple->text()},
+        {w->edPast2, nullptr, "Second simple past"},
+        {w->edParticiple2, nullptr, "Second past participle"},
+    };
+    for (const auto &b : boxes) {
+        const QString name = infinitive.isEmpty() ? b.name : AnswerBoxName(b.name, infinitive);
+        b.box->setAccessibleName(name);
+        // Readers name a box after its label, which keeps its caption on the screen.
+        if (b.label)
+            b.label->setAccessibleName(infinitive.isEmpty() ? QString() : name);
+    }
+}
+
+void AskYesNo(TfVokaro *w, const QString &infinitive, const QString &past, const QString &participle)
+{
+    const QString question = infinitive.isEmpty() ? QString() : YesNoQuestionWords(infinitive, past, participle);
+    w->btCorrect->setAccessibleDescription(question);
+    w->btFalse->setAccessibleDescription(question);
+}
+
+void FocusAfterList(TfVokaro *w)
+{
+    w->activateWindow();
+    if (w->btQuestion->isEnabled())
+        w->btQuestion->setFocus();
+    else
+        w->memoDetails->setFocus();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
 
 class TfVokaro;
 
@@ -17,3 +18,17 @@ void NameControls(TfVokaro *w);
 // F1 toggles the help window, F10 opens the menu bar, Ctrl+I toggles
 // "Irregular verbs only".
 void AddWindowKeys(TfVokaro *w);
+
+// Names the answer boxes after the infinitive asked ("Simple past of
+// make"), so a screen reader says the question with the box; an empty
+// infinitive gives them back their plain names.
+void NameAnswerBoxes(TfVokaro *w, const QString &infinitive);
+
+// Puts the yes/no question on both verdict buttons, where the focus lands;
+// an empty infinitive takes it off.
+void AskYesNo(TfVokaro *w, const QString &infinitive, const QString &past, const QString &participle);
+
+// Where the focus goes when the list window has closed: the main button
+// when it can take it, else the test description, never nowhere (a
+// disabled button cannot hold the focus).
+void FocusAfterList(TfVokaro *w);

@@ -311,6 +311,8 @@ void TfVokaro::StartTest(std::int32_t test)
     bReview = false;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen();
+    NameAnswerBoxes(this, QString());
+    AskYesNo(this, QString(), QString(), QString());
 }
 
 // The list test starts at once: its "Start" is the main button's click.
@@ -396,6 +398,8 @@ void TfVokaro::mHelpHelpClick()
     fHelp->show();
     fHelp->raise();
     fHelp->activateWindow();
+    // Opened to be read: a screen reader starts on the text.
+    fHelp->memoHelp->setFocus();
 }
 
 void TfVokaro::mHelpAboutClick()
@@ -423,6 +427,7 @@ void TfVokaro::btQuestionClick()
         HandOver();
         if (TestsChosen() == chosen)
             btQuestion->setEnabled(false);
+        FocusAfterList(this);
         return;
     }
     AskQuestion(caption == "Start");
@@ -488,26 +493,35 @@ void TfVokaro::AskQuestion(bool first)
     iVerb = *drawn;
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
-    edInf->setText(FromBytes(verb.Tenses[1].Inf));
+    const QString infinitive = FromBytes(verb.Tenses[1].Inf);
 
+    // The question is put where the focus lands before it lands, and the
+    // old answers are cleared after: a screen reader that sees a box change
+    // just before it takes the focus counts it as focused already and then
+    // says nothing of the focus.
     const bool yesNo = iTest == kYesNoTest;
+    YesNoForms shown;
+    if (yesNo) {
+        shown = ChooseYesNoForms(verb, rRandom);
+        AskYesNo(this, infinitive, FromBytes(shown.past), FromBytes(shown.participle));
+        btCorrect->setEnabled(true);
+        btFalse->setEnabled(true);
+        btQuestion->setEnabled(false);
+        btCorrect->setFocus();
+    } else {
+        NameAnswerBoxes(this, infinitive);
+        btQuestion->setText("Answer");
+        edPast->setFocus();
+    }
+    edInf->setText(infinitive);
     for (QLineEdit *edit : {edPast, edParticiple, edPast2, edParticiple2}) {
         edit->clear();
         SetMark(edit, yesNo ? clForm : clDefault);
     }
     imEval->ClearVerdict();
-
     if (yesNo) {
-        const YesNoForms shown = ChooseYesNoForms(verb, rRandom);
         edPast->setText(FromBytes(shown.past));
         edParticiple->setText(FromBytes(shown.participle));
-        btQuestion->setEnabled(false);
-        btCorrect->setEnabled(true);
-        btFalse->setEnabled(true);
-        btCorrect->setFocus();
-    } else {
-        btQuestion->setText("Answer");
-        edPast->setFocus();
     }
 }
 
@@ -532,6 +546,8 @@ void TfVokaro::AnswerQuestion()
         // Disabling passed the focus on to an answer box, where the next
         // Space would type a blank; the next question is one key away.
         btQuestion->setFocus();
+        // Told once the focus has landed, which would cut it short.
+        feedback->TellVerdict();
     }
 }
 
@@ -563,6 +579,7 @@ void TfVokaro::GiveVerdict(bool claim)
         btQuestion->setEnabled(true);
         // The next question is one key away, as the verdict was.
         btQuestion->setFocus();
+        feedback->TellVerdict();
     }
 }
 

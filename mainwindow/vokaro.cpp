@@ -182,10 +182,11 @@ void EndOfTest()
     const std::uint32_t chosen = w->TestsChosen();
     if (w->iTest == kListTest)
         ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
-                      MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fVokaro);
+                      MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fList->LastVerdict(),
+                      fVokaro);
     else
         ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
-                      MissesDetails("Missed questions:", w->feedback->Misses()), fVokaro);
+                      MissesDetails("Missed questions:", w->feedback->Misses()), w->feedback->VerdictWords(), fVokaro);
     // A test chosen while the box was open keeps its enabled "Start".
     if (w->TestsChosen() != chosen)
         return;

@@ -11,7 +11,10 @@ packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
           # manual page as readers see it
           xvfb man-db
           # the benchmarks
-          libbenchmark-dev)
+          libbenchmark-dev
+          # the screen-reader test: Orca on a private accessibility bus,
+          # its speech written to a file, keys typed as a learner does
+          orca speech-dispatcher at-spi2-core dbus-daemon xdotool procps)
 # scripts/fuzz.sh needs clang and its libFuzzer as well.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 missing=()

@@ -3,8 +3,10 @@
 #include "app/startup.h"
 #include "guitest.h"
 #include "help/tfhelp.h"
+#include "mainwindow/answerfeedback.h"
 #include "mainwindow/tfvokaro.h"
 #include "text/bytes.h"
+#include "toolkit/announcer.h"
 #include "toolkit/button.h"
 #include "toolkit/image.h"
 #include "toolkit/marks.h"
@@ -13,9 +15,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -100,6 +104,14 @@ private slots:
     void markDescriptions();
     void boxMarksDescribed_data();
     void boxMarksDescribed();
+    void questionWhereFocusLands_data();
+    void questionWhereFocusLands();
+    void verdictToldAfterFocus_data();
+    void verdictToldAfterFocus();
+    void listQuestionAndVerdictTold();
+    void lastVerdictInEndOfTestBox();
+    void windowRoles();
+    void helpOpensOnText();
 };
 
 void TestAccessibility::initTestCase()
@@ -396,6 +408,200 @@ void TestAccessibility::boxMarksDescribed()
     QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
     for (QLineEdit *box : boxes)
         QCOMPARE(Description(box), QString());
+}
+
+void TestAccessibility::questionWhereFocusLands_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<int>("question");
+
+    for (const char *test : {"mTestConj", "mTestAlt", "mTestYesNo"}) {
+        QTest::addRow("%s, first question", test) << test << 1;
+        QTest::addRow("%s, next question", test) << test << 2;
+    }
+}
+
+// A new question is said by the control the focus lands on: the answer
+// boxes (and their labels, which readers prefer) are named after the
+// infinitive, the verdict buttons describe the forms to judge. A test chosen
+// afterwards gives the plain names back.
+void TestAccessibility::questionWhereFocusLands()
+{
+    QFETCH(QString, test);
+    QFETCH(int, question);
+    choose(test);
+    for (int q = 1; q <= question; ++q) {
+        if (q > 1) {
+            QTest::keyClick(test == "mTestYesNo" ? m_w->btCorrect : m_w->btQuestion, Qt::Key_Return); // judge
+            QCOMPARE(QApplication::focusWidget(), m_w->btQuestion);
+        }
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return); // ask
+    }
+    const QString inf = m_w->edInf->text();
+    QVERIFY(!inf.isEmpty());
+    if (test == "mTestYesNo") {
+        QCOMPARE(QApplication::focusWidget(), m_w->btCorrect);
+        const QString question =
+            inf + " \u2013 " + m_w->edPast->text() + " \u2013 " + m_w->edParticiple->text() + ": right or wrong?";
+        QCOMPARE(Description(m_w->btCorrect), question);
+        QCOMPARE(Description(m_w->btFalse), question);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), m_w->edPast);
+        QCOMPARE(Name(m_w->edPast), "Simple past of " + inf);
+        QCOMPARE(Name(m_w->laPast), "Simple past of " + inf);
+        QCOMPARE(Name(m_w->edParticiple), "Past participle of " + inf);
+        QCOMPARE(Name(m_w->laParticiple), "Past participle of " + inf);
+        if (test == "mTestAlt")
+            QCOMPARE(Name(m_w->edPast2), "Second simple past of " + inf);
+        // The old answers are gone, cleared after the focus landed.
+        QCOMPARE(m_w->edPast->text(), QString());
+    }
+
+    choose("mTestConj");
+    QCOMPARE(Name(m_w->edPast), "Simple past");
+    QCOMPARE(Name(m_w->laPast), "Simple past");
+    QCOMPARE(Name(m_w->edParticiple2), "Second past participle");
+    QCOMPARE(Description(m_w->btCorrect), QString());
+}
+
+void TestAccessibility::verdictToldAfterFocus_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("conjugation, right, Enter in the last box") << "mTestConj"
+                                                               << "right" << int(Qt::Key_Return);
+    QTest::newRow("conjugation, wrong, Space on the button") << "mTestConj"
+                                                             << "wrong" << int(Qt::Key_Space);
+    QTest::newRow("conjugation, capital letters") << "mTestConj"
+                                                  << "capitals" << int(Qt::Key_Return);
+    QTest::newRow("alternate forms, repeated") << "mTestAlt"
+                                               << "repeated" << int(Qt::Key_Return);
+    QTest::newRow("yes/no, Correct") << "mTestYesNo"
+                                     << "Correct" << int(Qt::Key_Space);
+    QTest::newRow("yes/no, False") << "mTestYesNo"
+                                   << "False" << int(Qt::Key_Return);
+}
+
+// The verdict is told once per answer, as a notification that appears, after
+// the focus has landed on the main button (a focus that lands later would cut
+// it short): "Right." or "Wrong." with the accepted forms and the reasons.
+void TestAccessibility::verdictToldAfterFocus()
+{
+    QFETCH(QString, test);
+    QFETCH(QString, answer);
+    QFETCH(int, key);
+    choose(test);
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+    const TVerb &verb = m_w->aVerbs[std::size_t(m_w->iVerb)];
+    const QString past = FromBytes(verb.Tenses[1].Past), participle = FromBytes(verb.Tenses[1].Participle);
+
+    Announcer *announcer = m_w->feedback->VerdictAnnouncer();
+    QStringList told;
+    QWidget *focusWhenTold = nullptr;
+    connect(announcer, &Announcer::Announced, this, [&](const QString &words) {
+        told << words;
+        focusWhenTold = QApplication::focusWidget();
+    });
+    if (test == "mTestYesNo") {
+        QTest::keyClick(answer == "Correct" ? m_w->btCorrect : m_w->btFalse, Qt::Key(key));
+    } else {
+        QTest::keyClicks(m_w->edPast, answer == "wrong" ? "xx" : answer == "capitals" ? past.toUpper() : past);
+        if (test == "mTestAlt") {
+            QTest::keyClicks(m_w->edPast2, past);
+            QTest::keyClicks(m_w->edParticiple2, FromBytes(verb.Tenses[2].Participle));
+        }
+        QTest::keyClicks(m_w->edParticiple, participle);
+        if (key == Qt::Key_Space)
+            m_w->btQuestion->setFocus();
+        QWidget *lastBox = test == "mTestAlt" ? m_w->edParticiple2 : m_w->edParticiple;
+        QTest::keyClick(key == Qt::Key_Space ? static_cast<QWidget *>(m_w->btQuestion) : lastBox, Qt::Key(key));
+    }
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(focusWhenTold, m_w->btQuestion);
+    QCOMPARE(Name(announcer), told.first());
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+
+    const bool right = Name(m_w->imEval) == "Correct";
+    if (right) {
+        QCOMPARE(told.first(), "Right.");
+        return;
+    }
+    QVERIFY2(told.first().startsWith("Wrong. Simple past: "), qPrintable(told.first()));
+    QVERIFY2(told.first().contains(past), qPrintable(told.first()));
+    if (answer == "capitals")
+        QVERIFY2(told.first().endsWith("Simple past: your entry differs only by capital letters."),
+                 qPrintable(told.first()));
+    if (answer == "repeated")
+        QVERIFY2(told.first().endsWith("Second simple past: the same form given twice."), qPrintable(told.first()));
+
+    // The next question takes the verdict back.
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+    QCOMPARE(m_w->feedback->VerdictWords(), QString());
+}
+
+// The list window tells its question and its verdict where the focus stays,
+// on its main button; the button that moves verbs describes the question.
+void TestAccessibility::listQuestionAndVerdictTold()
+{
+    QStringList told;
+    QString described;
+    duringListTest([&] {
+        connect(fList->VerdictAnnouncer(), &Announcer::Announced, this, [&](const QString &w) { told << w; });
+        QTest::keyClick(fList->btQuestion, Qt::Key_Return);
+        described = Description(fList->btVerbAdd);
+        QStringList verbs;
+        for (int i = 0; i < fList->lbVerbs->count(); ++i)
+            verbs << fList->lbVerbs->item(i)->text();
+        QCOMPARE(told, QStringList{"Question 1 of 5. Find all irregular verbs among: " + verbs.join(", ") + '.'});
+        // Nothing moved: wrong exactly when an irregular verb was drawn.
+        QTest::keyClick(fList->btQuestion, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), fList->btQuestion);
+    });
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(described, told.first());
+    QVERIFY2(told.last() == "Right." || told.last().startsWith("Wrong. Should have been moved: "),
+             qPrintable(told.last()));
+}
+
+// The last verdict is not told by itself, as the end-of-test box that
+// opens at once would cut it short: the box says it.
+void TestAccessibility::lastVerdictInEndOfTestBox()
+{
+    choose("mTestConj");
+    int told = 0;
+    connect(m_w->feedback->VerdictAnnouncer(), &Announcer::Announced, this, [&] { ++told; });
+    QString informative;
+    Modals modals({{"endOfTest", [&](QWidget *box) {
+                        informative = qobject_cast<QMessageBox *>(box)->informativeText();
+                        Press(box, QMessageBox::Ok);
+                    }}});
+    for (int q = 0; q < 5; ++q) {
+        QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+        QTest::keyClick(m_w->edParticiple, Qt::Key_Return);
+    }
+    QCOMPARE(modals.log, QStringList{"endOfTest"});
+    QCOMPARE(told, 4);
+    QVERIFY2(informative.startsWith("Last answer: Wrong. Simple past: "), qPrintable(informative));
+}
+
+// Each window says what it is: the help window is a window, not a filler.
+void TestAccessibility::windowRoles()
+{
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_w)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(fHelp)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(fList)->role(), QAccessible::Dialog);
+}
+
+// Help opens on its text, so a screen reader starts reading there.
+void TestAccessibility::helpOpensOnText()
+{
+    QTest::keyClick(m_w, Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    QTRY_COMPARE(QApplication::focusWidget(), fHelp->memoHelp);
+    QVERIFY(fHelp->memoHelp->toPlainText().startsWith("VOKARO - HELP"));
 }
 
 QTEST_MAIN(TestAccessibility)

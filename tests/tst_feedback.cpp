@@ -4,6 +4,7 @@
 #include "feedback/acceptedforms.h"
 #include "feedback/boxreason.h"
 #include "feedback/listreason.h"
+#include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
 #include "feedback/toofewverbs.h"
 
@@ -63,6 +64,8 @@ private slots:
     void endOfTestText();
     void tooFewVerbs_data();
     void tooFewVerbs();
+    void spokenWords_data();
+    void spokenWords();
 };
 
 void TestFeedback::acceptedForms_data()
@@ -295,6 +298,47 @@ void TestFeedback::tooFewVerbs()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+void TestFeedback::spokenWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("answer box")           << AnswerBoxName("Simple past", "make") << "Simple past of make";
+    QTest::newRow("yes/no question")      << YesNoQuestionWords("tear", "tore", "teared")
+                                          << Dashed("tear - tore - teared: right or wrong?");
+    QTest::newRow("right")                << VerdictWords(true, {"trusted"}, {"trusted"}, {"ignored"}) << "Right.";
+    QTest::newRow("wrong")                << VerdictWords(false, {"trusted"}, {"trusted"})
+                                          << "Wrong. Simple past: trusted. Past participle: trusted.";
+    QTest::newRow("wrong, two forms")     << VerdictWords(false, {"was", "were"}, {"been"})
+                                          << "Wrong. Simple past: was, were. Past participle: been.";
+    // A reason ends with one full stop, whether it brought its own or not.
+    QTest::newRow("wrong, with reasons")  << VerdictWords(false, {"went"}, {"gone"},
+                                                          {BoxReasonWords("Simple past", "your entry differs only by capital letters"),
+                                                           "Second simple past: the same form given twice."})
+                                          << "Wrong. Simple past: went. Past participle: gone. Simple past: your entry "
+                                             "differs only by capital letters. Second simple past: the same form given twice.";
+    QTest::newRow("list question")        << ListQuestionWords(2, 5, false, {"go", "walk", "see"})
+                                          << "Question 2 of 5. Find all irregular verbs among: go, walk, see.";
+    QTest::newRow("list question, regular") << ListQuestionWords(1, 20, true, {"walk"})
+                                          << "Question 1 of 20. Find all regular verbs among: walk.";
+    QTest::newRow("list right")           << ListVerdictWords(true, {}, {}) << "Right.";
+    QTest::newRow("list, left behind")    << ListVerdictWords(false, {"go", "see"}, {})
+                                          << "Wrong. Should have been moved: go, see.";
+    QTest::newRow("list, moved wrongly")  << ListVerdictWords(false, {}, {"walk"}) << "Wrong. Moved by mistake: walk.";
+    QTest::newRow("list, both")           << ListVerdictWords(false, {"go"}, {"walk", "play"})
+                                          << "Wrong. Should have been moved: go. Moved by mistake: walk, play.";
+    // clang-format on
+}
+
+// The words a screen reader says where a sighted learner reads the boxes.
+void TestFeedback::spokenWords()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, expected);
+    QCOMPARE(words, expected);
 }
 
 QTEST_MAIN(TestFeedback)

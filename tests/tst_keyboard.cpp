@@ -70,6 +70,8 @@ private slots:
     void listTestByKeys();
     void listTestStartsAtChoice_data();
     void listTestStartsAtChoice();
+    void focusAfterListWindow_data();
+    void focusAfterListWindow();
 };
 
 void TestKeyboard::initTestCase()
@@ -547,6 +549,43 @@ void TestKeyboard::listTestStartsAtChoice()
     QVERIFY(start);
     QCOMPARE(start->objectName(), choice);
     QVERIFY(!closedByReturn);
+}
+
+void TestKeyboard::focusAfterListWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close before Start") << "Close";
+    QTest::newRow("Escape after a verdict") << "Escape";
+    QTest::newRow("run to its end") << "end";
+}
+
+// When the list window has closed, the focus is back in the main window:
+// on its button if it can take it, else (the button is off until a test is
+// chosen) on the test description, never nowhere.
+void TestKeyboard::focusAfterListWindow()
+{
+    QFETCH(QString, how);
+    m_w->iSetListItems = 5;
+    TfList *list = m_windows->list.get();
+    Modals modals({{"fList",
+                    [&](QWidget *) {
+                        if (how == "Close") {
+                            list->btClose->click();
+                            return;
+                        }
+                        list->btQuestion->setFocus();
+                        for (int i = 0; i < 12 && !list->bClose; ++i) {
+                            QTest::keyClick(Focused(), Qt::Key_Return);
+                            if (how == "Escape" && list->btQuestion->text() == "Question")
+                                QTest::keyClick(Focused(), Qt::Key_Escape);
+                        }
+                    }},
+                   {"endOfTest", Dismiss}});
+    m_w->mTestRegIrreg->trigger();
+    QVERIFY(!list->isVisible());
+    QVERIFY(!m_w->btQuestion->isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_w->memoDetails));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vlist/tflist.h"
 
+#include "feedback/spokenwords.h"
 #include "text/bytes.h"
+#include "toolkit/announcer.h"
 #include "toolkit/button.h"
 #include "toolkit/contentscroller.h"
 #include "toolkit/errorreport.h"
@@ -79,6 +81,7 @@ TfList::TfList()
     ConnectGuarded(rbReg, &QRadioButton::toggled, this, &TfList::rbRegChange);
     ConnectGuarded(rbIrreg, &QRadioButton::toggled, this, &TfList::rbIrregChange);
     NameControls();
+    m_announcer = new Announcer(this);
     m_scroller = new ContentScroller(this, QSize(kClientWidth, kClientHeight));
     new ListKeyboard(lbVerbs, btVerbAdd);
     new ListKeyboard(lbAnswers, btVerbRemove);
@@ -247,6 +250,16 @@ void TfList::Draw()
     btVerbAdd->setEnabled(true);
     btVerbRemove->setEnabled(true);
     btQuestion->setText("Answer");
+
+    // The focus stays on the main button; the question is told there, and
+    // the button that moves the verbs keeps it to be heard again.
+    QStringList verbs;
+    for (int i = 0; i < lbVerbs->count(); ++i)
+        verbs << lbVerbs->item(i)->text();
+    const QString question = ListQuestionWords(iQuestion, iQuestions, rbReg->isChecked(), verbs);
+    btVerbAdd->setAccessibleDescription(question);
+    m_verdict.clear();
+    m_announcer->Announce(question);
 }
 
 void TfList::Judge()
@@ -261,13 +274,15 @@ void TfList::Judge()
     const bool correct = ListAnswerCorrect(aAnswers, aUserAnswers);
 
     // A picture that cannot be read is reported; the verdict goes on.
+    QStringList leftBehind, movedWrongly;
     if (correct) {
         ++iCorrect;
         ShowPicture(imEval, "correct.jpg");
     } else {
         ShowPicture(imEval, "false.jpg");
-        MarkMistakes();
+        MarkMistakes(leftBehind, movedWrongly);
     }
+    m_verdict = ListVerdictWords(correct, leftBehind, movedWrongly);
     AnnounceVerdict(imEval, correct);
     btVerbAdd->setEnabled(false);
     btVerbRemove->setEnabled(false);
@@ -282,13 +297,17 @@ void TfList::Judge()
     // Disabling passed the focus on to Close, where the Enter that brings
     // the next question would end the test.
     btQuestion->setFocus();
+    // The last one is told by the end-of-test box, which would cut it short.
+    if (!bTestDone)
+        m_announcer->Announce(m_verdict);
 }
 
 // Upper-cases the expected verbs left behind and the verbs moved wrongly.
-void TfList::MarkMistakes()
+void TfList::MarkMistakes(QStringList &leftBehind, QStringList &movedWrongly)
 {
     for (int i = 0; i < lbVerbs->count(); ++i) {
         if (IsAnswer(aAnswers, ToBytes(lbVerbs->item(i)->text()))) {
+            leftBehind << lbVerbs->item(i)->text();
             feedback.Explain(lbVerbs->item(i), false);
             DescribeListMark(lbVerbs->item(i), true);
             UpperCaseEntry(lbVerbs->item(i));
@@ -296,6 +315,7 @@ void TfList::MarkMistakes()
     }
     for (int i = 0; i < lbAnswers->count(); ++i) {
         if (!IsAnswer(aAnswers, ToBytes(lbAnswers->item(i)->text()))) {
+            movedWrongly << lbAnswers->item(i)->text();
             feedback.Explain(lbAnswers->item(i), true);
             DescribeListMark(lbAnswers->item(i), false);
             UpperCaseEntry(lbAnswers->item(i));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class Announcer;
 class Button;
 class ContentScroller;
 class Image;
@@ -74,6 +75,11 @@ public:
     // screen coordinates; on a screen too low its controls scroll.
     void PlaceOnScreen(const QRect &avoid);
 
+    // The words of the last verdict for a screen reader; empty while a
+    // question waits for its answer.
+    const QString &LastVerdict() const { return m_verdict; }
+    Announcer *VerdictAnnouncer() const { return m_announcer; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -86,7 +92,7 @@ private:
     void NameControls();
     void Draw();
     void Judge();
-    void MarkMistakes();
+    void MarkMistakes(QStringList &leftBehind, QStringList &movedWrongly);
 
     void btQuestionClick();
     void btVerbAddClick();
@@ -98,6 +104,8 @@ private:
     Random *m_random = nullptr;
     bool m_closing = false;
     ContentScroller *m_scroller;
+    Announcer *m_announcer;
+    QString m_verdict;
     // Different infinitives of the table, counted when a test is prepared.
     std::int32_t iDistinct = 0;
 };
