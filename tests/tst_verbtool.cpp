@@ -63,6 +63,9 @@ private slots:
     void britishTable();
     void importRefusesToOverwrite();
     void importRefusesBadTable();
+    void importRefusesTableFile_data();
+    void importRefusesTableFile();
+    void importSummary();
 };
 
 void TestVerbTool::initTestCase()
@@ -196,6 +199,66 @@ void TestVerbTool::importRefusesBadTable()
     QCOMPARE(refused.err, "verbs.csv:2:5: error: more than three alternatives in the simple past (4)\n"
                           "verbs.csv: 1 problem; nothing written\n");
     QVERIFY(!QDir(dir.filePath("set")).exists());
+}
+
+void TestVerbTool::importRefusesTableFile_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("empty") << "verbs.csv" << QByteArray("") << 1
+                           << "verbs.csv:1:1: error: no verbs in the table: nothing to write\n"
+                              "verbs.csv: 1 problem; nothing written\n";
+    QTest::newRow("a header only") << "verbs.csv" << QByteArray("Verb;Past;Participle\r\n") << 1
+                                   << "verbs.csv:1:1: error: a header and no verbs: nothing to write\n"
+                                      "verbs.csv: 1 problem; nothing written\n";
+    QTest::newRow("endless") << "/dev/zero" << QByteArray() << 2
+                             << "vokaro-verbs: cannot read /dev/zero: Is a device, not a file\n";
+    QTest::newRow("a FIFO") << "fifo" << QByteArray() << 2
+                            << "vokaro-verbs: cannot read fifo: Is a FIFO (named pipe), not a file\n";
+}
+
+// A table with no verbs never replaces a set, not even with --force, and a
+// table that never ends is not read.
+void TestVerbTool::importRefusesTableFile()
+{
+    QFETCH(QString, table);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (table == "fifo") {
+        QVERIFY(QProcess::execute("mkfifo", {dir.filePath(table)}) == 0);
+    } else if (!table.startsWith('/')) {
+        QFile file(dir.filePath(table));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    WriteVerbFiles(dir.path(), Files{"old\n", "old\n", "old\n", "old\n"});
+
+    const Run refused = VokaroVerbs({"import", table, "--force"}, dir.path());
+    QCOMPARE(refused.err, err);
+    QCOMPARE(refused.status, status);
+    for (const char *name : kFiles)
+        QCOMPARE(Read(dir.filePath(name)), QByteArray("old\n"));
+}
+
+// After writing, import says what each test can draw.
+void TestVerbTool::importSummary()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = qEnvironmentVariable("VOKARO_DATA_DIR");
+    const Run imported =
+        VokaroVerbs({"import", folder + "/en-GB/verbs.csv", "--to", "set", "--from", folder}, dir.path());
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, "wrote 772 verbs to set\n"
+                           "set: verbs per test: yes/no 772, conjugation 772 (222 irregular), alternate forms 59, "
+                           "list 772 (598 regular); enough for 20 questions in each\n");
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vokaro-verbs: checks, imports and exports the verb files of Vokaro.
+#include "verbs/readverbs.h"
+#include "verbs/safefile.h"
+#include "verbs/verbfileerror.h"
 #include "verbtool/folderwriter.h"
+#include "verbtool/setsummary.h"
+#include "verbtool/tablefile.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbexport.h"
 #include "verbtool/verbimport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <filesystem>
@@ -60,29 +67,76 @@ int Check(const QString &folderName, bool werror)
     return CountErrors(problems) > 0 ? kProblems : kClean;
 }
 
-int Import(const QString &tableName, const QString &folderName, bool force)
+// The bundled set: the one named by --from, else the installed one (beside
+// the program first, which follows --prefix and DESTDIR).
+QString BundledFolder(const QString &from)
 {
-    QFile file(tableName);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotRun(QString("cannot read %1: %2").arg(tableName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CannotRun(QString("cannot read %1: %2").arg(tableName, file.errorString()));
+    if (!from.isEmpty())
+        return from;
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + VOKARO_DATA_FROM_BIN);
+    return QFileInfo(beside).isDir() ? beside : QString(VOKARO_INSTALLED_DATA);
+}
 
-    const ImportResult imported = ImportTable(bytes.toStdString(), tableName.toStdString());
-    for (const auto &problem : imported.problems)
-        Err(FormatProblem(problem) + '\n');
-    if (!imported.problems.empty()) {
-        Err(tableName.toStdString() + ": " + Plural(imported.problems.size(), "problem") + "; nothing written\n");
-        return kProblems;
+// The forms of the bundled set and of its British set beside it; empty
+// when there is none (import then compares nothing).
+KnownVerbs KnownForms(const QString &folder)
+{
+    KnownVerbs known;
+    for (const QString &set : {folder, folder + "/en-GB"}) {
+        TVerbs verbs;
+        try {
+            ReadVerbs(verbs, Path(set));
+        } catch (const VerbFileError &) {
+            continue;
+        }
+        AddKnownVerbs(known, verbs);
     }
+    return known;
+}
+
+void PrintProblems(const Problems &problems)
+{
+    for (const auto &problem : problems)
+        Err(FormatProblem(problem) + '\n');
+}
+
+// Writes the files and says what the set holds.
+int WriteSet(const ImportResult &imported, const QString &source, const QString &folderName, bool force)
+{
     const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
     if (!error.empty()) {
         Err("vokaro-verbs: " + error + "; nothing written\n");
         return kProblems;
     }
     Out("wrote " + Plural(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
+    std::fflush(stdout);
+    const SetSummary summary =
+        SummarizeSet(imported.files, Path(folderName), folderName.toStdString(), source.toStdString(), imported.madeUp);
+    for (const auto &line : summary.out)
+        Out(line + '\n');
+    for (const auto &line : summary.err)
+        Err(line + '\n');
     return kClean;
+}
+
+int Import(const QString &tableName, const QString &folderName, bool force, const QString &from)
+{
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(Path(tableName), kMaxTableBytes);
+    } catch (const FileReadError &error) {
+        return CannotRun(QString("cannot read %1: %2").arg(tableName, QString::fromUtf8(error.what())));
+    }
+    const std::string shown = tableName.toStdString();
+    const Table table = ReadTableBytes(bytes, shown);
+    const KnownVerbs known = KnownForms(BundledFolder(from));
+    const ImportResult imported = ImportRows(table, shown, known.empty() ? nullptr : &known);
+    PrintProblems(imported.problems);
+    if (const int errors = CountErrors(imported.problems); errors > 0) {
+        Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    return WriteSet(imported, tableName, folderName, force);
 }
 
 int Export(const QString &folderName)
@@ -130,7 +184,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption werror("werror", "check: treat warnings as errors");
     const QCommandLineOption to("to", "import: the folder to write the files to", "FOLDER", ".");
     const QCommandLineOption force("force", "import: replace existing files");
-    parser.addOptions({werror, to, force});
+    const QCommandLineOption from("from", "import: the bundled set to compare the table's forms with", "FOLDER");
+    parser.addOptions({werror, to, force, from});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return CannotRun(parser.errorText());
@@ -147,7 +202,7 @@ int main(int argc, char *argv[])
     if (command == "check" && args.size() <= 2)
         return Check(args.value(1, "."), parser.isSet(werror));
     if (command == "import" && args.size() == 2)
-        return Import(args[1], parser.value(to), parser.isSet(force));
+        return Import(args[1], parser.value(to), parser.isSet(force), parser.value(from));
     if (command == "export" && args.size() <= 2)
         return Export(args.value(1, "."));
     return CannotRun("usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] | export [FOLDER]"
