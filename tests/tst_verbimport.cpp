@@ -225,6 +225,10 @@ void TestVerbImport::refuses_data()
         << QStringList{"table.csv:1:21: error: a wrong past participle beside \"(none)\""};
     QTest::newRow("the same verb twice") << QByteArray("go,went,gone\nwalk,walked,walked\ngo,went,gone\n")
                                          << QStringList{"table.csv:3:1: error: \"go\" is also at line 1"};
+    // Exported as the wrong simple past, it would come back as "no wrong pair".
+    QTest::newRow("(none) as a form") << QByteArray("inf)nd,(none),an,,N\n")
+                                      << QStringList{"table.csv:1:8: error: \"(none)\" as the simple past: it only "
+                                                     "means \"no wrong pair\", as the wrong simple past"};
     QTest::newRow("quote not closed") << QByteArray("go,went,\"gone\n")
                                       << QStringList{"table.csv:1:9: error: a quoted cell is not closed"};
 }

@@ -232,6 +232,16 @@ private:
         }
         if (!CheckForm(entry.cells[0], *inf, "infinitive", kColumnWidth - 1))
             return;
+        // Written as a wrong simple past, "(none)" would read back as no wrong pair.
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto &forms = k == 0 ? std::vector{*inf} : k == 1 ? *past : *participle;
+            if (std::ranges::find(forms, kNoWrongPair) != forms.end()) {
+                Error(entry.cells[k], 0,
+                      std::string("\"(none)\" as the ") + kColumnNames[k] +
+                          ": it only means \"no wrong pair\", as the wrong simple past");
+                return;
+            }
+        }
         entry.inf = *inf;
         entry.past = *past;
         entry.participle = *participle;
@@ -277,19 +287,15 @@ private:
         };
         const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&e.past, 1},
                                                                                              {&e.participle, 2}};
-        std::size_t at = capitals(e.inf) ? 0 : 6;
+        std::size_t at = capitals(e.inf) ? 0 : 3;
         std::string form = e.inf;
         for (const auto &[list, k] : lists)
             for (const auto &f : *list)
-                if (at == 6 && capitals(f)) {
+                if (at == 3 && capitals(f)) {
                     at = k;
                     form = f;
                 }
-        if (at == 6 && capitals(e.wrongPast + e.wrongParticiple)) {
-            at = capitals(e.wrongPast) ? 3 : 4;
-            form = at == 3 ? e.wrongPast : e.wrongParticiple;
-        }
-        if (at < 6)
+        if (at < 3)
             Warning(e.cells[at], "the " + std::string(kColumnNames[at]) + " \"" + form +
                                      "\" has capitals, which learners must type as written");
     }
