@@ -9,6 +9,7 @@
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbexport.h"
 #include "verbtool/verbimport.h"
+#include "verbtool/verbsets.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -139,6 +141,79 @@ int Import(const QString &tableName, const QString &folderName, bool force, cons
     return WriteSet(imported, tableName, folderName, force);
 }
 
+// A set read whole, or why not.
+std::optional<VerbFolder> ReadSet(const QString &folderName, QString &why)
+{
+    const auto folder = Path(folderName);
+    if (!IsFolder(folder)) {
+        why = QString("%1 is not a folder").arg(folderName);
+        return std::nullopt;
+    }
+    VerbFolder verbs = ReadVerbFolder(folder);
+    for (const auto &file : verbs.files) {
+        if (!file.read) {
+            why = QString("cannot read %1: %2")
+                      .arg(QString::fromStdString(file.shown), QString::fromStdString(file.error));
+            return std::nullopt;
+        }
+    }
+    return verbs;
+}
+
+int Pick(const QString &listName, const QString &folderName, bool force, const QString &from)
+{
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(Path(listName), kMaxTableBytes);
+    } catch (const FileReadError &error) {
+        return CannotRun(QString("cannot read %1: %2").arg(listName, QString::fromUtf8(error.what())));
+    }
+    const QString bundledName = BundledFolder(from);
+    QString why;
+    const auto bundled = ReadSet(bundledName, why);
+    if (!bundled)
+        return CannotRun(why + " (the bundled set; --from names another)");
+    const std::string shown = listName.toStdString();
+    const Table list = ReadTableBytes(bytes, shown, TableUse::Infinitives);
+    Table picked = PickVerbs(list, shown, *bundled, bundledName.toStdString());
+    if (CountErrors(picked.problems) > 0 || picked.rows.empty()) {
+        if (picked.rows.empty() && CountErrors(picked.problems) == 0)
+            picked.problems.push_back({shown, 1, 1, Severity::Error, "no verbs in the list: nothing to write"});
+        PrintProblems(picked.problems);
+        Err(shown + ": " + Plural(static_cast<std::size_t>(CountErrors(picked.problems)), "problem") +
+            "; nothing written\n");
+        return kProblems;
+    }
+    const ImportResult imported = ImportRows(picked, shown);
+    PrintProblems(imported.problems);
+    if (const int errors = CountErrors(imported.problems); errors > 0) {
+        Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    return WriteSet(imported, listName, folderName, force);
+}
+
+int Merge(const QString &aName, const QString &bName, const QString &folderName, bool force)
+{
+    QString why;
+    const auto a = ReadSet(aName, why);
+    if (!a)
+        return CannotRun(why);
+    const auto b = ReadSet(bName, why);
+    if (!b)
+        return CannotRun(why);
+    const Table merged = MergeSets(*a, aName.toStdString(), *b, bName.toStdString());
+    const ImportResult imported = ImportRows(merged, aName.toStdString());
+    Problems problems = merged.problems;
+    problems.insert(problems.end(), imported.problems.begin(), imported.problems.end());
+    PrintProblems(problems);
+    if (const int errors = CountErrors(problems); errors > 0) {
+        Err("vokaro-verbs: " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    return WriteSet(imported, aName + " and " + bName, folderName, force);
+}
+
 int Export(const QString &folderName)
 {
     const auto folder = Path(folderName);
@@ -176,15 +251,17 @@ int main(int argc, char *argv[])
         "Checks, imports and exports the verb files of Vokaro.\n\n"
         "  check [FOLDER]                      report every problem of the four verb files\n"
         "  import TABLE [--to FOLDER] [--force]  make the four files from a CSV or tab-separated table\n"
-        "  export [FOLDER]                     write the verbs as a CSV table to standard output\n\n"
+        "  export [FOLDER]                     write the verbs as a CSV table to standard output\n"
+        "  pick LIST [--to FOLDER] [--force]   make a set of the listed verbs of the bundled set\n"
+        "  merge A B [--to FOLDER] [--force]   make a set of the verbs of two sets\n\n"
         "FOLDER is the current folder when not given.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("command", "check, import or export");
     const QCommandLineOption werror("werror", "check: treat warnings as errors");
-    const QCommandLineOption to("to", "import: the folder to write the files to", "FOLDER", ".");
-    const QCommandLineOption force("force", "import: replace existing files");
-    const QCommandLineOption from("from", "import: the bundled set to compare the table's forms with", "FOLDER");
+    const QCommandLineOption to("to", "import, pick, merge: the folder to write the files to", "FOLDER", ".");
+    const QCommandLineOption force("force", "import, pick, merge: replace existing files");
+    const QCommandLineOption from("from", "import, pick: the bundled set (the installed one by default)", "FOLDER");
     parser.addOptions({werror, to, force, from});
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -205,6 +282,10 @@ int main(int argc, char *argv[])
         return Import(args[1], parser.value(to), parser.isSet(force), parser.value(from));
     if (command == "export" && args.size() <= 2)
         return Export(args.value(1, "."));
+    if (command == "pick" && args.size() == 2)
+        return Pick(args[1], parser.value(to), parser.isSet(force), parser.value(from));
+    if (command == "merge" && args.size() == 3)
+        return Merge(args[1], args[2], parser.value(to), parser.isSet(force));
     return CannotRun("usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] | export [FOLDER]"
-                     " (--help tells more)");
+                     " | pick LIST [--to FOLDER] [--force] | merge A B [--to FOLDER] [--force] (--help tells more)");
 }

@@ -357,7 +357,7 @@ Table Refused(const std::string &shown, std::string message)
     return table;
 }
 
-Table ReadSpreadsheet(std::string_view bytes, const std::string &shown)
+Table ReadSpreadsheet(std::string_view bytes, const std::string &shown, TableUse use)
 {
     Zip zip(bytes);
     if (!zip.Open())
@@ -373,7 +373,7 @@ Table ReadSpreadsheet(std::string_view bytes, const std::string &shown)
             return Refused(shown, "a zip archive, but not an .xlsx or .ods spreadsheet (a text document?): save "
                                   "the table from a spreadsheet as .xlsx, .ods or CSV");
         }
-        Table table = ArrangeRows(std::move(rows), shown, 0, true);
+        Table table = ArrangeRows(std::move(rows), shown, 0, true, use);
         table.encoding = "spreadsheet";
         return table;
     } catch (const Failure &failure) {
@@ -385,10 +385,10 @@ Table ReadSpreadsheet(std::string_view bytes, const std::string &shown)
 
 } // namespace
 
-Table ReadTableBytes(std::string_view bytes, const std::string &shown)
+Table ReadTableBytes(std::string_view bytes, const std::string &shown, TableUse use)
 {
     if (bytes.starts_with("PK\x03\x04"))
-        return ReadSpreadsheet(bytes, shown);
+        return ReadSpreadsheet(bytes, shown, use);
     if (bytes.starts_with("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"))
         return Refused(shown, "an old Excel .xls (Office 97 to 2003) spreadsheet: save it as .xlsx, .ods or CSV");
     const TableText text = DecodeTableText(bytes, shown);
@@ -397,7 +397,7 @@ Table ReadTableBytes(std::string_view bytes, const std::string &shown)
         table.problems = text.problems;
         return table;
     }
-    Table table = ParseTable(text.utf8, shown);
+    Table table = ParseTable(text.utf8, shown, use);
     table.encoding = text.encoding;
     if (text.encoding == "Windows-1252")
         table.problems.insert(table.problems.begin(),

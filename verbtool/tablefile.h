@@ -14,4 +14,4 @@ inline constexpr std::uint64_t kMaxTableBytes = 32 * 1024 * 1024;
 // sheet; known by its bytes, not its name), or a CSV or tab-separated text
 // in UTF-8, UTF-16 with a byte order mark or Windows-1252 (with a note). A
 // spreadsheet's positions are its rows and columns (A is 1).
-Table ReadTableBytes(std::string_view bytes, const std::string &shown);
+Table ReadTableBytes(std::string_view bytes, const std::string &shown, TableUse use = TableUse::Verbs);

@@ -91,6 +91,8 @@ const FieldName kFieldNames[] = {
     {"baseform", kInfinitiveField},
     {"base", kInfinitiveField},
     {"verb", kInfinitiveField},
+    {"verbs", kInfinitiveField},
+    {"infinitives", kInfinitiveField},
     {"simplepast", kPastField},
     {"pastsimple", kPastField},
     {"past", kPastField},
@@ -110,8 +112,11 @@ const FieldName kFieldNames[] = {
 const char *const kFieldTitles[] = {"infinitive",        "simple past",           "past participle",
                                     "wrong simple past", "wrong past participle", "doubling flag"};
 
-bool IsHeader(const TableRow &row)
+bool IsHeader(const TableRow &row, TableUse use)
 {
+    if (use == TableUse::Infinitives &&
+        std::ranges::any_of(row.cells, [](const TableCell &c) { return FieldNamed(c.text) == kInfinitiveField; }))
+        return true;
     const auto named = std::ranges::count_if(row.cells, [](const TableCell &c) { return FieldNamed(c.text) >= 0; });
     return named >= 2 || (!row.cells.empty() && Key(row.cells.front().text) == "infinitive");
 }
@@ -146,8 +151,8 @@ std::string JoinedRow(const TableRow &row, std::size_t k, char separator)
 
 class Arranger {
 public:
-    Arranger(const std::string &shown, char separator, bool cellColumns)
-        : m_shown(shown), m_separator(separator), m_cellColumns(cellColumns)
+    Arranger(const std::string &shown, char separator, bool cellColumns, TableUse use)
+        : m_shown(shown), m_separator(use == TableUse::Verbs ? separator : 0), m_cellColumns(cellColumns), m_use(use)
     {
         m_table.cellColumns = cellColumns;
     }
@@ -158,7 +163,7 @@ public:
         const std::size_t search = std::min<std::size_t>(rows.size(), 10);
         std::size_t first = 0;
         for (std::size_t i = 0; i < search; ++i) {
-            if (IsHeader(rows[i])) {
+            if (IsHeader(rows[i], m_use)) {
                 if (i > 0)
                     Note(rows[0].line, 1,
                          "skipped " + std::string(i == 1 ? "1 row" : std::to_string(i) + " rows") +
@@ -178,6 +183,7 @@ private:
     const std::string &m_shown;
     char m_separator;
     bool m_cellColumns;
+    TableUse m_use;
     Table m_table;
     std::vector<int> m_columnOf; // per field, the header's cell, or -1
     std::vector<TableCell> m_headerCells;
@@ -216,7 +222,7 @@ private:
             }
         }
         for (int field : {kInfinitiveField, kPastField, kParticipleField}) {
-            if (m_columnOf[field] < 0) {
+            if (m_columnOf[field] < 0 && (field == kInfinitiveField || m_use == TableUse::Verbs)) {
                 Add(header.line, header.cells.front().column, Severity::Error,
                     "the header has no " + std::string(kFieldTitles[field]) + " column" +
                         (field == kParticipleField ? " (\"Past participle\" or \"Participle\")"
@@ -303,6 +309,17 @@ private:
 
     void AddRow(const TableRow &row)
     {
+        if (m_use == TableUse::Infinitives) {
+            const auto j = m_table.header ? static_cast<std::size_t>(m_columnOf[kInfinitiveField]) : 0;
+            if (j < row.cells.size() && !BlankText(row.cells[j].text)) {
+                TableCell cell = row.cells[j];
+                const auto lead = cell.text.find_first_not_of(" \t");
+                cell.column += m_cellColumns ? 0 : Characters(cell.text.substr(0, lead));
+                cell.text = Trimmed(cell.text);
+                m_table.rows.push_back({row.line, {cell}});
+            }
+            return;
+        }
         if (m_table.header && !CheckWidth(row))
             return;
         if (m_separator != 0 && !CheckBlanks(row))
@@ -415,14 +432,14 @@ bool FindsHeader(std::string_view bytes, char separator)
               rows, ignored);
     std::erase_if(rows, BlankRow);
     for (std::size_t i = 0; i < rows.size() && i < 10; ++i)
-        if (IsHeader(rows[i]))
+        if (IsHeader(rows[i], TableUse::Verbs))
             return true;
     return false;
 }
 
 } // namespace
 
-Table ParseTable(std::string_view bytes, const std::string &shown)
+Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use)
 {
     Table table;
     const auto bad = FirstInvalidUtf8(bytes);
@@ -445,15 +462,16 @@ Table ParseTable(std::string_view bytes, const std::string &shown)
     std::vector<TableRow> rows;
     if (!SplitRows(bytes, separator, shown, rows, table))
         return table;
-    Table arranged = ArrangeRows(std::move(rows), shown, separator == '\t' ? 0 : separator, false);
+    Table arranged = ArrangeRows(std::move(rows), shown, separator == '\t' ? 0 : separator, false, use);
     table.problems.insert(table.problems.end(), arranged.problems.begin(), arranged.problems.end());
     arranged.problems = std::move(table.problems);
     return arranged;
 }
 
-Table ArrangeRows(std::vector<TableRow> rows, const std::string &shown, char typedSeparator, bool cellColumns)
+Table ArrangeRows(std::vector<TableRow> rows, const std::string &shown, char typedSeparator, bool cellColumns,
+                  TableUse use)
 {
-    return Arranger(shown, typedSeparator, cellColumns).Run(std::move(rows));
+    return Arranger(shown, typedSeparator, cellColumns, use).Run(std::move(rows));
 }
 
 int FieldNamed(std::string_view name)

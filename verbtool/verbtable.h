@@ -38,6 +38,10 @@ struct Table {
 // verb list, and little enough memory.
 inline constexpr std::size_t kMaxTableCells = 1000000;
 
+// A table of verbs, or a list of infinitives (pick): one column, or a
+// column named as the infinitive among others; cells are trimmed.
+enum class TableUse { Verbs, Infinitives };
+
 // The field a header cell names ("Past simple", "base form"; case and
 // blanks ignored), or -1.
 int FieldNamed(std::string_view name);
@@ -46,7 +50,7 @@ int FieldNamed(std::string_view name);
 // table in UTF-8, with "" quoting; the separator is the first of tab, ";"
 // and "," found in the first line; more than kMaxTableCells is refused. See
 // ArrangeRows for the header.
-Table ParseTable(std::string_view bytes, const std::string &shown);
+Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use = TableUse::Verbs);
 
 // Finds the header among the first rows: a row with two or more known
 // names, or whose first cell is "infinitive"; the rows above it are
@@ -55,7 +59,8 @@ Table ParseTable(std::string_view bytes, const std::string &shown);
 // included. typedSeparator: a "," or ";" table, where a blank at the edge
 // of a cell or a cell past the header's last may be a separator typed
 // inside a cell, and is refused.
-Table ArrangeRows(std::vector<TableRow> rows, const std::string &shown, char typedSeparator, bool cellColumns);
+Table ArrangeRows(std::vector<TableRow> rows, const std::string &shown, char typedSeparator, bool cellColumns,
+                  TableUse use = TableUse::Verbs);
 
 // A CSV cell, quoted when it holds a comma, a quote, a line break or an
 // outer blank.
