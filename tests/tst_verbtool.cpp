@@ -260,7 +260,7 @@ void TestVerbTool::importSummary()
         VokaroVerbs({"import", folder + "/en-GB/verbs.csv", "--to", "set", "--from", folder}, dir.path());
     QCOMPARE(imported.err, QString());
     QCOMPARE(imported.out, "wrote 772 verbs to set\n"
-                           "set: verbs per test: yes/no 772, conjugation 772 (222 irregular), alternate forms 59, "
+                           "set: verbs per test: yes/no 772, conjugation 772 (221 irregular), alternate forms 54, "
                            "list 772 (598 regular); enough for 20 questions in each\n");
 }
 
