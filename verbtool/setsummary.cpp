@@ -29,25 +29,25 @@ SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::file
         alternates += loaded.verb.NTenses == 2 ? 1 : 0;
         infinitives.insert(loaded.verb.Tenses[1].Inf);
     }
-    std::vector<std::string> short_;
+    std::vector<std::string> shortTests;
     if (all < kQuestions)
-        short_.insert(short_.end(), {"yes/no", "conjugation"});
+        shortTests.insert(shortTests.end(), {"yes/no", "conjugation"});
     if (irregular < kQuestions)
-        short_.emplace_back("conjugation of irregular verbs only");
+        shortTests.emplace_back("conjugation of irregular verbs only");
     if (alternates < kQuestions)
-        short_.emplace_back("alternate forms");
+        shortTests.emplace_back("alternate forms");
     if (static_cast<int>(infinitives.size()) < kListItems)
-        short_.emplace_back("list");
+        shortTests.emplace_back("list");
     std::string counts = "verbs per test: yes/no " + std::to_string(all) + ", conjugation " + std::to_string(all) +
                          " (" + std::to_string(irregular) + " irregular), alternate forms " +
                          std::to_string(alternates) + ", list " + std::to_string(infinitives.size()) + " (" +
                          std::to_string(regular) + " regular)";
-    if (short_.empty()) {
+    if (shortTests.empty()) {
         summary.out.push_back(shownFolder + ": " + counts + "; enough for " + std::to_string(kQuestions) +
                               " questions in each");
     } else {
         std::string names;
-        for (const auto &name : short_)
+        for (const auto &name : shortTests)
             names += (names.empty() ? "" : ", ") + name;
         summary.err.push_back(shownFolder + ": warning: " + counts + "; too few for " + std::to_string(kQuestions) +
                               " questions: " + names);

@@ -226,14 +226,14 @@ std::vector<TableRow> XlsxRows(Zip &zip)
             if (const int r = RowOf(reference); r > 0)
                 row = r;
             const QString type = xml.attributes().value("t").toString();
-            QString value, inline_;
+            QString value, inlineText;
             int depth = 1;
             while (depth > 0 && !xml.atEnd()) {
                 const auto token = xml.readNext();
                 if (token == QXmlStreamReader::StartElement && xml.name() == u"v") {
                     value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 } else if (token == QXmlStreamReader::StartElement && xml.name() == u"is") {
-                    inline_ = ElementText(xml, "rPh");
+                    inlineText = ElementText(xml, "rPh");
                 } else if (token == QXmlStreamReader::StartElement) {
                     ++depth;
                 } else if (token == QXmlStreamReader::EndElement) {
@@ -246,7 +246,7 @@ std::vector<TableRow> XlsxRows(Zip &zip)
                 const auto index = value.toULongLong(&ok);
                 text = ok && index < shared.size() ? shared[index] : QString();
             } else if (type == u"inlineStr") {
-                text = inline_;
+                text = inlineText;
             } else if (type == u"b") {
                 text = value == u"1" ? "TRUE" : "FALSE";
             }
