@@ -229,6 +229,12 @@ void TestVerbImport::refuses_data()
     QTest::newRow("(none) as a form") << QByteArray("inf)nd,(none),an,,N\n")
                                       << QStringList{"table.csv:1:8: error: \"(none)\" as the simple past: it only "
                                                      "means \"no wrong pair\", as the wrong simple past"};
+    // Latin-1 "\xfe\xff" at the start of a file is the byte order mark of UTF-16.
+    QTest::newRow("a file would begin with a byte order mark")
+        << QByteArray("\xc3\xbe\xc3\xbfyhang,hanged,hanged\n")
+        << QStringList{
+               "table.csv:1:1: error: the infinitive \"\xc3\xbe\xc3\xbfyhang\" would begin irregular.txt with the "
+               "bytes of a byte order mark"};
     QTest::newRow("quote not closed") << QByteArray("go,went,\"gone\n")
                                       << QStringList{"table.csv:1:9: error: a quoted cell is not closed"};
 }

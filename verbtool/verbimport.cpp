@@ -308,10 +308,10 @@ private:
         if (found == m_known->end())
             return;
         const KnownForms &k = found->second;
-        const auto only = [](const std::vector<std::string> &forms, const std::set<std::string, std::less<>> &not_,
+        const auto only = [](const std::vector<std::string> &forms, const std::set<std::string, std::less<>> &absent,
                              const std::set<std::string, std::less<>> &but) {
             return std::ranges::any_of(forms,
-                                       [&](const std::string &f) { return !not_.contains(f) && but.contains(f); });
+                                       [&](const std::string &f) { return !absent.contains(f) && but.contains(f); });
         };
         const auto joined = [](const std::set<std::string, std::less<>> &forms) {
             return Join(std::vector<std::string>(forms.begin(), forms.end()), '/');
@@ -486,6 +486,18 @@ private:
     // blank before the next column.
     void CheckWidths()
     {
+        // The first infinitive of a file must not begin with the bytes of a
+        // byte order mark, or the file reads as UTF-16 or UTF-8 text.
+        bool firstOf[2] = {true, true};
+        for (const Entry &e : m_entries) {
+            bool &first = firstOf[e.regularOnly ? 0 : 1];
+            if (first &&
+                (e.inf.starts_with("\xfe\xff") || e.inf.starts_with("\xff\xfe") || e.inf.starts_with("\xef\xbb\xbf")))
+                Error(e.cells[0], 0,
+                      "the infinitive \"" + e.inf + "\" would begin " +
+                          (e.regularOnly ? "regular.txt" : "irregular.txt") + " with the bytes of a byte order mark");
+            first = false;
+        }
         for (const Entry &e : m_entries) {
             if (e.regularOnly)
                 continue;
