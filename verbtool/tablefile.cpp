@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamReader>
+#include <QtGlobal>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -357,8 +358,22 @@ Table Refused(const std::string &shown, std::string message)
     return table;
 }
 
+// QuaZip tells of a damaged archive through Qt's warnings ("QBuffer::seek:
+// Invalid pos"); the one problem import reports says it instead.
+class QuietQt {
+public:
+    QuietQt() : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {})) {}
+    ~QuietQt() { qInstallMessageHandler(m_previous); }
+    QuietQt(const QuietQt &) = delete;
+    QuietQt &operator=(const QuietQt &) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
+
 Table ReadSpreadsheet(std::string_view bytes, const std::string &shown, TableUse use)
 {
+    const QuietQt quiet;
     Zip zip(bytes);
     if (!zip.Open())
         return Refused(shown, "a zip archive that cannot be opened: a damaged spreadsheet?");
