@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
+          # vokaro-verbs reads .xlsx and .ods tables
+          libquazip1-qt6-dev
           # the layout and naming checks
           clang-format clang-tidy python3
           # the window icon; packaging and the checks of the installed files

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbfixture.h"
 #include "verbtool/folderwriter.h"
+#include "verbtool/tablefile.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbimport.h"
 
@@ -38,6 +39,26 @@ QByteArray Read(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// A table file read as import reads it, compared with a bundled set of
+// three verbs.
+ImportResult ImportFile(const QByteArray &bytes, const std::string &shown = "table.csv")
+{
+    const KnownVerbs known{
+        {"drink", {{"drank"}, {"drunk"}}}, {"swim", {{"swam"}, {"swum"}}}, {"get", {{"got"}, {"got", "gotten"}}}};
+    const Table table = ReadTableBytes(bytes.toStdString(), shown);
+    return ImportRows(table, shown, &known);
+}
+
+QByteArray Utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode() & 0xff);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FourFiles)
@@ -54,6 +75,13 @@ private slots:
     void refusesWhatTheProgramWould();
     void finishesInterruptedSwap_data();
     void finishesInterruptedSwap();
+    void readsTeachersTables_data();
+    void readsTeachersTables();
+    void refusesTableFile_data();
+    void refusesTableFile();
+    void readsSpreadsheets_data();
+    void readsSpreadsheets();
+    void madeUpPairIsWrongInBothSets();
 };
 
 void TestVerbImport::decides_data()
@@ -200,6 +228,16 @@ void TestVerbImport::refuses_data()
         << QStringList{"table.csv:1:21: error: a wrong past participle beside \"(none)\""};
     QTest::newRow("the same verb twice") << QByteArray("go,went,gone\nwalk,walked,walked\ngo,went,gone\n")
                                          << QStringList{"table.csv:3:1: error: \"go\" is also at line 1"};
+    // Exported as the wrong simple past, it would come back as "no wrong pair".
+    QTest::newRow("(none) as a form") << QByteArray("inf)nd,(none),an,,N\n")
+                                      << QStringList{"table.csv:1:8: error: \"(none)\" as the simple past: it only "
+                                                     "means \"no wrong pair\", as the wrong simple past"};
+    // Latin-1 "\xfe\xff" at the start of a file is the byte order mark of UTF-16.
+    QTest::newRow("a file would begin with a byte order mark")
+        << QByteArray("\xc3\xbe\xc3\xbfyhang,hanged,hanged\n")
+        << QStringList{
+               "table.csv:1:1: error: the infinitive \"\xc3\xbe\xc3\xbfyhang\" would begin irregular.txt with the "
+               "bytes of a byte order mark"};
     QTest::newRow("quote not closed") << QByteArray("go,went,\"gone\n")
                                       << QStringList{"table.csv:1:9: error: a quoted cell is not closed"};
 }
@@ -304,6 +342,177 @@ void TestVerbImport::finishesInterruptedSwap()
     for (const char *name : names)
         QCOMPARE(Read(dir.filePath(name)), expected);
     QVERIFY(!QDir(swap).exists());
+}
+
+void TestVerbImport::readsTeachersTables_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<QByteArray>("irregularTxt");
+
+    const QByteArray goSwim =
+        QByteArray::fromStdString(TextLines({Cols({"go", "went", "gone"}), Cols({"swim", "swam", "swum"})}));
+    // clang-format off
+    QTest::newRow("UTF-8 with BOM, semicolons, CR LF")
+        << QByteArray("\xef\xbb\xbfinfinitive;simple past;past participle\r\ngo;went;gone\r\nswim;swam;swum\r\n")
+        << QStringList{} << goSwim;
+    QTest::newRow("UTF-16LE with BOM")
+        << Utf16("Infinitive\tSimple past\tPast participle\r\ngo\twent\tgone\r\nswim\tswam\tswum\r\n", false)
+        << QStringList{} << goSwim;
+    QTest::newRow("UTF-16BE with BOM")
+        << Utf16("go,went,gone\nswim,swam,swum\n", true) << QStringList{} << goSwim;
+    QTest::newRow("Windows-1252, as spreadsheets save CSV in Western Europe")
+        << QByteArray("go;went;gone\ncaf\xe9;caf\xe9" "d;caf\xe9" "d\n")
+        << QStringList{"table.csv:1:1: note: read as Windows-1252, as the bytes are not UTF-8 (save as UTF-8 to be sure)"}
+        << QByteArray::fromStdString(TextLines({Cols({"go", "went", "gone"}),
+                                                Cols({"caf\xe9", "caf\xe9" "d", "caf\xe9" "d"})}));
+    QTest::newRow("British textbook header in its own order, a title and a translation")
+        << QByteArray("Irregular verbs, year 7\n\nPast participle;Base form;Deutsch;Past simple\n"
+                      "gone;go;gehen;went\nswum;swim;schwimmen;swam\n")
+        << QStringList{"table.csv:1:1: note: skipped 1 row above the header at line 3 (a title?)",
+                       "table.csv:3:27: note: column 3 \"Deutsch\" is not a column the tool knows; ignored"}
+        << goSwim;
+    QTest::newRow("short header names, case and blanks ignored")
+        << QByteArray("VERB , Past,PARTICIPLE,Wrong past,wrong participle,Doubling\n"
+                      "go,went,gone,goed,goed,N\nswim,swam,swum,swimmed,swimmed,Y\n")
+        << QStringList{} << goSwim;
+    QTest::newRow("a list in a cell of a semicolon table")
+        << QByteArray("Verb;Past;Participle\nget;got;got, gotten\n")
+        << QStringList{}
+        << QByteArray::fromStdString(TextLines({Cols({"get", "got", "got,gotten"})}));
+    QTest::newRow("warnings: capitals, swapped forms, a form the bundled set lacks")
+        << QByteArray("Go,Went,Gone,(none)\ndrink,drunk,drank,(none)\nswim,swimmed,swum,(none)\n")
+        << QStringList{"table.csv:1:1: warning: the infinitive \"Go\" has capitals, which learners must type as written",
+                       "table.csv:2:7: warning: drunk drank looks swapped: the bundled set has drink, drank, drunk",
+                       "table.csv:3:6: warning: \"swimmed\" is no form of \"swim\" in the bundled set, which has swim, "
+                       "swam, swum"}
+        << QByteArray::fromStdString(TextLines({Cols({"Go", "Went", "Gone"}), Cols({"drink", "drunk", "drank"}),
+                                                Cols({"swim", "swimmed", "swum"})}));
+    // clang-format on
+}
+
+// Tables as spreadsheets save them import, with a note for whatever was
+// skipped or guessed and a warning for likely slips.
+void TestVerbImport::readsTeachersTables()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, problems);
+    QFETCH(QByteArray, irregularTxt);
+
+    const ImportResult imported = ImportFile(table);
+    const QStringList found = Formatted(imported.problems);
+    if (found != problems)
+        qInfo().noquote() << "found:\n" + found.join('\n');
+    QCOMPARE(found, problems);
+    QCOMPARE(QByteArray::fromStdString(imported.files[1]), irregularTxt);
+}
+
+void TestVerbImport::refusesTableFile_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("problems");
+
+    // clang-format off
+    QTest::newRow("an unquoted comma past the header")
+        << QByteArray("infinitive,simple past,past participle\nbe,was, were,been\n")
+        << QStringList{"table.csv:2:7: error: 4 cells where the header has 3: an unquoted \",\" inside a cell; quote "
+                       "the cell: be,\"was, were\",been"};
+    QTest::newRow("an unquoted comma, no header")
+        << QByteArray("go,went,gone\nget,got,got, gotten\n")
+        << QStringList{"table.csv:2:13: error: the cell \" gotten\" begins with a blank: an unquoted \",\" inside a "
+                       "cell? Quote the cell: get,got,\"got, gotten\""};
+    QTest::newRow("more cells than the header, no blank to tell which")
+        << QByteArray("Verb;Past;Participle\nget;got;got;gotten\n")
+        << QStringList{"table.csv:2:12: error: 4 cells where the header has 3: an unquoted \";\" inside a cell? "
+                       "Quote a cell that holds one (\"got;gotten\") or part alternatives with \"/\""};
+    QTest::newRow("blanks after every comma, a blank at a cell's end")
+        << QByteArray("go, went, gone\nswim ,swam,swum\n")
+        << QStringList{"table.csv:1:4: error: the cell \" went\" begins with a blank; remove the blanks after \",\"",
+                       "table.csv:2:5: error: the cell \"swim \" ends with a blank; remove it"};
+    QTest::newRow("empty") << QByteArray("") << QStringList{"table.csv:1:1: error: no verbs in the table: nothing to write"};
+    QTest::newRow("blank lines only") << QByteArray("\n  \n\r\n,,\n")
+        << QStringList{"table.csv:1:1: error: no verbs in the table: nothing to write"};
+    QTest::newRow("a header only") << QByteArray("Verb;Past;Participle\n")
+        << QStringList{"table.csv:1:1: error: a header and no verbs: nothing to write"};
+    QTest::newRow("a header without participles, a column named twice")
+        << QByteArray("Base form,Past,Simple past\ngo,went,went\n")
+        << QStringList{"table.csv:1:1: error: the header has no past participle column (\"Past participle\" or "
+                       "\"Participle\")",
+                       "table.csv:1:16: error: a second simple past column (the first is column 2)"};
+    QTest::newRow("UTF-16 without a byte order mark")
+        << QByteArray("g\0o\0,\0w\0", 8)
+        << QStringList{"table.csv:1:2: error: a NUL byte: UTF-16 without a byte order mark, or not a text table; save "
+                       "the table as UTF-8 CSV"};
+    QTest::newRow("UTF-8 but for one byte")
+        << QByteArray("go,went,gone\ncaf\xc3\xa9,caf\xe9" "d,x\n")
+        << QStringList{"table.csv:2:9: error: not UTF-8, though the rest of the table is: save the table as UTF-8"};
+    QTest::newRow("a byte Windows-1252 lacks")
+        << QByteArray("go,went,gone\nwalk,walk\x81" "d,x\n")
+        << QStringList{"table.csv:2:10: error: neither UTF-8 nor Windows-1252 (a byte 129 that neither has): save the "
+                       "table as UTF-8"};
+    QTest::newRow("a zip archive that is no spreadsheet")
+        << QByteArray("PK\x03\x04 not really a zip")
+        << QStringList{"table.csv:1:1: error: a zip archive that cannot be opened: a damaged spreadsheet?"};
+    QTest::newRow("an old .xls")
+        << QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1 and more")
+        << QStringList{"table.csv:1:1: error: an old Excel .xls (Office 97 to 2003) spreadsheet: save it as .xlsx, "
+                       ".ods or CSV"};
+    // clang-format on
+}
+
+// Nothing is written, and the table's line and column say where.
+void TestVerbImport::refusesTableFile()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, problems);
+
+    const ImportResult imported = ImportFile(table);
+    if (Formatted(imported.problems) != problems)
+        qInfo().noquote() << "found:\n" + Formatted(imported.problems).join('\n');
+    QCOMPARE(Formatted(imported.problems), problems);
+    QCOMPARE(imported.files, FourFiles{});
+}
+
+void TestVerbImport::readsSpreadsheets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("column");
+    // Saved by LibreOffice Calc from class.csv.
+    QTest::newRow("CSV") << "class.csv" << 39;
+    QTest::newRow(".xlsx") << "class.xlsx" << 4;
+    QTest::newRow(".ods") << "class.ods" << 4;
+}
+
+// A spreadsheet's first sheet gives what its CSV gives; positions are its
+// rows and columns.
+void TestVerbImport::readsSpreadsheets()
+{
+    QFETCH(QString, file);
+    QFETCH(int, column);
+
+    const QString path = QFINDTESTDATA("tables/" + file);
+    const ImportResult imported = ImportFile(Read(path), file.toStdString());
+    const QString column4 = column == 4 ? "column D" : "column 4";
+    QCOMPARE(Formatted(imported.problems).mid(0, 2),
+             (QStringList{file + ":1:1: note: skipped 1 row above the header at line 3 (a title?)",
+                          file + ":3:" + QString::number(column) + ": note: " + column4 +
+                              " \"Deutsch\" is not a column the tool knows; ignored"}));
+    QCOMPARE(imported.problems.size(), std::size_t(2));
+    QCOMPARE(QByteArray::fromStdString(imported.files[1]),
+             QByteArray::fromStdString(
+                 TextLines({Cols({"go", "went", "gone"}), Cols({"learn*", "learnt,learned", "learnt,learned"}),
+                            Cols({"swim", "swam", "swum"}), Cols({"be", "was,were", "been"})})));
+}
+
+// A British "travelled" must not get the American "traveled" as the form
+// the yes/no test shows as wrong.
+void TestVerbImport::madeUpPairIsWrongInBothSets()
+{
+    const KnownVerbs known{{"travel", {{"traveled", "travelled"}, {"traveled", "travelled"}}}};
+    const ImportResult imported = ImportRows(ParseTable("travel,travelled,travelled\n", "gb.csv"), "gb.csv", &known);
+    QCOMPARE(imported.madeUp.size(), std::size_t(1));
+    QCOMPARE(imported.madeUp[0].past + ' ' + imported.madeUp[0].participle, std::string("travelt travelt"));
+    QCOMPARE(ImportTable("travel,travelled,travelled\n", "gb.csv").madeUp[0].past, std::string("traveled"));
 }
 
 QTEST_APPLESS_MAIN(TestVerbImport)

@@ -70,6 +70,12 @@ private slots:
     void fullOutput();
     void oddFiles_data();
     void oddFiles();
+    void importRefusesTableFile_data();
+    void importRefusesTableFile();
+    void importSummary();
+    void pick_data();
+    void pick();
+    void merge();
 };
 
 void TestVerbTool::initTestCase()
@@ -235,7 +241,8 @@ void TestVerbTool::importWritesCompanions()
     if (!ownHelp.isEmpty())
         WriteFile(dir.filePath("help.txt"), ownHelp);
     const Run run = VokaroVerbs(QStringList{"import", "year7.csv"} + options, dir.path());
-    QCOMPARE(run.err, QString());
+    // The summary warns that one verb is too few; of the companions it says nothing.
+    QVERIFY2(!run.err.contains("help.txt") && !run.err.contains(".jpg"), qPrintable(run.err));
     QCOMPARE(run.status, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
     const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
@@ -308,6 +315,148 @@ void TestVerbTool::oddFiles()
     QCOMPARE(run.err, err);
     if (command == "check")
         QVERIFY2(run.out.startsWith("set/regular.txt:1:1: error: cannot read: Is a "), qPrintable(run.out));
+}
+
+void TestVerbTool::importRefusesTableFile_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("empty") << "verbs.csv" << QByteArray("") << 1
+                           << "verbs.csv:1:1: error: no verbs in the table: nothing to write\n"
+                              "verbs.csv: 1 problem; nothing written\n";
+    QTest::newRow("a header only") << "verbs.csv" << QByteArray("Verb;Past;Participle\r\n") << 1
+                                   << "verbs.csv:1:1: error: a header and no verbs: nothing to write\n"
+                                      "verbs.csv: 1 problem; nothing written\n";
+    QTest::newRow("endless") << "/dev/zero" << QByteArray() << 2
+                             << "vokaro-verbs: cannot read /dev/zero: Is a device, not a file\n";
+    QTest::newRow("a FIFO") << "fifo" << QByteArray() << 2
+                            << "vokaro-verbs: cannot read fifo: Is a FIFO (named pipe), not a file\n";
+}
+
+// A table with no verbs never replaces a set, not even with --force, and a
+// table that never ends is not read.
+void TestVerbTool::importRefusesTableFile()
+{
+    QFETCH(QString, table);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (table == "fifo") {
+        QVERIFY(QProcess::execute("mkfifo", {dir.filePath(table)}) == 0);
+    } else if (!table.startsWith('/')) {
+        QFile file(dir.filePath(table));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    WriteVerbFiles(dir.path(), Files{"old\n", "old\n", "old\n", "old\n"});
+
+    const Run refused = VokaroVerbs({"import", table, "--force"}, dir.path());
+    QCOMPARE(refused.err, err);
+    QCOMPARE(refused.status, status);
+    for (const char *name : kFiles)
+        QCOMPARE(Read(dir.filePath(name)), QByteArray("old\n"));
+}
+
+// After writing, import says what each test can draw.
+void TestVerbTool::importSummary()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = qEnvironmentVariable("VOKARO_DATA_DIR");
+    const Run imported =
+        VokaroVerbs({"import", folder + "/en-GB/verbs.csv", "--to", "set", "--from", folder}, dir.path());
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, "wrote 772 verbs to set\n"
+                           "set: verbs per test: yes/no 772, conjugation 772 (221 irregular), alternate forms 54, "
+                           "list 772 (598 regular); enough for 20 questions in each\n");
+}
+
+// The lines of a bundled file that name the infinitives, in list order.
+QByteArray LinesOf(const QString &path, const QStringList &infinitives)
+{
+    QByteArray out;
+    const QList<QByteArray> lines = Read(path).split('\n');
+    for (const QString &inf : infinitives)
+        for (const QByteArray &line : lines)
+            if (line.left(25).trimmed() == inf.toLatin1())
+                out += line + '\n';
+    return out;
+}
+
+void TestVerbTool::pick_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("one a line, a heading") << QByteArray("Verbs\nswim\n\ngo\n") << 0 << "";
+    QTest::newRow("a column of a table") << QByteArray("Deutsch;Verb\nschwimmen;swim\ngehen;go\n") << 0
+                                         << "list.csv:1:1: note: column 1 \"Deutsch\" is not a column the tool "
+                                            "knows; ignored\n";
+    QTest::newRow("an unknown verb") << QByteArray("swim\nbringe\n") << 1
+                                     << "list.csv:2:1: error: \"bringe\" is not a verb of the bundled set DATA; the "
+                                        "nearest is \"bring\"\nlist.csv: 1 problem; nothing written\n";
+}
+
+// A set of the listed verbs with the bundled set's forms, flags and wrong
+// pairs, line for line.
+void TestVerbTool::pick()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("list.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(list);
+    file.close();
+    const QString data = qEnvironmentVariable("VOKARO_DATA_DIR");
+    const Run picked = VokaroVerbs({"pick", "list.csv", "--to", "set", "--from", data}, dir.path());
+    QCOMPARE(picked.status, status);
+    if (status != 0) {
+        QCOMPARE(picked.err, QString(err).replace("DATA", data));
+        return;
+    }
+    QVERIFY2(picked.err.startsWith(err + "set: warning: verbs per test: yes/no 2,"), qPrintable(picked.err));
+    QCOMPARE(Read(dir.filePath("set/irregular.txt")), LinesOf(data + "/irregular.txt", {"swim", "go"}));
+    const QByteArray dat = Read(data + "/irregular.dat");
+    const QList<QByteArray> txt = Read(data + "/irregular.txt").split('\n');
+    QByteArray expected;
+    for (const char *inf : {"swim", "go"})
+        for (qsizetype i = 0; i < txt.size(); ++i)
+            if (txt[i].left(25).trimmed() == inf)
+                expected += dat.split('\n')[i] + '\n';
+    QCOMPARE(Read(dir.filePath("set/irregular.dat")), expected);
+}
+
+// Two sets become one; a verb both have differently is taken from the
+// first, with a warning naming both lines.
+void TestVerbTool::merge()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+    const QByteArray get = QByteArray::fromStdString(Cols({"get", "got", "got,gotten"}) + '\n');
+    const QByteArray swim = QByteArray::fromStdString(Cols({"swim", "swam", "swum"}) + '\n');
+    WriteVerbFiles(dir.filePath("a"), Files{"", get, "", "N\n"});
+    WriteVerbFiles(dir.filePath("b"),
+                   Files{"", QByteArray::fromStdString(Cols({"get", "got", "got"}) + '\n') + swim, "", "N\nY\n"});
+
+    const Run merged = VokaroVerbs({"merge", "a", "b", "--to", "ab"}, dir.path());
+    QCOMPARE(merged.status, 0);
+    QVERIFY2(merged.err.startsWith("b/irregular.txt:1:1: warning: \"get\" differs from a/irregular.txt:1 (b: got, got, "
+                                   "(none), , N; a: got, got/gotten, (none), , N); kept the one of a\n"),
+             qPrintable(merged.err));
+    QCOMPARE(Read(dir.filePath("ab/irregular.txt")), get + swim);
+    QCOMPARE(Read(dir.filePath("ab/irregular.dat")), QByteArray("N\nY\n"));
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

@@ -3,10 +3,27 @@
 
 #include <algorithm>
 
+namespace {
+
+const char *SeverityText(Severity severity)
+{
+    switch (severity) {
+    case Severity::Note:
+        return "note: ";
+    case Severity::Warning:
+        return "warning: ";
+    case Severity::Error:
+        break;
+    }
+    return "error: ";
+}
+
+} // namespace
+
 std::string FormatProblem(const Problem &problem)
 {
     return problem.file + ':' + std::to_string(problem.line) + ':' + std::to_string(problem.column) + ": " +
-           (problem.severity == Severity::Error ? "error: " : "warning: ") + problem.message;
+           SeverityText(problem.severity) + problem.message;
 }
 
 int CountErrors(const Problems &problems)
@@ -18,7 +35,8 @@ int CountErrors(const Problems &problems)
 void WarningsAsErrors(Problems &problems)
 {
     for (auto &problem : problems)
-        problem.severity = Severity::Error;
+        if (problem.severity == Severity::Warning)
+            problem.severity = Severity::Error;
 }
 
 void SortProblems(Problems &problems, const std::vector<std::string> &fileOrder)

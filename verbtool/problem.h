@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-enum class Severity { Warning, Error };
+// A note tells what was done (a row skipped, a column ignored); it is no fault.
+enum class Severity { Note, Warning, Error };
 
 // One fault found in a verb file or a table, at a 1-based line and column.
 struct Problem {
@@ -28,7 +29,7 @@ int CountErrors(const Problems &problems);
 // A count and its noun for messages: "1 verb", "2 verbs".
 std::string Plural(std::size_t n, const std::string &word);
 
-// Turns every warning into an error.
+// Turns every warning (not the notes) into an error.
 void WarningsAsErrors(Problems &problems);
 
 // Orders problems by file order given, then line and column; stable otherwise.

@@ -52,32 +52,46 @@ std::string Join(const std::vector<std::string> &parts, char separator)
 
 class Importer {
 public:
-    Importer(std::string_view bytes, std::string shown) : m_bytes(bytes), m_shown(std::move(shown)) {}
+    Importer(const Table &table, std::string shown, const KnownVerbs *known)
+        : m_table(table), m_shown(std::move(shown)), m_known(known)
+    {
+    }
 
     ImportResult Run()
     {
-        Table table = ParseTable(m_bytes, m_shown);
-        m_result.problems = std::move(table.problems);
-        for (const TableRow &row : table.rows)
+        m_result.problems = m_table.problems;
+        for (const TableRow &row : m_table.rows)
             ReadRow(row);
+        if (m_entries.empty() && CountErrors(m_result.problems) == 0)
+            m_result.problems.push_back({m_shown, 1, 1, Severity::Error,
+                                         m_table.header ? "a header and no verbs: nothing to write"
+                                                        : "no verbs in the table: nothing to write"});
         Decide();
-        if (m_result.problems.empty())
+        if (CountErrors(m_result.problems) == 0)
             Write();
         SortProblems(m_result.problems, {m_shown});
         return std::move(m_result);
     }
 
 private:
-    std::string_view m_bytes;
+    const Table &m_table;
     std::string m_shown;
+    const KnownVerbs *m_known;
     ImportResult m_result;
     std::vector<Entry> m_entries;
 
     // Messages quote Latin-1 forms; utf8 says the message is UTF-8 already.
-    void Error(const TableCell &cell, int offset, const std::string &message, bool utf8 = false)
+    // A spreadsheet's position is its cell's, without a character offset.
+    void Error(const TableCell &cell, int offset, const std::string &message, bool utf8 = false,
+               Severity severity = Severity::Error)
     {
-        m_result.problems.push_back(
-            {m_shown, cell.line, cell.column + offset, Severity::Error, utf8 ? message : Latin1ToUtf8(message)});
+        m_result.problems.push_back({m_shown, cell.line, cell.column + (m_table.cellColumns ? 0 : offset), severity,
+                                     utf8 ? message : Latin1ToUtf8(message)});
+    }
+
+    void Warning(const TableCell &cell, const std::string &message)
+    {
+        Error(cell, 0, message, false, Severity::Warning);
     }
 
     // The cell in Latin-1, outer blanks removed; nullopt after a problem.
@@ -126,8 +140,10 @@ private:
     }
 
     // Where a missing cell would start: just after the last one.
-    static int EndColumn(const TableCell &cell)
+    int EndColumn(const TableCell &cell) const
     {
+        if (m_table.cellColumns)
+            return cell.column + 1;
         const auto characters = std::ranges::count_if(cell.text, [](char c) { return (c & 0xc0) != 0x80; });
         return cell.column + static_cast<int>(characters);
     }
@@ -193,10 +209,13 @@ private:
         Entry entry;
         entry.line = row.line;
         for (std::size_t k = 0; k < 6; ++k)
-            entry.cells[k] = k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back())};
-        if (row.cells.size() < 3) {
-            Error(entry.cells[row.cells.size()], 0, std::string("no ") + kColumnNames[row.cells.size()]);
-            return;
+            entry.cells[k] =
+                k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back()), false};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!entry.cells[k].present) {
+                Error(entry.cells[k], 0, std::string("no ") + kColumnNames[k]);
+                return;
+            }
         }
         const auto inf = Latin1(entry.cells[0], kColumnNames[0]);
         const auto past = Alternatives(entry.cells[1], kColumnNames[1]);
@@ -216,6 +235,16 @@ private:
         }
         if (!CheckForm(entry.cells[0], *inf, "infinitive", kColumnWidth - 1))
             return;
+        // Written as a wrong simple past, "(none)" would read back as no wrong pair.
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto &forms = k == 0 ? std::vector{*inf} : k == 1 ? *past : *participle;
+            if (std::ranges::find(forms, kNoWrongPair) != forms.end()) {
+                Error(entry.cells[k], 0,
+                      std::string("\"(none)\" as the ") + kColumnNames[k] +
+                          ": it only means \"no wrong pair\", as the wrong simple past");
+                return;
+            }
+        }
         entry.inf = *inf;
         entry.past = *past;
         entry.participle = *participle;
@@ -244,7 +273,69 @@ private:
         }
         entry.verb = Verb(entry);
         entry.regularOnly = IsRegularOnly(entry.verb);
+        WarnCapitals(entry);
+        if (m_known)
+            CompareWithKnown(entry);
         m_entries.push_back(std::move(entry));
+    }
+
+    // Learners must type a form exactly as written, capitals and all.
+    void WarnCapitals(const Entry &e)
+    {
+        const auto capitals = [](const std::string &form) {
+            return std::ranges::any_of(form, [](char ch) {
+                const auto c = static_cast<unsigned char>(ch);
+                return (c >= 'A' && c <= 'Z') || (c >= 0xc0 && c <= 0xde && c != 0xd7);
+            });
+        };
+        const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&e.past, 1},
+                                                                                             {&e.participle, 2}};
+        std::size_t at = capitals(e.inf) ? 0 : 3;
+        std::string form = e.inf;
+        for (const auto &[list, k] : lists)
+            for (const auto &f : *list)
+                if (at == 3 && capitals(f)) {
+                    at = k;
+                    form = f;
+                }
+        if (at < 3)
+            Warning(e.cells[at], "the " + std::string(kColumnNames[at]) + " \"" + form +
+                                     "\" has capitals, which learners must type as written");
+    }
+
+    // A row whose forms the bundled sets know the other way round, or not
+    // at all, is likelier a slip than a choice.
+    void CompareWithKnown(const Entry &e)
+    {
+        const auto found = m_known->find(e.inf);
+        if (found == m_known->end())
+            return;
+        const KnownForms &k = found->second;
+        const auto only = [](const std::vector<std::string> &forms, const std::set<std::string, std::less<>> &absent,
+                             const std::set<std::string, std::less<>> &but) {
+            return std::ranges::any_of(forms,
+                                       [&](const std::string &f) { return !absent.contains(f) && but.contains(f); });
+        };
+        const auto joined = [](const std::set<std::string, std::less<>> &forms) {
+            return Join(std::vector<std::string>(forms.begin(), forms.end()), '/');
+        };
+        const std::string bundled = e.inf + ", " + joined(k.past) + ", " + joined(k.participle);
+        if (only(e.past, k.past, k.participle) || only(e.participle, k.participle, k.past)) {
+            Warning(e.cells[1], Join(e.past, '/') + ' ' + Join(e.participle, '/') +
+                                    " looks swapped: the bundled set has " + bundled);
+            return;
+        }
+        const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&e.past, 1},
+                                                                                             {&e.participle, 2}};
+        for (const auto &[list, column] : lists) {
+            for (const auto &f : *list) {
+                if (!k.past.contains(f) && !k.participle.contains(f)) {
+                    Warning(e.cells[column],
+                            "\"" + f + "\" is no form of \"" + e.inf + "\" in the bundled set, which has " + bundled);
+                    return;
+                }
+            }
+        }
     }
 
     // The record the program would load, before the flag is known.
@@ -325,13 +416,26 @@ private:
         }
         for (const auto &[past, participle] : Candidates(verb, e.regularOnly)) {
             if (!past.empty() && !participle.empty() && past.size() < kColumnWidth &&
-                participle.size() <= kColumnWidth && !Right(verb, past, participle)) {
+                participle.size() <= kColumnWidth && !Right(verb, past, participle) && !Known(e.inf, past) &&
+                !Known(e.inf, participle)) {
                 e.wrongPast = past;
                 e.wrongParticiple = participle;
+                m_result.madeUp.push_back({e.line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
                 return;
             }
         }
         e.noWrongPair = true;
+    }
+
+    // Whether the bundled sets accept form for inf: a British "travelled"
+    // must not get the American "traveled" as its wrong pair.
+    bool Known(const std::string &inf, const std::string &form) const
+    {
+        if (!m_known)
+            return false;
+        const auto found = m_known->find(inf);
+        return found != m_known->end() &&
+               (found->second.past.contains(form) || found->second.participle.contains(form));
     }
 
     // Plausible mistakes, the likeliest first.
@@ -361,6 +465,8 @@ private:
 
     void Write()
     {
+        if (m_entries.empty())
+            return;
         for (const Entry &e : m_entries) {
             const TVerb &verb = e.verb;
             std::string dat(1, verb.Double ? 'Y' : 'N');
@@ -383,6 +489,18 @@ private:
     // blank before the next column.
     void CheckWidths()
     {
+        // The first infinitive of a file must not begin with the bytes of a
+        // byte order mark, or the file reads as UTF-16 or UTF-8 text.
+        bool firstOf[2] = {true, true};
+        for (const Entry &e : m_entries) {
+            bool &first = firstOf[e.regularOnly ? 0 : 1];
+            if (first &&
+                (e.inf.starts_with("\xfe\xff") || e.inf.starts_with("\xff\xfe") || e.inf.starts_with("\xef\xbb\xbf")))
+                Error(e.cells[0], 0,
+                      "the infinitive \"" + e.inf + "\" would begin " +
+                          (e.regularOnly ? "regular.txt" : "irregular.txt") + " with the bytes of a byte order mark");
+            first = false;
+        }
         for (const Entry &e : m_entries) {
             if (e.regularOnly)
                 continue;
@@ -397,14 +515,31 @@ private:
                       "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
                           " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
         }
-        if (!m_result.problems.empty())
+        if (CountErrors(m_result.problems) > 0)
             m_result.files = {};
     }
 };
 
 } // namespace
 
+void AddKnownVerbs(KnownVerbs &known, const TVerbs &verbs)
+{
+    for (const TVerb &verb : verbs) {
+        KnownForms &forms = known[verb.Tenses[1].Inf];
+        for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
+            forms.past.insert(verb.Tenses[static_cast<std::size_t>(k)].Past);
+            forms.participle.insert(verb.Tenses[static_cast<std::size_t>(k)].Participle);
+        }
+    }
+}
+
+ImportResult ImportRows(const Table &table, const std::string &shown, const KnownVerbs *known)
+{
+    return Importer(table, shown, known).Run();
+}
+
 ImportResult ImportTable(std::string_view bytes, const std::string &shown)
 {
-    return Importer(bytes, shown).Run();
+    const Table table = ParseTable(bytes, shown);
+    return ImportRows(table, shown);
 }

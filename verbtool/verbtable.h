@@ -11,7 +11,8 @@
 struct TableCell {
     std::string text;
     int line = 1;
-    int column = 1; // in characters
+    int column = 1;      // in characters; in a spreadsheet, the cell's column (A is 1)
+    bool present = true; // false: the row ends before this cell
 };
 
 struct TableRow {
@@ -19,16 +20,47 @@ struct TableRow {
     std::vector<TableCell> cells;
 };
 
+// What the columns hold, in the order of a table without a header.
+enum TableField { kInfinitiveField, kPastField, kParticipleField, kWrongPastField, kWrongParticipleField, kFlagField };
+inline constexpr int kTableFields = 6;
+
 struct Table {
-    std::vector<TableRow> rows; // without the header and empty rows
-    Problems problems;
+    // The verbs' rows, their cells in field order: without the header, the
+    // rows above it and empty rows.
+    std::vector<TableRow> rows;
+    Problems problems;        // errors, and notes of what was skipped or ignored
+    bool header = false;      // the columns were found by their names
+    bool cellColumns = false; // a spreadsheet: columns count cells
+    std::string encoding = "UTF-8";
 };
+
+// The most cells a table may have, empty ones included: far more than any
+// verb list, and little enough memory.
+inline constexpr std::size_t kMaxTableCells = 1000000;
+
+// A table of verbs, or a list of infinitives (pick): one column, or a
+// column named as the infinitive among others; cells are trimmed.
+enum class TableUse { Verbs, Infinitives };
+
+// The field a header cell names ("Past simple", "base form"; case and
+// blanks ignored), or -1.
+int FieldNamed(std::string_view name);
 
 // Reads a CSV (",", or ";" as some spreadsheets write it) or tab-separated
 // table in UTF-8, with "" quoting; the separator is the first of tab, ";"
-// and "," found in the first line. A first row whose first cell is
-// "infinitive" is a header.
-Table ParseTable(std::string_view bytes, const std::string &shown);
+// and "," found in the first line; more than kMaxTableCells is refused. See
+// ArrangeRows for the header.
+Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use = TableUse::Verbs);
+
+// Finds the header among the first rows: a row with two or more known
+// names, or whose first cell is "infinitive"; the rows above it are
+// skipped with a note, columns of other names ignored with a note. Without
+// one the columns are in field order. Rows are given as read, empty ones
+// included. typedSeparator: a "," or ";" table, where a blank at the edge
+// of a cell or a cell past the header's last may be a separator typed
+// inside a cell, and is refused.
+Table ArrangeRows(std::vector<TableRow> rows, const std::string &shown, char typedSeparator, bool cellColumns,
+                  TableUse use = TableUse::Verbs);
 
 // A CSV cell, quoted when it holds a comma, a quote, a line break or an
 // outer blank.

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verbtool/setsummary.h"
+
+#include "verbtool/verbcheck.h"
+#include "verbtool/verbfolder.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kQuestions = 20; // the default test length
+constexpr int kListItems = 10; // the default length of a list of the list test
+constexpr std::size_t kMadeUpShown = 8;
+
+} // namespace
+
+SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::filesystem::path &folder,
+                        const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp)
+{
+    SetSummary summary;
+    const VerbFolder verbs = VerbFolderFromBytes(files, folder);
+    int all = 0, irregular = 0, alternates = 0, regular = 0;
+    std::unordered_set<std::string> infinitives;
+    for (const LoadedVerb &loaded : verbs.verbs) {
+        ++all;
+        irregular += loaded.verb.Irregular ? 1 : 0;
+        regular += loaded.verb.Regular ? 1 : 0;
+        alternates += loaded.verb.NTenses == 2 ? 1 : 0;
+        infinitives.insert(loaded.verb.Tenses[1].Inf);
+    }
+    std::vector<std::string> shortTests;
+    if (all < kQuestions)
+        shortTests.insert(shortTests.end(), {"yes/no", "conjugation"});
+    if (irregular < kQuestions)
+        shortTests.emplace_back("conjugation of irregular verbs only");
+    if (alternates < kQuestions)
+        shortTests.emplace_back("alternate forms");
+    if (static_cast<int>(infinitives.size()) < kListItems)
+        shortTests.emplace_back("list");
+    std::string counts = "verbs per test: yes/no " + std::to_string(all) + ", conjugation " + std::to_string(all) +
+                         " (" + std::to_string(irregular) + " irregular), alternate forms " +
+                         std::to_string(alternates) + ", list " + std::to_string(infinitives.size()) + " (" +
+                         std::to_string(regular) + " regular)";
+    if (shortTests.empty()) {
+        summary.out.push_back(shownFolder + ": " + counts + "; enough for " + std::to_string(kQuestions) +
+                              " questions in each");
+    } else {
+        std::string names;
+        for (const auto &name : shortTests)
+            names += (names.empty() ? "" : ", ") + name;
+        summary.err.push_back(shownFolder + ": warning: " + counts + "; too few for " + std::to_string(kQuestions) +
+                              " questions: " + names);
+    }
+
+    if (!madeUp.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < madeUp.size() && i < kMadeUpShown; ++i)
+            list += std::string(i == 0 ? "" : ", ") + madeUp[i].inf + " \"" + madeUp[i].past + ' ' +
+                    madeUp[i].participle + '"';
+        if (madeUp.size() > kMadeUpShown)
+            list += " and " + std::to_string(madeUp.size() - kMadeUpShown) + " more";
+        summary.err.push_back(table + ':' + std::to_string(madeUp.front().line) + ":1: note: made up the wrong pair " +
+                              "the yes/no test shows for " + Plural(madeUp.size(), "verb") + ": " + list +
+                              " (a row may give its own as wrong simple past and wrong past participle, or (none))");
+    }
+
+    // The counts above say what check's "only ..." warnings would.
+    for (const Problem &problem : CheckVerbFolder(verbs))
+        if (problem.severity == Severity::Error || !problem.message.starts_with("only "))
+            summary.err.push_back(FormatProblem(problem));
+    return summary;
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verbtool/verbimport.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What import and pick say after writing a set: the verbs each test can
+// draw and whether that is enough for 20 questions, the wrong pairs made
+// up, and what check warns of. Lines for standard output (out) and, when
+// they need the teacher's eye, for the error output (err).
+struct SetSummary {
+    std::vector<std::string> out, err;
+};
+
+SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::filesystem::path &folder,
+                        const std::string &shownFolder, const std::string &table,
+                        const std::vector<MadeUpPair> &madeUp);
