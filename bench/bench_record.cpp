@@ -51,7 +51,13 @@ void BM_UpdateAfterOneAnswer(benchmark::State &state)
     }
     state.counters["bytes"] = double(QFile(path).size());
 }
-BENCHMARK(BM_UpdateAfterOneAnswer)->Args({10000, 1000})->Args({750, 1000})->Unit(benchmark::kMillisecond);
+// 10,000 verbs, and 100 to 10,000 finished tests: the cost must not grow.
+BENCHMARK(BM_UpdateAfterOneAnswer)
+    ->Args({10000, 100})
+    ->Args({10000, 1000})
+    ->Args({10000, 10000})
+    ->Args({750, 1000})
+    ->Unit(benchmark::kMillisecond);
 
 // The same when another copy wrote in between: the whole record is parsed.
 void BM_UpdateAfterAnotherCopy(benchmark::State &state)

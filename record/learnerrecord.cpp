@@ -7,30 +7,99 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVariant>
 
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // Written by hand: building a QJsonDocument of a large record costs more
 // than the rest of an update together.
+void AppendEscape(QByteArray &out, char16_t unit)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += "0123456789abcdef"[(unit >> shift) & 0xf];
+}
+
 void AppendString(QByteArray &out, const QString &text)
 {
     out += '"';
-    for (const char c : text.toUtf8()) {
-        if (c == '"' || c == '\\') {
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text[i];
+        // A lone surrogate has no UTF-8 form; escaped, it reads back as it was.
+        if (c.isHighSurrogate() && i + 1 < length && text[i + 1].isLowSurrogate()) {
+            out += QString(text.constData() + i, 2).toUtf8();
+            ++i;
+        } else if (c.isSurrogate() || c.unicode() < 0x20) {
+            AppendEscape(out, c.unicode());
+        } else if (c == u'"' || c == u'\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += "0123456789abcdef"[(c >> 4) & 0xf];
-            out += "0123456789abcdef"[c & 0xf];
+            out += char(c.unicode());
+        } else if (c.unicode() < 0x80) {
+            out += char(c.unicode());
         } else {
-            out += c;
+            out += QString(c).toUtf8();
         }
     }
     out += '"';
+}
+
+void AppendValue(QByteArray &out, const QJsonValue &value);
+
+// The keys a reader did not know, after the ones it wrote itself.
+void AppendOther(QByteArray &out, const QJsonObject &other)
+{
+    for (auto it = other.begin(); it != other.end(); ++it) {
+        out += ',';
+        AppendString(out, it.key());
+        out += ':';
+        AppendValue(out, it.value());
+    }
+}
+
+void AppendValue(QByteArray &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double: {
+        const QVariant number = value.toVariant();
+        out += number.typeId() == QMetaType::LongLong ? QByteArray::number(number.toLongLong())
+                                                      : QByteArray::number(value.toDouble(), 'g', 17);
+        break;
+    }
+    case QJsonValue::String:
+        AppendString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            AppendValue(out, array[i]);
+        }
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        out += '{';
+        QByteArray inner;
+        AppendOther(inner, object);
+        out += inner.mid(1);
+        out += '}';
+        break;
+    }
+    default:
+        out += "null";
+    }
 }
 
 void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &counts)
@@ -53,6 +122,7 @@ void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &sta
     AppendCounts(out, stats.missed);
     out += ",\"box\":" + QByteArray::number(stats.box) + ",\"last\":";
     AppendString(out, stats.lastAsked);
+    AppendOther(out, stats.other);
     out += '}';
 }
 
@@ -64,7 +134,17 @@ void AppendTest(QByteArray &out, const TestEntry &entry)
            ",\"correct\":" + QByteArray::number(entry.correct) + ",\"percent\":" + QByteArray::number(entry.percent) +
            ",\"folder\":";
     AppendString(out, entry.folder);
+    AppendOther(out, entry.other);
     out += '}';
+}
+
+// A count as the program can have written it: a whole number from 0 to high.
+std::int32_t Bounded(const QJsonValue &value, std::int32_t high)
+{
+    const double number = value.toDouble();
+    if (!(number > 0)) // also NaN
+        return 0;
+    return number >= high ? high : static_cast<std::int32_t>(number);
 }
 
 std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value)
@@ -72,8 +152,16 @@ std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value)
     std::array<std::int32_t, kTestKinds> counts{};
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size() && i < kTestKinds; ++i)
-        counts[static_cast<std::size_t>(i)] = std::max(0, array[i].toInt());
+        counts[static_cast<std::size_t>(i)] = Bounded(array[i], kMaxCount);
     return counts;
+}
+
+QJsonObject OtherKeys(const QJsonObject &object, std::initializer_list<QLatin1StringView> known)
+{
+    QJsonObject other = object;
+    for (const QLatin1StringView key : known)
+        other.remove(key);
+    return other;
 }
 
 VerbStats VerbFromJson(const QJsonObject &object)
@@ -81,15 +169,45 @@ VerbStats VerbFromJson(const QJsonObject &object)
     VerbStats stats;
     stats.asked = CountsFrom(object["asked"]);
     stats.missed = CountsFrom(object["missed"]);
-    stats.box = std::clamp(object["box"].toInt(), 0, kBoxesToLeave);
+    for (std::size_t i = 0; i < stats.missed.size(); ++i)
+        stats.missed[i] = std::min(stats.missed[i], stats.asked[i]);
+    stats.box = Bounded(object["box"], kBoxesToLeave);
     stats.lastAsked = object["last"].toString();
+    stats.other = OtherKeys(object, {"asked"_L1, "missed"_L1, "box"_L1, "last"_L1});
     return stats;
 }
 
 TestEntry TestFromJson(const QJsonObject &object)
 {
-    return {object["when"].toString(), object["test"].toInt(),    object["questions"].toInt(),
-            object["correct"].toInt(), object["percent"].toInt(), object["folder"].toString()};
+    TestEntry entry;
+    entry.when = object["when"].toString();
+    entry.test = Bounded(object["test"], kMaxCount);
+    entry.questions = Bounded(object["questions"], kMaxCount);
+    entry.correct = std::min(Bounded(object["correct"], kMaxCount), entry.questions);
+    entry.percent = Bounded(object["percent"], 100);
+    entry.folder = object["folder"].toString();
+    entry.other = OtherKeys(object, {"when"_L1, "test"_L1, "questions"_L1, "correct"_L1, "percent"_L1, "folder"_L1});
+    return entry;
+}
+
+// Versions this program reads; any other number above the first is a
+// newer program's.
+enum class Version { Known, Newer, Damaged };
+
+Version CheckVersion(const QJsonValue &value)
+{
+    double number = value.toDouble(-1);
+    if (value.isString()) {
+        bool ok = false;
+        number = value.toString().toDouble(&ok);
+        if (!ok)
+            return Version::Damaged;
+    } else if (!value.isDouble()) {
+        return Version::Damaged;
+    }
+    if (number == kRecordVersion)
+        return Version::Known;
+    return number > 1 ? Version::Newer : Version::Damaged;
 }
 
 } // namespace
@@ -111,7 +229,9 @@ QByteArray ToJson(const LearnerRecord &record)
             out += ',';
         AppendTest(out, record.history[i]);
     }
-    out += "]}";
+    out += ']';
+    AppendOther(out, record.other);
+    out += '}';
     return out;
 }
 
@@ -121,14 +241,15 @@ ParsedRecord FromJson(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject root = document.object();
-    const QJsonValue version = root["version"];
-    if (error.error != QJsonParseError::NoError || !document.isObject() || !version.isDouble() || version.toInt() < 1 ||
-        !root["verbs"].isObject() || !root["history"].isArray()) {
-        parsed.failure = ReadFailure::Damaged;
+    const Version version = error.error == QJsonParseError::NoError && document.isObject()
+                                ? CheckVersion(root["version"])
+                                : Version::Damaged;
+    if (version == Version::Newer) {
+        parsed.failure = ReadFailure::Newer;
         return parsed;
     }
-    if (version.toInt() > kRecordVersion) {
-        parsed.failure = ReadFailure::Newer;
+    if (version == Version::Damaged || !root["verbs"].isObject() || !root["history"].isArray()) {
+        parsed.failure = ReadFailure::Damaged;
         return parsed;
     }
     const QJsonObject verbs = root["verbs"].toObject();
@@ -138,6 +259,7 @@ ParsedRecord FromJson(const QByteArray &json)
     parsed.record.history.reserve(history.size());
     for (const QJsonValue &entry : history)
         parsed.record.history.append(TestFromJson(entry.toObject()));
+    parsed.record.other = OtherKeys(root, {"version"_L1, "verbs"_L1, "history"_L1});
     return parsed;
 }
 
@@ -173,7 +295,7 @@ void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, 
               const QString &folder, const QString &when)
 {
     const std::int32_t percent = questions > 0 ? SuccessPercent(questions, correct) : 0;
-    record.history.append({when, test, questions, correct, percent, folder});
+    record.history.append({when, test, questions, correct, percent, folder, {}});
 }
 
 QString RecordTime()

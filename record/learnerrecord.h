@@ -4,6 +4,7 @@
 #include "record/verbstats.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -21,7 +22,8 @@ struct TestEntry {
     std::int32_t questions = 0;
     std::int32_t correct = 0;
     std::int32_t percent = 0;
-    QString folder; // where the verb files were read
+    QString folder;    // where the verb files were read
+    QJsonObject other; // keys this program does not know, kept as read
 
     bool operator==(const TestEntry &) const = default;
 };
@@ -31,6 +33,7 @@ struct TestEntry {
 struct LearnerRecord {
     std::map<QString, VerbStats> verbs;
     QList<TestEntry> history;
+    QJsonObject other; // keys this program does not know, kept as read
 
     bool operator==(const LearnerRecord &) const = default;
 };
@@ -45,7 +48,10 @@ struct ParsedRecord {
     std::optional<ReadFailure> failure;
 };
 
-// Reads what ToJson wrote; counts that are missing read as 0.
+// Reads what ToJson wrote; counts that are missing read as 0, and counts
+// beyond what the program can have written are cut to what it can. The
+// version is checked first: a record of a version this program does not
+// know is Newer, whatever its layout.
 ParsedRecord FromJson(const QByteArray &json);
 
 // The verbs in review, by infinitive.

@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/recordfile.h"
 
+#include "record/recordlock.h"
+#include "verbs/readlimits.h"
+#include "verbs/safefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-// A copy stopped while it made the lock file leaves it empty, and such a
-// lock counts as left over only when it is this old; a live copy's update
-// takes far less. The wait outlasts it.
-constexpr int kStaleLockMs = 5000;
-constexpr int kLockWaitMs = 6000;
-
-bool Lock(QLockFile &lock)
-{
-    lock.setStaleLockTime(kStaleLockMs);
-    return lock.tryLock(kLockWaitMs);
-}
+// A live copy holds the lock for the few milliseconds of an update.
+constexpr int kLockWaitMs = 3000;
 
 QString Native(const QString &path)
 {
@@ -29,12 +29,11 @@ QString Native(const QString &path)
 }
 
 // record.json -> record-damaged-20261216-020105.json, made unique.
-QString AsideName(const QString &path, ReadFailure why)
+QString AsideName(const QString &path, const QString &mark)
 {
     const QFileInfo info(path);
-    const QString stem =
-        info.dir().filePath(info.completeBaseName() + (why == ReadFailure::Newer ? "-newer-" : "-damaged-") +
-                            QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    const QString stem = info.dir().filePath(info.completeBaseName() + '-' + mark + '-' +
+                                             QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
     QString name = stem + suffix;
     for (int n = 2; QFileInfo::exists(name); ++n)
@@ -42,9 +41,43 @@ QString AsideName(const QString &path, ReadFailure why)
     return name;
 }
 
+// Why a write failed, in the learner's words where the system's are vague.
+QString WriteErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "your disk quota is used up";
+    case EFBIG:
+        return "the file would be larger than this system lets a program write";
+    case EROFS:
+        return "the disk is read-only";
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+bool WriteAllBytes(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 } // namespace
 
-RecordFile::RecordFile(const QString &path) : m_path(path) {}
+RecordFile::RecordFile(const QString &path) : m_path(path), m_lockWaitMs(kLockWaitMs) {}
 
 QString RecordFile::DefaultPath()
 {
@@ -57,11 +90,23 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     outcome = {};
     if (!QFileInfo::exists(m_path))
         return {};
-    QLockFile lock(m_path + ".lock");
-    if (!Lock(lock)) {
+    RecordLock lock(m_path + ".lock");
+    switch (lock.Take(m_lockWaitMs)) {
+    case RecordLock::Result::Taken:
+        RemoveStaleCopies();
+        break;
+    case RecordLock::Result::Busy:
+        m_lockWaitMs = 0;
         outcome.ok = false;
-        outcome.error = "another program keeps the record locked (" + Native(lock.fileName()) + ")";
+        outcome.error = lock.Why();
         return {};
+    case RecordLock::Result::Unusable:
+        // Every write replaces the file at once, so it reads whole without
+        // the lock too; only nothing can be written.
+        outcome.cannotKeep = lock.FolderReadOnly()
+                                 ? "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be written to"
+                                 : lock.Why();
+        break;
     }
     if (!Load(outcome))
         return {};
@@ -77,14 +122,18 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
                                          : "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be made";
         return outcome;
     }
-    QLockFile lock(m_path + ".lock");
-    if (!Lock(lock)) {
+    RecordLock lock(m_path + ".lock");
+    const RecordLock::Result taken = lock.Take(m_lockWaitMs);
+    if (taken != RecordLock::Result::Taken) {
+        if (taken == RecordLock::Result::Busy)
+            m_lockWaitMs = 0;
         outcome.ok = false;
-        outcome.error = lock.error() == QLockFile::LockFailedError
-                            ? "another program keeps the record locked (" + Native(lock.fileName()) + ")"
-                            : "the lock file " + Native(lock.fileName()) + " cannot be made";
+        outcome.error = lock.FolderReadOnly()
+                            ? "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be written to"
+                            : lock.Why();
         return outcome;
     }
+    RemoveStaleCopies();
     if (!Load(outcome))
         return outcome;
     change(m_cached);
@@ -95,25 +144,36 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
 // Reads the file into the cache unless it still holds what the cache has.
 bool RecordFile::Load(RecordOutcome &outcome)
 {
-    QFile file(m_path);
-    if (!file.exists()) {
+    QByteArray bytes;
+    try {
+        const std::string read = ReadRegularFile(QFile::encodeName(m_path).toStdString(), kMaxRecordBytes);
+        bytes = QByteArray(read.data(), qsizetype(read.size()));
+    } catch (const FileReadError &error) {
+        if (error.FailureKind() == FileReadError::Kind::Missing) {
+            m_bytes.clear();
+            m_cached = {};
+            return true;
+        }
+        // Not a file, or too large to be one this program wrote: left as it is.
         m_bytes.clear();
         m_cached = {};
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
         outcome.ok = false;
-        outcome.error = Native(m_path) + " cannot be read: " + file.errorString();
+        outcome.error = Native(m_path) + " cannot be read: " + QString::fromStdString(error.Cause());
         return false;
     }
-    QByteArray bytes = file.readAll();
-    file.close();
     if (!m_bytes.isEmpty() && bytes == m_bytes)
         return true;
     ParsedRecord parsed = FromJson(bytes);
     if (parsed.failure) {
         m_bytes.clear();
         m_cached = {};
+        if (*parsed.failure == ReadFailure::Newer) {
+            // That version still needs it: left in place, and not written.
+            outcome.ok = false;
+            outcome.why = ReadFailure::Newer;
+            outcome.error = Native(m_path) + " was written by a newer version of Vokaro, and is left as it is for it";
+            return false;
+        }
         return MoveAside(*parsed.failure, outcome);
     }
     m_bytes = std::move(bytes);
@@ -121,11 +181,11 @@ bool RecordFile::Load(RecordOutcome &outcome)
     return true;
 }
 
-// An unreadable record may still be worth something to the learner (or to
-// a newer Vokaro), so it is kept under another name.
+// A damaged record may still be worth something to the learner, so it is
+// kept under another name.
 bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 {
-    const QString aside = AsideName(m_path, why);
+    const QString aside = AsideName(m_path, "damaged");
     outcome.why = why;
     if (!QFile::rename(m_path, aside)) {
         outcome.ok = false;
@@ -136,20 +196,52 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
     return true;
 }
 
+// Written to a copy beside the record that then takes its name, so the
+// record is the old or the new one whatever stops the program.
 bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
 {
     QByteArray bytes = ToJson(record);
-    QSaveFile file(m_path);
-    // A write cut short (a full disk) fails only the flush: commit() alone
-    // would put the cut file in place of the record.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit()) {
+    QByteArray copy = QFile::encodeName(m_path) + ".XXXXXX";
+    const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (!WriteAllBytes(fd, bytes) || ::fdatasync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error == 0 && ::rename(copy.constData(), QFile::encodeName(m_path).constData()) != 0)
+            error = errno;
+        if (error != 0)
+            ::unlink(copy.constData());
+    }
+    if (error == 0) {
         m_bytes = std::move(bytes);
         return true;
     }
     outcome.ok = false;
-    outcome.error = Native(m_path) + " cannot be written: " + file.errorString();
-    file.cancelWriting();
+    outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
     // The change stays in memory only; read the file anew next time.
     m_bytes.clear();
     return false;
+}
+
+// A copy killed in the middle of a write leaves its record.json.XXXXXX (six
+// letters and digits drawn at random); under the lock no live copy is
+// writing one. A name of small letters only ("backup") is more likely the
+// learner's own and stays.
+void RecordFile::RemoveStaleCopies()
+{
+    if (std::exchange(m_swept, true))
+        return;
+    static const QRegularExpression kCopy("^[A-Za-z0-9]{6}$");
+    static const QRegularExpression kDrawn("[A-Z0-9]");
+    const QFileInfo record(m_path);
+    QDir folder = record.dir();
+    const QString prefix = record.fileName() + '.';
+    for (const QString &name : folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString drawn = name.mid(prefix.size());
+        const QFileInfo copy(folder.filePath(name));
+        if (kCopy.match(drawn).hasMatch() && kDrawn.match(drawn).hasMatch() && !copy.isSymLink() && copy.isFile())
+            QFile::remove(copy.filePath());
+    }
 }

@@ -14,13 +14,15 @@ struct RecordOutcome {
     bool ok = true;                 // read, and for an update written
     QString error;                  // why not, for the learner
     QString movedAside;             // where an unreadable record was moved, if one was
-    std::optional<ReadFailure> why; // why it was moved
+    std::optional<ReadFailure> why; // why it was moved, or why it was left alone
+    QString cannotKeep;             // read, but why no answer can be written
 };
 
 // The learner record on disk. Every write replaces the file whole and at
 // once, so a crash leaves the old or the new record, never a broken one;
 // a lock file beside it keeps two running copies from losing each other's
-// updates. A record that cannot be read is moved aside, never overwritten.
+// updates. A damaged record is moved aside, never overwritten; a newer
+// version's record is left where it is, and nothing is written to it.
 class RecordFile {
 public:
     explicit RecordFile(const QString &path);
@@ -30,7 +32,8 @@ public:
 
     const QString &Path() const { return m_path; }
 
-    // The record as it is on disk now.
+    // The record as it is on disk now; read without the lock when the lock
+    // cannot be made (a read-only folder), which outcome.cannotKeep tells.
     LearnerRecord Read(RecordOutcome &outcome);
 
     // Reads, changes and writes back while holding the lock. On failure the
@@ -41,10 +44,15 @@ private:
     bool Load(RecordOutcome &outcome);
     bool MoveAside(ReadFailure why, RecordOutcome &outcome);
     bool Write(const LearnerRecord &record, RecordOutcome &outcome);
+    void RemoveStaleCopies();
 
     QString m_path;
     // The file's bytes as last read or written, and what they hold: while
     // the file still holds them, it need not be parsed again.
     QByteArray m_bytes;
     LearnerRecord m_cached;
+    // Waited for a lock another copy holds; after the first time it was not
+    // given, the program no longer waits.
+    int m_lockWaitMs;
+    bool m_swept = false;
 };

@@ -43,17 +43,21 @@ void RecordKeeper::Clear()
 void RecordKeeper::Report(const RecordOutcome &outcome)
 {
     if (!outcome.movedAside.isEmpty()) {
-        const QString why =
-            outcome.why == ReadFailure::Newer ? "it was written by a newer version of Vokaro" : "it is damaged";
         m_tell("Learning record",
-               QString("Your learning record could not be read: %1.\n\nIt was kept as\n%2\n\nand a new record was "
-                       "started as\n%3")
-                   .arg(why, QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
+               QString("Your learning record could not be read: it is damaged.\n\nIt was kept as\n%1\n\nand a new "
+                       "record was started as\n%2")
+                   .arg(QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
     }
-    if (outcome.ok || m_failureTold)
+    if ((outcome.ok && outcome.cannotKeep.isEmpty()) || m_failureTold)
         return;
     m_failureTold = true;
+    const QString again = "The tests go on without it. Vokaro will not say this again until it is started anew.";
+    if (outcome.ok) {
+        m_tell("Learning record", QString("Your learning record can be read, but new answers cannot be kept in it: "
+                                          "%1.\n\n%2")
+                                      .arg(outcome.cannotKeep, again));
+        return;
+    }
     m_tell("Learning record",
-           "Your answers cannot be kept in your learning record: " + outcome.error +
-               ".\n\nThe tests go on without it. Vokaro will not say this again until it is started anew.");
+           QString("Your answers cannot be kept in your learning record: %1.\n\n%2").arg(outcome.error, again));
 }

@@ -2,16 +2,23 @@
 // The learner record without a window: the review rules, the file's round
 // trip, unreadable and unwritable records, two copies writing at once, and a
 // copy stopped in the middle of its writes.
+#include "oddfiles.h"
 #include "record/learnerrecord.h"
 #include "record/listverdicts.h"
 #include "record/recordfile.h"
 #include "record/recordkeeper.h"
+#include "record/recordlock.h"
 #include "record/reviewplan.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +81,45 @@ private:
     rlimit m_old{};
 };
 
+// What "recordhelper keep PATH" printed, run in a shell script given the
+// folder as $1 and the helper as $2 (with unshare, its own mounts);
+// nothing when it did not end within seconds.
+struct KeepRun {
+    bool finished = false;
+    qint64 ms = 0;
+    QString output;
+};
+
+KeepRun RunKeep(const QString &folder, const QString &script = {}, int seconds = 20)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    if (script.isEmpty())
+        helper.start(RECORD_HELPER, {"keep", QDir(folder).filePath("record.json")});
+    else
+        helper.start(QStandardPaths::findExecutable("unshare"),
+                     {"-rm", "sh", "-c", script, "sh", folder, RECORD_HELPER});
+    KeepRun run;
+    run.finished = helper.waitForFinished(seconds * 1000) && helper.exitCode() == 0;
+    run.ms = clock.elapsed();
+    if (!run.finished)
+        helper.kill();
+    helper.waitForFinished();
+    run.output = QString::fromLocal8Bit(helper.readAll());
+    return run;
+}
+
+// Whether this system lets a test mount a folder of its own.
+bool CanMount(const QString &folder)
+{
+    if (QStandardPaths::findExecutable("unshare").isEmpty())
+        return false;
+    return QProcess::execute(QStandardPaths::findExecutable("unshare"),
+                             {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$1\"", "sh", folder}) == 0;
+}
+
 struct Told {
     QStringList texts;
     RecordKeeper::Tell tell()
@@ -101,6 +147,18 @@ private slots:
     void defaultPathInTestMode();
     void unreadable_data();
     void unreadable();
+    void versionFirst_data();
+    void versionFirst();
+    void newerStaysInPlace();
+    void countsBeyondARun_data();
+    void countsBeyondARun();
+    void unknownKeysKept();
+    void oddFilesNeitherHangNorGrow_data();
+    void oddFilesNeitherHangNorGrow();
+    void busyLockWaitedForOnce();
+    void readOnlyFolderStillShown();
+    void fullDiskSaysSo();
+    void staleCopiesRemoved();
     void failedWrite_data();
     void failedWrite();
     void mostMissed();
@@ -219,8 +277,6 @@ void TestRecord::unreadable_data()
     QTest::newRow("no version") << QByteArray(R"({"verbs":{},"history":[]})") << "-damaged-" << "it is damaged";
     QTest::newRow("verbs not an object") << QByteArray(R"({"version":1,"verbs":[],"history":[]})") << "-damaged-"
                                          << "it is damaged";
-    QTest::newRow("newer version") << QByteArray(R"({"version":2,"verbs":{},"history":[],"more":1})")
-                                   << "-newer-" << "newer version";
     // clang-format on
 }
 
@@ -250,6 +306,278 @@ void TestRecord::unreadable()
     QVERIFY(outcome.ok);
     QCOMPARE(fresh.verbs.size(), std::size_t(1));
     QCOMPARE(fresh.verbs.at("go").missed[2], 1);
+}
+
+// A layout this program does not know is a newer one's when its version
+// says so, whatever else it holds.
+void TestRecord::versionFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("failure"); // -1: read
+
+    const int newer = int(ReadFailure::Newer), damaged = int(ReadFailure::Damaged);
+    QTest::newRow("this version") << QByteArray(R"({"version":1,"verbs":{},"history":[]})") << -1;
+    QTest::newRow("newer, other layout") << QByteArray(R"({"version":3,"verbs":[],"tests":{}})") << newer;
+    QTest::newRow("newer, no verbs") << QByteArray(R"({"version":7})") << newer;
+    QTest::newRow("between versions") << QByteArray(R"({"version":1.5,"verbs":{},"history":[]})") << newer;
+    QTest::newRow("huge") << QByteArray(R"({"version":1e300,"verbs":{},"history":[]})") << newer;
+    QTest::newRow("as text") << QByteArray(R"({"version":"3","verbs":[]})") << newer;
+    QTest::newRow("zero") << QByteArray(R"({"version":0,"verbs":{},"history":[]})") << damaged;
+    QTest::newRow("negative") << QByteArray(R"({"version":-2,"verbs":{},"history":[]})") << damaged;
+    QTest::newRow("words") << QByteArray(R"({"version":"new","verbs":{},"history":[]})") << damaged;
+    QTest::newRow("this version, other layout") << QByteArray(R"({"version":1,"verbs":[],"history":[]})") << damaged;
+    // clang-format on
+}
+
+void TestRecord::versionFirst()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, failure);
+
+    const ParsedRecord parsed = FromJson(json);
+    QCOMPARE(parsed.failure ? int(*parsed.failure) : -1, failure);
+}
+
+// The newer version still needs its record: it is neither moved nor
+// written, and the learner is told once that nothing is kept.
+void TestRecord::newerStaysInPlace()
+{
+    const QByteArray newer = R"({"version":3,"verbs":[{"go":1}],"history":{}})";
+    WriteAll(path(), newer);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteAnswer("go", 3, false);
+    keeper.NoteTest(3, 1, 0, "f");
+    QVERIFY(keeper.Read().verbs.empty());
+
+    QCOMPARE(ReadAll(path()), newer);
+    QCOMPARE(QDir(m_dir.path()).entryList({"record*"}, QDir::Files), QStringList{"record.json"});
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains("cannot be kept") && told.texts[0].contains("newer version") &&
+                 told.texts[0].contains(QDir::toNativeSeparators(path())),
+             qPrintable(told.texts[0]));
+}
+
+// Numbers no run can produce are cut to what one can, so that further
+// answers and the sums over them stay in range.
+void TestRecord::countsBeyondARun_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("test");
+    QTest::addColumn<QString>("read"); // asked[2] missed[2] box; questions correct percent
+
+    QTest::newRow("largest int") << QByteArray(R"({"asked":[0,0,2147483647,0,2147483647],"missed":[0,0,2147483647,0,2147483647],"box":2147483647})")
+                                 << QByteArray(R"({"test":3,"questions":2147483647,"correct":2147483647,"percent":2147483647})")
+                                 << "100000000 100000000 3; 100000000 100000000 100";
+    QTest::newRow("negative") << QByteArray(R"({"asked":[0,0,-400],"missed":[0,0,-400],"box":-400})")
+                              << QByteArray(R"({"test":3,"questions":-400,"correct":-400,"percent":-400})")
+                              << "0 0 0; 0 0 0";
+    QTest::newRow("beyond int") << QByteArray(R"({"asked":[0,0,1e300],"missed":[0,0,5],"box":1.5})")
+                                << QByteArray(R"({"test":3,"questions":10,"correct":1e300,"percent":1e300})")
+                                << "100000000 5 1; 10 10 100";
+    QTest::newRow("more missed than asked") << QByteArray(R"({"asked":[0,0,3],"missed":[0,0,9],"box":1})")
+                                            << QByteArray(R"({"test":3,"questions":3,"correct":9,"percent":300})")
+                                            << "3 3 1; 3 3 100";
+    QTest::newRow("not numbers") << QByteArray(R"({"asked":[0,0,"7"],"missed":[0,0,null],"box":"3"})")
+                                 << QByteArray(R"({"test":3,"questions":"5","correct":true,"percent":[1]})")
+                                 << "0 0 0; 0 0 0";
+    // clang-format on
+}
+
+void TestRecord::countsBeyondARun()
+{
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, test);
+    QFETCH(QString, read);
+
+    const ParsedRecord parsed = FromJson(R"({"version":1,"verbs":{"go":)" + verb + R"(},"history":[)" + test + "]}");
+    QVERIFY(!parsed.failure);
+    LearnerRecord record = parsed.record;
+    const VerbStats &stats = record.verbs.at("go");
+    const TestEntry &entry = record.history.at(0);
+    QCOMPARE(QString("%1 %2 %3; %4 %5 %6")
+                 .arg(stats.asked[2])
+                 .arg(stats.missed[2])
+                 .arg(stats.box)
+                 .arg(entry.questions)
+                 .arg(entry.correct)
+                 .arg(entry.percent),
+             read);
+
+    // Further answers and the sums run free of overflow (UBSan stops the
+    // test otherwise).
+    for (int kind = 1; kind <= kTestKinds; ++kind) {
+        NoteAnswer(record.verbs["go"], kind, false, "t");
+        NoteAnswer(record.verbs["go"], kind, true, "t");
+    }
+    QVERIFY(TotalMissed(record.verbs["go"]) >= 0);
+    QVERIFY(TotalAsked(record.verbs["go"]) >= TotalMissed(record.verbs["go"]));
+    QCOMPARE(MostMissed(record, 1), QList<QString>{"go"});
+}
+
+// Parts of the record this program does not know survive its writes.
+void TestRecord::unknownKeysKept()
+{
+    WriteAll(path(),
+             R"({"version":1,"sync":{"device":"tablet","at":[1,2.5,null,true]},)"
+             R"("verbs":{"go":{"asked":[0,0,1,0,0],"missed":[0,0,1,0,0],"box":1,"last":"t","note":"\ud800 x"}},)"
+             R"("history":[{"when":"w","test":3,"questions":1,"correct":0,"percent":0,"folder":"f","device":"pc"}]})");
+    RecordKeeper keeper(path(), Told().tell());
+    keeper.NoteAnswer("go", 3, true);
+    keeper.NoteTest(3, 1, 1, "f");
+
+    const QJsonObject root = QJsonDocument::fromJson(ReadAll(path())).object();
+    QCOMPARE(root["sync"]["device"].toString(), QString("tablet"));
+    QCOMPARE(root["sync"]["at"].toArray().size(), 4);
+    QCOMPARE(root["sync"]["at"][1].toDouble(), 2.5);
+    QCOMPARE(root["verbs"]["go"]["note"].toString(), QString(QChar(0xd800)) + " x");
+    QCOMPARE(root["verbs"]["go"]["asked"][2].toInt(), 2);
+    QCOMPARE(root["history"][0]["device"].toString(), QString("pc"));
+    QCOMPARE(root["history"].toArray().size(), 2);
+    const LearnerRecord record = FromJson(ReadAll(path())).record;
+    QCOMPARE(FromJson(ToJson(record)).record, record);
+}
+
+// A record or lock file that is no plain file is refused at once: the
+// helper would hang on a FIFO, read /dev/zero without end, or wait for a
+// lock it can never take at every answer.
+void TestRecord::oddFilesNeitherHangNorGrow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("record FIFO") << "record.json"
+                                 << "fifo"
+                                 << "FIFO";
+    QTest::newRow("record /dev/zero") << "record.json"
+                                      << "device"
+                                      << "device";
+    QTest::newRow("record too large") << "record.json"
+                                      << "sparse:17000000"
+                                      << "16 MiB";
+    QTest::newRow("record socket") << "record.json"
+                                   << "socket"
+                                   << "socket";
+    QTest::newRow("lock FIFO") << "record.json.lock"
+                               << "fifo"
+                               << "FIFO";
+    QTest::newRow("lock /dev/zero") << "record.json.lock"
+                                    << "device"
+                                    << "link";
+    QTest::newRow("lock folder") << "record.json.lock"
+                                 << "folder"
+                                 << "folder";
+}
+
+void TestRecord::oddFilesNeitherHangNorGrow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+
+    const QString odd = m_dir.filePath(name);
+    if (name != "record.json")
+        WriteAll(path(), ToJson(Sample()));
+    QVERIFY(kind == "folder" ? QDir().mkdir(odd) : oddfiles::Make(odd, kind));
+
+    const KeepRun run = RunKeep(m_dir.path(), {}, 15);
+    QVERIFY2(run.finished, qPrintable(run.output));
+    QVERIFY2(run.ms < 5000, qPrintable(QString::number(run.ms)));
+    const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.filter(QRegularExpression("^told ")).size(), 1);
+    const QString text = lines.filter(QRegularExpression("^told "))[0];
+    QVERIFY2(text.contains(told) && text.contains(QDir::toNativeSeparators(odd)), qPrintable(text));
+    if (kind == "folder")
+        QVERIFY(QFileInfo(odd).isDir());
+    else if (kind.startsWith("sparse"))
+        QCOMPARE(QFileInfo(odd).size(), 17000000);
+    else
+        QVERIFY(!QFileInfo(odd).isFile() || QFileInfo(odd).isSymLink());
+    // The record a lock file stands beside is read still.
+    if (name != "record.json")
+        QVERIFY2(lines.contains(QString("read %1").arg(Sample().verbs.size())), qPrintable(run.output));
+    QDir(odd).removeRecursively();
+    QFile::remove(odd);
+}
+
+// Another copy that keeps the lock is waited for once; later answers of
+// the run do not wait again.
+void TestRecord::busyLockWaitedForOnce()
+{
+    RecordLock other(path() + ".lock");
+    QCOMPARE(other.Take(0), RecordLock::Result::Taken);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    QElapsedTimer clock;
+    clock.start();
+    keeper.NoteAnswer("go", 3, false);
+    const qint64 first = clock.restart();
+    for (int i = 0; i < 5; ++i)
+        keeper.NoteAnswer("see", 3, false);
+    keeper.Read();
+    QVERIFY2(first >= 1000, qPrintable(QString::number(first)));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains("another program keeps the record locked"), qPrintable(told.texts[0]));
+    other.Release();
+    keeper.NoteAnswer("take", 3, false);
+    RecordOutcome outcome;
+    QCOMPARE(RecordFile(path()).Read(outcome).verbs.count("take"), std::size_t(1));
+}
+
+// In a folder that cannot be written to, the record is shown as it is and
+// the learner is told that new answers cannot be kept.
+void TestRecord::readOnlyFolderStillShown()
+{
+    WriteAll(path(), ToJson(Sample()));
+    if (!CanMount(m_dir.path()))
+        QSKIP("this system lets no test mount a folder (unshare)");
+    const KeepRun run = RunKeep(m_dir.path(), R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
+                                                 exec "$2" keep "$1/record.json")");
+    QVERIFY2(run.finished, qPrintable(run.output));
+    const QString read = QString("read %1").arg(Sample().verbs.size());
+    QCOMPARE(run.output.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^read ")),
+             (QStringList{read, read}));
+    const QStringList told = run.output.split('\n').filter(QRegularExpression("^told "));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("can be read, but new answers cannot be kept") &&
+                 told[0].contains(QDir::toNativeSeparators(m_dir.path())) && !told[0].contains("locked"),
+             qPrintable(told[0]));
+    QCOMPARE(ReadAll(path()), ToJson(Sample()));
+}
+
+void TestRecord::fullDiskSaysSo()
+{
+    if (!CanMount(m_dir.path()))
+        QSKIP("this system lets no test mount a folder (unshare)");
+    // A small disk of its own, filled up before the program writes.
+    const KeepRun run = RunKeep(m_dir.path(), R"(mount -t tmpfs -o size=64k tmpfs "$1" &&
+                                                 { dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null; true; } &&
+                                                 exec "$2" keep "$1/record.json")");
+    QVERIFY2(run.finished, qPrintable(run.output));
+    const QStringList told = run.output.split('\n').filter(QRegularExpression("^told "));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("the disk is full") && told[0].contains("tests go on"), qPrintable(told[0]));
+}
+
+// A copy killed while it wrote leaves record.json.XXXXXX; the next run
+// removes it, and nothing else.
+void TestRecord::staleCopiesRemoved()
+{
+    WriteAll(path(), ToJson(Sample()));
+    WriteAll(path() + ".Ab3xYz", ToJson(Sample()));
+    WriteAll(path() + ".q1W2e3", ToJson(Sample()).left(40));
+    WriteAll(m_dir.filePath("record.json.backup"), "mine");
+    WriteAll(m_dir.filePath("record-damaged-20261201-100000.json"), "mine");
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteAnswer("go", 3, false);
+    QVERIFY(told.texts.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList({"record*"}, QDir::Files),
+             (QStringList{"record-damaged-20261201-100000.json", "record.json", "record.json.backup"}));
 }
 
 void TestRecord::failedWrite_data()
