@@ -102,27 +102,37 @@ void AppendValue(QByteArray &out, const QJsonValue &value)
     }
 }
 
-void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &counts)
+QByteArray Key(const TestKind &kind)
 {
-    out += '[';
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += QByteArray::number(counts[i]);
+    return QByteArray(kind.key.data(), qsizetype(kind.key.size()));
+}
+
+// {"conjugation":2,"review":1}: the kinds that counted, and the kinds of a
+// later program kept as they were read.
+void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &counts, const QJsonValue &later)
+{
+    QByteArray inner;
+    for (const TestKind &kind : kTestKindList) {
+        if (const std::int32_t n = counts[static_cast<std::size_t>(kind.id - 1)]; n > 0)
+            inner += ",\"" + Key(kind) + "\":" + QByteArray::number(n);
     }
-    out += ']';
+    AppendOther(inner, later.toObject());
+    out += '{' + inner.mid(1) + '}';
 }
 
 void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &stats)
 {
     AppendString(out, infinitive);
     out += ":{\"asked\":";
-    AppendCounts(out, stats.asked);
+    AppendCounts(out, stats.asked, stats.other["asked"]);
     out += ",\"missed\":";
-    AppendCounts(out, stats.missed);
+    AppendCounts(out, stats.missed, stats.other["missed"]);
     out += ",\"box\":" + QByteArray::number(stats.box) + ",\"last\":";
     AppendString(out, stats.lastAsked);
-    AppendOther(out, stats.other);
+    QJsonObject other = stats.other;
+    other.remove("asked"_L1);
+    other.remove("missed"_L1);
+    AppendOther(out, other);
     out += '}';
 }
 
@@ -130,11 +140,19 @@ void AppendTest(QByteArray &out, const TestEntry &entry)
 {
     out += "{\"when\":";
     AppendString(out, entry.when);
-    out += ",\"test\":" + QByteArray::number(entry.test) + ",\"questions\":" + QByteArray::number(entry.questions) +
+    // A kind this program does not know is in other, as it was read.
+    QJsonObject other = entry.other;
+    if (const TestKind *kind = FindTestKind(entry.test)) {
+        out += ",\"test\":\"" + Key(*kind) + '"';
+        other.remove("test"_L1);
+    } else if (entry.test != 0 && !other.contains("test"_L1)) {
+        out += ",\"test\":" + QByteArray::number(entry.test);
+    }
+    out += ",\"questions\":" + QByteArray::number(entry.questions) +
            ",\"correct\":" + QByteArray::number(entry.correct) + ",\"percent\":" + QByteArray::number(entry.percent) +
            ",\"folder\":";
     AppendString(out, entry.folder);
-    AppendOther(out, entry.other);
+    AppendOther(out, other);
     out += '}';
 }
 
@@ -147,15 +165,6 @@ std::int32_t Bounded(const QJsonValue &value, std::int32_t high)
     return number >= high ? high : static_cast<std::int32_t>(number);
 }
 
-std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value)
-{
-    std::array<std::int32_t, kTestKinds> counts{};
-    const QJsonArray array = value.toArray();
-    for (qsizetype i = 0; i < array.size() && i < kTestKinds; ++i)
-        counts[static_cast<std::size_t>(i)] = Bounded(array[i], kMaxCount);
-    return counts;
-}
-
 QJsonObject OtherKeys(const QJsonObject &object, std::initializer_list<QLatin1StringView> known)
 {
     QJsonObject other = object;
@@ -164,50 +173,84 @@ QJsonObject OtherKeys(const QJsonObject &object, std::initializer_list<QLatin1St
     return other;
 }
 
-VerbStats VerbFromJson(const QJsonObject &object)
+const TestKind *KindOf(const QString &key)
+{
+    return FindTestKind(std::string_view(key.toStdString()));
+}
+
+// Version 1 counted by position, the kinds in the order of their numbers;
+// version 2 by key, where a key this program does not know goes to later.
+std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value, int version, QJsonObject &later)
+{
+    std::array<std::int32_t, kTestKinds> counts{};
+    if (version == 1) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size() && i < kTestKinds; ++i)
+            counts[static_cast<std::size_t>(i)] = Bounded(array[i], kMaxCount);
+        return counts;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (const TestKind *kind = KindOf(it.key()))
+            counts[static_cast<std::size_t>(kind->id - 1)] = Bounded(it.value(), kMaxCount);
+        else
+            later.insert(it.key(), it.value());
+    }
+    return counts;
+}
+
+VerbStats VerbFromJson(const QJsonObject &object, int version)
 {
     VerbStats stats;
-    stats.asked = CountsFrom(object["asked"]);
-    stats.missed = CountsFrom(object["missed"]);
+    QJsonObject laterAsked, laterMissed;
+    stats.asked = CountsFrom(object["asked"], version, laterAsked);
+    stats.missed = CountsFrom(object["missed"], version, laterMissed);
     for (std::size_t i = 0; i < stats.missed.size(); ++i)
         stats.missed[i] = std::min(stats.missed[i], stats.asked[i]);
     stats.box = Bounded(object["box"], kBoxesToLeave);
     stats.lastAsked = object["last"].toString();
     stats.other = OtherKeys(object, {"asked"_L1, "missed"_L1, "box"_L1, "last"_L1});
+    if (!laterAsked.isEmpty())
+        stats.other.insert("asked"_L1, laterAsked);
+    if (!laterMissed.isEmpty())
+        stats.other.insert("missed"_L1, laterMissed);
     return stats;
 }
 
-TestEntry TestFromJson(const QJsonObject &object)
+TestEntry TestFromJson(const QJsonObject &object, int version)
 {
     TestEntry entry;
     entry.when = object["when"].toString();
-    entry.test = Bounded(object["test"], kMaxCount);
+    const QJsonValue test = object["test"];
+    const TestKind *kind = version == 1 ? (test.isDouble() ? FindTestKind(test.toInt()) : nullptr)
+                                        : (test.isString() ? KindOf(test.toString()) : nullptr);
+    entry.test = kind ? kind->id : 0;
     entry.questions = Bounded(object["questions"], kMaxCount);
     entry.correct = std::min(Bounded(object["correct"], kMaxCount), entry.questions);
     entry.percent = Bounded(object["percent"], 100);
     entry.folder = object["folder"].toString();
-    entry.other = OtherKeys(object, {"when"_L1, "test"_L1, "questions"_L1, "correct"_L1, "percent"_L1, "folder"_L1});
+    entry.other = OtherKeys(object, {"when"_L1, "questions"_L1, "correct"_L1, "percent"_L1, "folder"_L1});
+    if (kind || test.isUndefined())
+        entry.other.remove("test"_L1);
     return entry;
 }
 
-// Versions this program reads; any other number above the first is a
-// newer program's.
-enum class Version { Known, Newer, Damaged };
-
-Version CheckVersion(const QJsonValue &value)
+// The version, checked before anything else: a number this program reads,
+// or any other above the first, which a newer program wrote.
+int CheckVersion(const QJsonValue &value)
 {
     double number = value.toDouble(-1);
     if (value.isString()) {
         bool ok = false;
         number = value.toString().toDouble(&ok);
         if (!ok)
-            return Version::Damaged;
+            return 0;
     } else if (!value.isDouble()) {
-        return Version::Damaged;
+        return 0;
     }
-    if (number == kRecordVersion)
-        return Version::Known;
-    return number > 1 ? Version::Newer : Version::Damaged;
+    if (number == 1 || number == kRecordVersion)
+        return int(number);
+    return number > 1 ? kRecordVersion + 1 : 0;
 }
 
 } // namespace
@@ -241,24 +284,25 @@ ParsedRecord FromJson(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject root = document.object();
-    const Version version = error.error == QJsonParseError::NoError && document.isObject()
-                                ? CheckVersion(root["version"])
-                                : Version::Damaged;
-    if (version == Version::Newer) {
+    const int version =
+        error.error == QJsonParseError::NoError && document.isObject() ? CheckVersion(root["version"]) : 0;
+    if (version > kRecordVersion) {
         parsed.failure = ReadFailure::Newer;
         return parsed;
     }
-    if (version == Version::Damaged || !root["verbs"].isObject() || !root["history"].isArray()) {
+    if (version == 0 || !root["verbs"].isObject() || !root["history"].isArray()) {
         parsed.failure = ReadFailure::Damaged;
         return parsed;
     }
+    parsed.version = version;
     const QJsonObject verbs = root["verbs"].toObject();
     for (auto it = verbs.begin(); it != verbs.end(); ++it)
-        parsed.record.verbs.emplace_hint(parsed.record.verbs.end(), it.key(), VerbFromJson(it.value().toObject()));
+        parsed.record.verbs.emplace_hint(parsed.record.verbs.end(), it.key(),
+                                         VerbFromJson(it.value().toObject(), version));
     const QJsonArray history = root["history"].toArray();
     parsed.record.history.reserve(history.size());
     for (const QJsonValue &entry : history)
-        parsed.record.history.append(TestFromJson(entry.toObject()));
+        parsed.record.history.append(TestFromJson(entry.toObject(), version));
     parsed.record.other = OtherKeys(root, {"version"_L1, "verbs"_L1, "history"_L1});
     return parsed;
 }

@@ -12,13 +12,15 @@
 #include <map>
 #include <optional>
 
-// The version this program writes; a record of a higher one is not read.
-inline constexpr int kRecordVersion = 1;
+// The version this program writes; it reads version 1 too (counts by the
+// kinds' positions, tests by their numbers). A record of any other is not
+// read.
+inline constexpr int kRecordVersion = 2;
 
 // One finished test.
 struct TestEntry {
-    QString when; // ISO 8601, UTC
-    std::int32_t test = 0;
+    QString when;          // ISO 8601, UTC
+    std::int32_t test = 0; // 0: a kind this program does not know, named in other
     std::int32_t questions = 0;
     std::int32_t correct = 0;
     std::int32_t percent = 0;
@@ -46,6 +48,7 @@ enum class ReadFailure { Damaged, Newer };
 struct ParsedRecord {
     LearnerRecord record;
     std::optional<ReadFailure> failure;
+    int version = 0; // of the record read
 };
 
 // Reads what ToJson wrote; counts that are missing read as 0, and counts

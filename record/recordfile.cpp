@@ -28,7 +28,7 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// record.json -> record-damaged-20261216-020105.json, made unique.
+// record.json -> record-damaged-20261216-020105.json (or -v1-), made unique.
 QString AsideName(const QString &path, const QString &mark)
 {
     const QFileInfo info(path);
@@ -108,7 +108,7 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
                                  : lock.Why();
         break;
     }
-    if (!Load(outcome))
+    if (!Load(outcome, outcome.cannotKeep.isEmpty()))
         return {};
     return m_cached;
 }
@@ -134,15 +134,17 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
         return outcome;
     }
     RemoveStaleCopies();
-    if (!Load(outcome))
+    if (!Load(outcome, true))
         return outcome;
     change(m_cached);
     Write(m_cached, outcome);
     return outcome;
 }
 
-// Reads the file into the cache unless it still holds what the cache has.
-bool RecordFile::Load(RecordOutcome &outcome)
+// Reads the file into the cache unless it still holds what the cache has;
+// with the lock held, an older version's record is written anew in this
+// version's form, its file kept as record-v1-….json.
+bool RecordFile::Load(RecordOutcome &outcome, bool locked)
 {
     QByteArray bytes;
     try {
@@ -178,6 +180,11 @@ bool RecordFile::Load(RecordOutcome &outcome)
     }
     m_bytes = std::move(bytes);
     m_cached = std::move(parsed.record);
+    if (parsed.version < kRecordVersion && locked) {
+        const QString aside = AsideName(m_path, QString("v%1").arg(parsed.version));
+        if (QFile::copy(m_path, aside) && Write(m_cached, outcome))
+            outcome.upgradedFrom = aside;
+    }
     return true;
 }
 

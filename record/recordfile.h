@@ -16,13 +16,16 @@ struct RecordOutcome {
     QString movedAside;             // where an unreadable record was moved, if one was
     std::optional<ReadFailure> why; // why it was moved, or why it was left alone
     QString cannotKeep;             // read, but why no answer can be written
+    QString upgradedFrom;           // where an older version's record was kept
 };
 
 // The learner record on disk. Every write replaces the file whole and at
 // once, so a crash leaves the old or the new record, never a broken one;
 // a lock file beside it keeps two running copies from losing each other's
 // updates. A damaged record is moved aside, never overwritten; a newer
-// version's record is left where it is, and nothing is written to it.
+// version's record is left where it is, and nothing is written to it; an
+// older version's is read once and written in this version's form, its
+// file kept under another name.
 class RecordFile {
 public:
     explicit RecordFile(const QString &path);
@@ -41,7 +44,7 @@ public:
     RecordOutcome Update(const std::function<void(LearnerRecord &)> &change);
 
 private:
-    bool Load(RecordOutcome &outcome);
+    bool Load(RecordOutcome &outcome, bool locked);
     bool MoveAside(ReadFailure why, RecordOutcome &outcome);
     bool Write(const LearnerRecord &record, RecordOutcome &outcome);
     void RemoveStaleCopies();

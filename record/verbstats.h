@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "verbs/testkind.h"
+
 #include <QJsonObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-// The record counts the review of mistakes as a fifth kind of test, after
-// the four of the Test menu.
-inline constexpr std::int32_t kReviewTest = 5;
-inline constexpr std::int32_t kTestKinds = 5;
 
 // Right answers in a row in the review that take a verb out of it.
 inline constexpr int kBoxesToLeave = 3;
@@ -32,7 +29,7 @@ struct VerbStats {
     bool operator==(const VerbStats &) const = default;
 };
 
-// Counts one judged answer of test kind 1 to 5: a miss anywhere puts the
+// Counts one judged answer of a test kind of kTestKindList: a miss anywhere puts the
 // verb into the first box; a right answer in the review moves it up one
 // box, and out of the review after the last.
 void NoteAnswer(VerbStats &stats, std::int32_t test, bool right, const QString &when);

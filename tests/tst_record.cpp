@@ -65,6 +65,22 @@ LearnerRecord Sample()
     return record;
 }
 
+// Sample() as the program wrote it before the record's counts were keyed
+// by name.
+const QByteArray kVersion1Sample =
+    R"({"version":1,"verbs":{)"
+    R"("a\"b\\c":{"asked":[0,0,1,0,0],"missed":[0,0,1,0,0],"box":1,"last":"2026-12-02T10:00:03Z"},)"
+    "\"fa\xc3\xa7"
+    R"(ade":{"asked":[0,1,0,0,0],"missed":[0,0,0,0,0],"box":0,"last":"2026-12-02T10:00:01Z"},)"
+    R"("go":{"asked":[0,0,1,0,1],"missed":[0,0,1,0,0],"box":2,"last":"2026-12-02T10:00:00Z"},)"
+    R"("learn":{"asked":[0,0,0,1,0],"missed":[0,0,0,1,0],"box":1,"last":"2026-12-02T10:00:02Z"}},"history":[)"
+    R"({"when":"2026-12-01T10:05:00Z","test":3,"questions":8,"correct":7,"percent":88,"folder":"/home/learner/verbs"},)"
+    R"({"when":"2026-12-02T10:05:00Z","test":1,"questions":20,"correct":9,"percent":45,"folder":"/home/l)"
+    "\xc3\xa9"
+    R"(a/verbs"},)"
+    R"({"when":"2026-12-02T10:06:00Z","test":4,"questions":5,"correct":5,"percent":100,)"
+    R"("folder":"C:\\Users\\\"x\"\u0009\u0001/verbs"}]})";
+
 // Lowers the largest file this process may write, as a full disk would.
 class FileSizeLimit {
 public:
@@ -147,6 +163,9 @@ private slots:
     void defaultPathInTestMode();
     void unreadable_data();
     void unreadable();
+    void kindKeys_data();
+    void kindKeys();
+    void versionOneMigrated();
     void versionFirst_data();
     void versionFirst();
     void newerStaysInPlace();
@@ -308,6 +327,77 @@ void TestRecord::unreadable()
     QCOMPARE(fresh.verbs.at("go").missed[2], 1);
 }
 
+// The record's names of the kinds: a renamed one would lose its counts in
+// every record written before.
+void TestRecord::kindKeys_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("list") << int(kListTest) << "list"
+                          << "Regular/Irregular test";
+    QTest::newRow("yes/no") << int(kYesNoTest) << "yesno"
+                            << "Tenses yes/no test";
+    QTest::newRow("conjugation") << int(kConjugationTest) << "conjugation"
+                                 << "Tenses conjugation test";
+    QTest::newRow("alternates") << int(kAlternatesTest) << "alternates"
+                                << "Tenses alternate forms test";
+    QTest::newRow("review") << int(kReviewTest) << "review"
+                            << "Review mistakes";
+}
+
+void TestRecord::kindKeys()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+
+    const TestKind *found = FindTestKind(kind);
+    QVERIFY(found);
+    QCOMPARE(QString::fromUtf8(found->key.data(), qsizetype(found->key.size())), key);
+    QCOMPARE(QString::fromUtf8(found->name.data(), qsizetype(found->name.size())), name);
+    QCOMPARE(FindTestKind(key.toStdString()), found);
+
+    LearnerRecord record;
+    NoteAnswer(record.verbs["go"], kind, false, "t");
+    NoteTest(record, kind, 4, 3, "f", "w");
+    const QJsonObject root = QJsonDocument::fromJson(ToJson(record)).object();
+    QCOMPARE(root["verbs"]["go"]["missed"][key].toInt(), 1);
+    QCOMPARE(root["history"][0]["test"].toString(), key);
+}
+
+// A record of the version before is read once, without loss, and written
+// in this version's form; its file is kept under a name of its own.
+void TestRecord::versionOneMigrated()
+{
+    QCOMPARE(FromJson(kVersion1Sample).record, Sample());
+    WriteAll(path(), kVersion1Sample);
+    Told told;
+    for (int run = 0; run < 2; ++run) {
+        RecordKeeper keeper(path(), told.tell());
+        keeper.NoteAnswer("go", kConjugationTest, false);
+    }
+    QVERIFY(told.texts.isEmpty());
+
+    const QStringList aside = QDir(m_dir.path()).entryList({"record-v1-*.json"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(ReadAll(m_dir.filePath(aside[0])), kVersion1Sample);
+    const QByteArray written = ReadAll(path());
+    QVERIFY2(written.startsWith(R"({"version":2,)"), written.constData());
+    QVERIFY2(written.contains(R"("go":{"asked":{"conjugation":3,"review":1},"missed":{"conjugation":3},"box":1,)"),
+             written.constData());
+    QVERIFY2(written.contains(R"("test":"alternates")"), written.constData());
+
+    RecordOutcome outcome;
+    const LearnerRecord read = RecordFile(path()).Read(outcome);
+    LearnerRecord expected = Sample();
+    NoteAnswer(expected.verbs["go"], kConjugationTest, false, "t");
+    NoteAnswer(expected.verbs["go"], kConjugationTest, false, "t");
+    expected.verbs["go"].lastAsked = read.verbs.at("go").lastAsked;
+    QCOMPARE(read, expected);
+}
+
 // A layout this program does not know is a newer one's when its version
 // says so, whatever else it holds.
 void TestRecord::versionFirst_data()
@@ -420,10 +510,11 @@ void TestRecord::countsBeyondARun()
 // Parts of the record this program does not know survive its writes.
 void TestRecord::unknownKeysKept()
 {
-    WriteAll(path(),
-             R"({"version":1,"sync":{"device":"tablet","at":[1,2.5,null,true]},)"
-             R"("verbs":{"go":{"asked":[0,0,1,0,0],"missed":[0,0,1,0,0],"box":1,"last":"t","note":"\ud800 x"}},)"
-             R"("history":[{"when":"w","test":3,"questions":1,"correct":0,"percent":0,"folder":"f","device":"pc"}]})");
+    WriteAll(path(), R"({"version":2,"sync":{"device":"tablet","at":[1,2.5,null,true]},)"
+                     R"("verbs":{"go":{"asked":{"conjugation":1,"lesson":4},"missed":{"conjugation":1,"lesson":[2]},)"
+                     R"("box":1,"last":"t","note":"\ud800 x"}},)"
+                     R"("history":[{"when":"w","test":"lesson","questions":1,"correct":0,"percent":0,"folder":"f",)"
+                     R"("device":"pc"}]})");
     RecordKeeper keeper(path(), Told().tell());
     keeper.NoteAnswer("go", 3, true);
     keeper.NoteTest(3, 1, 1, "f");
@@ -432,11 +523,16 @@ void TestRecord::unknownKeysKept()
     QCOMPARE(root["sync"]["device"].toString(), QString("tablet"));
     QCOMPARE(root["sync"]["at"].toArray().size(), 4);
     QCOMPARE(root["sync"]["at"][1].toDouble(), 2.5);
-    QCOMPARE(root["verbs"]["go"]["note"].toString(), QString(QChar(0xd800)) + " x");
-    QCOMPARE(root["verbs"]["go"]["asked"][2].toInt(), 2);
+    const QJsonValue go = root["verbs"]["go"];
+    QCOMPARE(go["note"].toString(), QString(QChar(0xd800)) + " x");
+    QCOMPARE(go["asked"]["conjugation"].toInt(), 2);
+    QCOMPARE(go["asked"]["lesson"].toInt(), 4);
+    QCOMPARE(go["missed"]["lesson"][0].toInt(), 2);
     QCOMPARE(root["history"][0]["device"].toString(), QString("pc"));
-    QCOMPARE(root["history"].toArray().size(), 2);
+    QCOMPARE(root["history"][0]["test"].toString(), QString("lesson"));
+    QCOMPARE(root["history"][1]["test"].toString(), QString("conjugation"));
     const LearnerRecord record = FromJson(ReadAll(path())).record;
+    QCOMPARE(record.history[0].test, 0);
     QCOMPARE(FromJson(ToJson(record)).record, record);
 }
 
