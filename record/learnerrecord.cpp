@@ -307,6 +307,93 @@ ParsedRecord FromJson(const QByteArray &json)
     return parsed;
 }
 
+ParsedRecord FromFile(const QByteArray &bytes, qsizetype &recordEnd, qsizetype &consumed)
+{
+    consumed = bytes.size();
+    recordEnd = -1;
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline >= 0) {
+        ParsedRecord parsed = FromJson(bytes.left(newline));
+        if (!parsed.failure) {
+            recordEnd = newline + 1;
+            consumed = recordEnd + ApplyEvents(parsed.record, QByteArrayView(bytes).sliced(recordEnd));
+            return parsed;
+        }
+    }
+    return FromJson(bytes); // one document over several lines, or damaged
+}
+
+namespace {
+
+void ApplyAnswers(LearnerRecord &record, const QJsonObject &event)
+{
+    const QString key = event["test"].toString();
+    const TestKind *kind = KindOf(key);
+    const QString when = event["when"].toString();
+    for (const QJsonValue &answer : event["answers"].toArray()) {
+        const QString infinitive = answer[0].toString();
+        const bool right = answer[1].toBool();
+        if (!answer[0].isString() || !answer[1].isBool())
+            continue;
+        VerbStats &stats = record.verbs[infinitive];
+        if (kind) {
+            NoteAnswer(stats, kind->id, right, when);
+            continue;
+        }
+        // A kind of a later program: counted under its key, as read.
+        const auto add = [&](QLatin1StringView counts) {
+            QJsonObject later = stats.other[counts].toObject();
+            later.insert(key, std::min(Bounded(later[key], kMaxCount) + 1, kMaxCount));
+            stats.other.insert(counts, later);
+        };
+        add("asked"_L1);
+        if (!right) {
+            add("missed"_L1);
+            stats.box = 1;
+        }
+        stats.lastAsked = when;
+    }
+}
+
+} // namespace
+
+qsizetype ApplyEvents(LearnerRecord &record, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    for (qsizetype end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', done)) {
+        const QJsonObject event = QJsonDocument::fromJson(bytes.sliced(done, end - done).toByteArray()).object();
+        if (event["answers"].isArray())
+            ApplyAnswers(record, event);
+        else if (event["finished"].isObject())
+            record.history.append(TestFromJson(event["finished"].toObject(), kRecordVersion));
+        done = end + 1;
+    }
+    return done;
+}
+
+QByteArray AnswersLine(const QList<std::pair<QString, bool>> &answers, std::int32_t test, const QString &when)
+{
+    QByteArray out = "{\"answers\":[";
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        out += i > 0 ? ",[" : "[";
+        AppendString(out, answers[i].first);
+        out += answers[i].second ? ",true]" : ",false]";
+    }
+    const TestKind *kind = FindTestKind(test);
+    out += "],\"test\":\"" + (kind ? Key(*kind) : QByteArray::number(test)) + "\",\"when\":";
+    AppendString(out, when);
+    out += "}\n";
+    return out;
+}
+
+QByteArray TestLine(const TestEntry &entry)
+{
+    QByteArray out = "{\"finished\":";
+    AppendTest(out, entry);
+    out += "}\n";
+    return out;
+}
+
 QList<QString> VerbsInReview(const LearnerRecord &record)
 {
     QList<QString> verbs;

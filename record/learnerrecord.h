@@ -4,6 +4,7 @@
 #include "record/verbstats.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 // The version this program writes; it reads version 1 too (counts by the
 // kinds' positions, tests by their numbers). A record of any other is not
@@ -56,6 +58,24 @@ struct ParsedRecord {
 // version is checked first: a record of a version this program does not
 // know is Newer, whatever its layout.
 ParsedRecord FromJson(const QByteArray &json);
+
+// The record file: the record as ToJson wrote it on its first line, then
+// the events noted since, one a line (AnswersLine, TestLine). A file of one
+// JSON document over several lines or without its newline (written by
+// hand, or by version 1) reads too; recordEnd is then -1, as no event may
+// follow it. Lines that are no event are skipped; consumed is where the
+// last whole line ends, so a line cut short by a kill is left for the next
+// writer to cut off.
+ParsedRecord FromFile(const QByteArray &bytes, qsizetype &recordEnd, qsizetype &consumed);
+
+// The events of the lines in bytes, applied in order; returns where the
+// last whole line ends.
+qsizetype ApplyEvents(LearnerRecord &record, QByteArrayView bytes);
+
+// One event line, ending in a newline: answers of one test kind given at
+// when, or a finished test.
+QByteArray AnswersLine(const QList<std::pair<QString, bool>> &answers, std::int32_t test, const QString &when);
+QByteArray TestLine(const TestEntry &entry);
 
 // The verbs in review, by infinitive.
 QList<QString> VerbsInReview(const LearnerRecord &record);

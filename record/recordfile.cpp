@@ -16,12 +16,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // A live copy holds the lock for the few milliseconds of an update.
 constexpr int kLockWaitMs = 3000;
+// Events beyond this are folded into the record at once, which keeps the
+// file far below the most that is read.
+constexpr qsizetype kMaxEventBytes = 1024 * 1024;
 
 QString Native(const QString &path)
 {
@@ -79,6 +83,11 @@ bool WriteAllBytes(int fd, const QByteArray &bytes)
 
 RecordFile::RecordFile(const QString &path) : m_path(path), m_lockWaitMs(kLockWaitMs) {}
 
+RecordFile::~RecordFile()
+{
+    Forget();
+}
+
 QString RecordFile::DefaultPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -93,7 +102,6 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     RecordLock lock(m_path + ".lock");
     switch (lock.Take(m_lockWaitMs)) {
     case RecordLock::Result::Taken:
-        RemoveStaleCopies();
         break;
     case RecordLock::Result::Busy:
         m_lockWaitMs = 0;
@@ -101,74 +109,182 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
         outcome.error = lock.Why();
         return {};
     case RecordLock::Result::Unusable:
-        // Every write replaces the file at once, so it reads whole without
-        // the lock too; only nothing can be written.
-        outcome.cannotKeep = lock.FolderReadOnly()
-                                 ? "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be written to"
-                                 : lock.Why();
+        // A rewrite replaces the file at once and an event line is cut off
+        // where it ends, so it reads whole without the lock too; only nothing
+        // can be written.
+        outcome.cannotKeep =
+            lock.FolderReadOnly() ? Native(m_path) + " cannot be written: its folder is read-only" : lock.Why();
         break;
     }
-    if (!Load(outcome, outcome.cannotKeep.isEmpty()))
+    const bool locked = outcome.cannotKeep.isEmpty();
+    if (locked)
+        RemoveStaleCopies();
+    if (!CatchUp(outcome, locked))
         return {};
     return m_cached;
 }
 
-RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &change)
+bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
 {
-    RecordOutcome outcome;
     if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         outcome.ok = false;
         outcome.error = m_path.isEmpty() ? "this system names no folder for it"
                                          : "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be made";
-        return outcome;
+        return false;
     }
-    RecordLock lock(m_path + ".lock");
     const RecordLock::Result taken = lock.Take(m_lockWaitMs);
     if (taken != RecordLock::Result::Taken) {
         if (taken == RecordLock::Result::Busy)
             m_lockWaitMs = 0;
         outcome.ok = false;
-        outcome.error = lock.FolderReadOnly()
-                            ? "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be written to"
-                            : lock.Why();
-        return outcome;
+        outcome.error =
+            lock.FolderReadOnly() ? Native(m_path) + " cannot be written: its folder is read-only" : lock.Why();
+        return false;
     }
     RemoveStaleCopies();
-    if (!Load(outcome, true))
+    return true;
+}
+
+RecordOutcome RecordFile::Append(const QByteArray &line)
+{
+    RecordOutcome outcome;
+    RecordLock lock(m_path + ".lock");
+    if (!Lock(lock, outcome) || !CatchUp(outcome, true))
         return outcome;
-    change(m_cached);
-    Write(m_cached, outcome);
+    // The record's own line comes first.
+    if ((m_fd < 0 || m_recordEnd < 0) && !Write(m_cached, outcome))
+        return outcome;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    struct stat mine {
+    }, now{};
+    if (fd >= 0) {
+        // Past the last whole line lies only what a killed copy cut short.
+        if (::fstat(m_fd, &mine) != 0 || ::fstat(fd, &now) != 0 || now.st_ino != mine.st_ino ||
+            now.st_dev != mine.st_dev)
+            error = EAGAIN;
+        else if (now.st_size > m_consumed && ::ftruncate(fd, m_consumed) != 0)
+            error = errno;
+        else if (!WriteAllBytes(fd, line) || ::fdatasync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+    }
+    if (error != 0) {
+        outcome.ok = false;
+        outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
+        Forget(); // read anew next time
+        return outcome;
+    }
+    m_consumed += ApplyEvents(m_cached, line);
+    // Folding the events in may fail without loss: they stay where they are.
+    if (m_consumed - m_recordEnd > kMaxEventBytes) {
+        RecordOutcome folded;
+        Write(m_cached, folded);
+    }
     return outcome;
 }
 
-// Reads the file into the cache unless it still holds what the cache has;
-// with the lock held, an older version's record is written anew in this
-// version's form, its file kept as record-v1-….json.
-bool RecordFile::Load(RecordOutcome &outcome, bool locked)
+RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &change)
 {
+    RecordOutcome outcome;
+    RecordLock lock(m_path + ".lock");
+    if (!Lock(lock, outcome) || !CatchUp(outcome, true))
+        return outcome;
+    change(m_cached);
+    // On failure the change stays in memory only; read the file anew next time.
+    if (!Write(m_cached, outcome))
+        Forget();
+    return outcome;
+}
+
+RecordOutcome RecordFile::Compact()
+{
+    RecordOutcome outcome;
+    if (!QFileInfo::exists(m_path))
+        return outcome;
+    RecordLock lock(m_path + ".lock");
+    if (Lock(lock, outcome) && CatchUp(outcome, true) && m_consumed > m_recordEnd)
+        Write(m_cached, outcome);
+    return outcome;
+}
+
+// Brings the cache up to the file: the lines another copy added, or the
+// whole file when it is another one now.
+bool RecordFile::CatchUp(RecordOutcome &outcome, bool locked)
+{
+    struct stat now {
+    }, mine{};
+    if (m_fd >= 0 && ::stat(QFile::encodeName(m_path).constData(), &now) == 0 && ::fstat(m_fd, &mine) == 0 &&
+        now.st_dev == mine.st_dev && now.st_ino == mine.st_ino && now.st_size >= m_consumed &&
+        std::uint64_t(now.st_size) <= kMaxRecordBytes) {
+        const qsizetype added = qsizetype(now.st_size) - m_consumed;
+        if (added == 0)
+            return true;
+        QByteArray tail(added, Qt::Uninitialized);
+        const ssize_t n = ::pread(m_fd, tail.data(), std::size_t(added), m_consumed);
+        if (n == added) {
+            m_consumed += ApplyEvents(m_cached, tail);
+            return true;
+        }
+    }
+    if (!LoadWhole(outcome, locked))
+        return false;
+    // A run killed before it ended left its events after the record.
+    if (locked && m_consumed > m_recordEnd && !std::exchange(m_compactedOnce, true)) {
+        RecordOutcome folded;
+        Write(m_cached, folded);
+    }
+    return true;
+}
+
+void RecordFile::Forget()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_loaded = false;
+    m_cached = {};
+    m_recordEnd = m_consumed = 0;
+}
+
+// Reads the whole file into the cache; with the lock held, an older
+// version's record is written anew in this version's form, its file kept
+// as record-v1-….json.
+bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
+{
+    Forget();
+    const QByteArray name = QFile::encodeName(m_path);
     QByteArray bytes;
     try {
-        const std::string read = ReadRegularFile(QFile::encodeName(m_path).toStdString(), kMaxRecordBytes);
-        bytes = QByteArray(read.data(), qsizetype(read.size()));
+        CheckRegularFile(name.toStdString(), kMaxRecordBytes);
+        // Opened as the verb files are: should the name be a FIFO by now,
+        // the open returns at once and the check below refuses it.
+        m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat info {};
+        if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+            throw FileReadError(errno == ENOENT ? FileReadError::Kind::Missing : FileReadError::Kind::Failed,
+                                std::strerror(errno));
+        if (!S_ISREG(info.st_mode) || std::uint64_t(info.st_size) > kMaxRecordBytes)
+            throw FileReadError(FileReadError::Kind::NotAFile, "Is not a regular file");
+        bytes.resize(qsizetype(info.st_size));
+        if (::pread(m_fd, bytes.data(), bytes.size(), 0) != bytes.size())
+            throw FileReadError(FileReadError::Kind::Failed, "It changed while it was read");
     } catch (const FileReadError &error) {
+        Forget();
         if (error.FailureKind() == FileReadError::Kind::Missing) {
-            m_bytes.clear();
-            m_cached = {};
+            m_loaded = true;
             return true;
         }
         // Not a file, or too large to be one this program wrote: left as it is.
-        m_bytes.clear();
-        m_cached = {};
         outcome.ok = false;
         outcome.error = Native(m_path) + " cannot be read: " + QString::fromStdString(error.Cause());
         return false;
     }
-    if (!m_bytes.isEmpty() && bytes == m_bytes)
-        return true;
-    ParsedRecord parsed = FromJson(bytes);
+    qsizetype recordEnd = 0, consumed = 0;
+    ParsedRecord parsed = FromFile(bytes, recordEnd, consumed);
     if (parsed.failure) {
-        m_bytes.clear();
-        m_cached = {};
+        Forget();
         if (*parsed.failure == ReadFailure::Newer) {
             // That version still needs it: left in place, and not written.
             outcome.ok = false;
@@ -176,10 +292,18 @@ bool RecordFile::Load(RecordOutcome &outcome, bool locked)
             outcome.error = Native(m_path) + " was written by a newer version of Vokaro, and is left as it is for it";
             return false;
         }
+        if (!locked) {
+            outcome.ok = false;
+            outcome.error = Native(m_path) + " cannot be read: it is damaged";
+            return false;
+        }
+        m_loaded = true;
         return MoveAside(*parsed.failure, outcome);
     }
-    m_bytes = std::move(bytes);
+    m_loaded = true;
     m_cached = std::move(parsed.record);
+    m_recordEnd = recordEnd;
+    m_consumed = consumed;
     if (parsed.version < kRecordVersion && locked) {
         const QString aside = AsideName(m_path, QString("v%1").arg(parsed.version));
         if (QFile::copy(m_path, aside) && Write(m_cached, outcome))
@@ -207,29 +331,34 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 // record is the old or the new one whatever stops the program.
 bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
 {
-    QByteArray bytes = ToJson(record);
+    const QByteArray bytes = ToJson(record) + '\n';
     QByteArray copy = QFile::encodeName(m_path) + ".XXXXXX";
     const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
         if (!WriteAllBytes(fd, bytes) || ::fdatasync(fd) != 0)
             error = errno;
-        if (::close(fd) != 0 && error == 0)
-            error = errno;
         if (error == 0 && ::rename(copy.constData(), QFile::encodeName(m_path).constData()) != 0)
             error = errno;
-        if (error != 0)
+        if (error != 0) {
+            ::close(fd);
             ::unlink(copy.constData());
+        }
     }
-    if (error == 0) {
-        m_bytes = std::move(bytes);
-        return true;
+    if (error != 0) {
+        outcome.ok = false;
+        outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
+        return false;
     }
-    outcome.ok = false;
-    outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
-    // The change stays in memory only; read the file anew next time.
-    m_bytes.clear();
-    return false;
+    // Kept open as the file the cache stands for.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd;
+    m_loaded = true;
+    if (&record != &m_cached)
+        m_cached = record;
+    m_recordEnd = m_consumed = bytes.size();
+    return true;
 }
 
 // A copy killed in the middle of a write leaves its record.json.XXXXXX (six

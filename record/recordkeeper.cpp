@@ -5,6 +5,13 @@
 
 RecordKeeper::RecordKeeper(const QString &path, Tell tell) : m_file(path), m_tell(std::move(tell)) {}
 
+// The run's answers are folded into the record, which the next run then
+// reads in one piece; nobody is left to be told of a failure.
+RecordKeeper::~RecordKeeper()
+{
+    m_file.Compact();
+}
+
 void RecordKeeper::NoteAnswer(const QString &infinitive, std::int32_t test, bool right)
 {
     NoteAnswers({{infinitive, right}}, test);
@@ -14,17 +21,14 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
 {
     if (answers.isEmpty())
         return;
-    const QString when = RecordTime();
-    Report(m_file.Update([&](LearnerRecord &record) {
-        for (const auto &[infinitive, right] : answers)
-            ::NoteAnswer(record.verbs[infinitive], test, right, when);
-    }));
+    Report(m_file.Append(AnswersLine(answers, test, RecordTime())));
 }
 
 void RecordKeeper::NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder)
 {
-    const QString when = RecordTime();
-    Report(m_file.Update([&](LearnerRecord &record) { ::NoteTest(record, test, questions, correct, folder, when); }));
+    LearnerRecord finished;
+    ::NoteTest(finished, test, questions, correct, folder, RecordTime());
+    Report(m_file.Append(TestLine(finished.history.front())));
 }
 
 LearnerRecord RecordKeeper::Read()

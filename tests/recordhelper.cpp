@@ -4,8 +4,8 @@
 // itself cannot (a full or read-only disk, a file that may hang a read).
 //
 // recordhelper PATH VERB COUNT notes COUNT wrong conjugation answers of
-// "shared" and of VERB, one update each, and prints "saved N" once the N-th
-// is on disk.
+// "shared" and of VERB, one line each as the program adds it, and prints
+// "saved N" once the N-th is on disk.
 //
 // recordhelper keep PATH does what a run of the program does: reads the
 // record, notes two answers and a test, and reads it again; it prints
@@ -49,10 +49,7 @@ int main(int argc, char *argv[])
     RecordFile file(args[1]);
     const int count = args[3].toInt();
     for (int n = 1; n <= count; ++n) {
-        const RecordOutcome outcome = file.Update([&](LearnerRecord &record) {
-            NoteAnswer(record.verbs["shared"], 3, false, RecordTime());
-            NoteAnswer(record.verbs[args[2]], 3, false, RecordTime());
-        });
+        const RecordOutcome outcome = file.Append(AnswersLine({{"shared", false}, {args[2], false}}, 3, RecordTime()));
         if (!outcome.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(outcome.error));
             return 1;

@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -163,6 +164,9 @@ private slots:
     void defaultPathInTestMode();
     void unreadable_data();
     void unreadable();
+    void eventLines_data();
+    void eventLines();
+    void answersOnlyAddALine();
     void kindKeys_data();
     void kindKeys();
     void versionOneMigrated();
@@ -325,6 +329,94 @@ void TestRecord::unreadable()
     QVERIFY(outcome.ok);
     QCOMPARE(fresh.verbs.size(), std::size_t(1));
     QCOMPARE(fresh.verbs.at("go").missed[2], 1);
+}
+
+// The record file: the record's line, then one event a line. rest is what
+// the next writer cuts off.
+void TestRecord::eventLines_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read"); // go: asked missed box; tests; -1 or where the record's line ends
+    QTest::addColumn<int>("rest");
+
+    const QByteArray record = R"({"version":2,"verbs":{"go":{"asked":{"conjugation":1},"missed":{"conjugation":1},"box":1,"last":"t"}},"history":[]})";
+    const QByteArray miss = R"({"answers":[["go",false],["see",true]],"test":"conjugation","when":"w"})";
+    const QByteArray right = R"({"answers":[["go",true]],"test":"review","when":"w"})";
+    const QByteArray test = R"({"finished":{"when":"w","test":"review","questions":1,"correct":1,"percent":100,"folder":"f"}})";
+    const QString end = QString::number(record.size() + 1);
+    QTest::newRow("record alone") << record + '\n' << "1 1 1; 0; " + end << 0;
+    QTest::newRow("without its newline") << record << "1 1 1; 0; -1" << 0;
+    QTest::newRow("events") << record + '\n' + miss + '\n' + right + '\n' + test + '\n' << "3 2 2; 1; " + end << 0;
+    QTest::newRow("last line cut short") << record + '\n' + miss + '\n' + right.left(20) << "2 2 1; 0; " + end << 20;
+    QTest::newRow("a line that is no event") << record + '\n' + "{\"x\":1}\nnot JSON\n" + right + '\n' << "2 1 2; 0; " + end << 0;
+    QTest::newRow("by hand, over lines") << QByteArray("{\n \"version\": 2,\n \"verbs\": {},\n \"history\": []\n}\n")
+                                         << "0 0 0; 0; -1" << 0;
+    // clang-format on
+}
+
+void TestRecord::eventLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QFETCH(int, rest);
+
+    qsizetype recordEnd = 0, consumed = 0;
+    const ParsedRecord parsed = FromFile(bytes, recordEnd, consumed);
+    QVERIFY(!parsed.failure);
+    const VerbStats go = parsed.record.verbs.count("go") ? parsed.record.verbs.at("go") : VerbStats();
+    QCOMPARE(QString("%1 %2 %3; %4; %5")
+                 .arg(TotalAsked(go))
+                 .arg(TotalMissed(go))
+                 .arg(go.box)
+                 .arg(parsed.record.history.size())
+                 .arg(recordEnd),
+             read);
+    QCOMPARE(bytes.size() - consumed, rest);
+
+    // The next answer cuts off what was cut short and adds its own line.
+    WriteAll(path(), bytes);
+    QVERIFY(RecordFile(path()).Append(AnswersLine({{"go", false}}, kConjugationTest, "w")).ok);
+    const QByteArray after = ReadAll(path());
+    QVERIFY2(after.endsWith("\n" + AnswersLine({{"go", false}}, kConjugationTest, "w")), after.constData());
+    RecordOutcome outcome;
+    QCOMPARE(TotalMissed(RecordFile(path()).Read(outcome).verbs.at("go")), TotalMissed(go) + 1);
+}
+
+// An answer adds its line to the file, which is not written anew, so its
+// cost does not grow with the record; the end of the run folds the lines
+// into the record.
+void TestRecord::answersOnlyAddALine()
+{
+    WriteAll(path(), ToJson(Sample()) + '\n');
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const QByteArray::size_type recordLine = ReadAll(path()).size();
+    const auto before = inode();
+    {
+        RecordKeeper keeper(path(), Told().tell());
+        keeper.NoteAnswer("go", kConjugationTest, false);
+        keeper.NoteAnswers({{"see", true}, {"take", false}}, kListTest);
+        keeper.NoteTest(kConjugationTest, 2, 1, "f");
+        QCOMPARE(inode(), before);
+        const QByteArray bytes = ReadAll(path());
+        QCOMPARE(bytes.left(recordLine), ToJson(Sample()) + '\n');
+        QCOMPARE(bytes.mid(recordLine).count('\n'), 3);
+
+        // Another copy reads them, and its own line reaches this one.
+        RecordFile other(path());
+        RecordOutcome outcome;
+        QCOMPARE(other.Read(outcome).verbs.at("take").missed[0], 1);
+        QVERIFY(other.Append(AnswersLine({{"go", true}}, kReviewTest, "w")).ok);
+        QCOMPARE(keeper.Read().verbs.at("go").asked[4], 2);
+    }
+    const QByteArray folded = ReadAll(path());
+    QCOMPARE(folded.count('\n'), 1);
+    const LearnerRecord record = FromJson(folded).record;
+    QCOMPARE(record.verbs.at("go").missed[2], 2);
+    QCOMPARE(record.history.size(), Sample().history.size() + 1);
 }
 
 // The record's names of the kinds: a renamed one would lose its counts in
@@ -515,9 +607,11 @@ void TestRecord::unknownKeysKept()
                      R"("box":1,"last":"t","note":"\ud800 x"}},)"
                      R"("history":[{"when":"w","test":"lesson","questions":1,"correct":0,"percent":0,"folder":"f",)"
                      R"("device":"pc"}]})");
-    RecordKeeper keeper(path(), Told().tell());
-    keeper.NoteAnswer("go", 3, true);
-    keeper.NoteTest(3, 1, 1, "f");
+    {
+        RecordKeeper keeper(path(), Told().tell());
+        keeper.NoteAnswer("go", 3, true);
+        keeper.NoteTest(3, 1, 1, "f");
+    } // and the run's answers folded into the record
 
     const QJsonObject root = QJsonDocument::fromJson(ReadAll(path())).object();
     QCOMPARE(root["sync"]["device"].toString(), QString("tablet"));
