@@ -165,7 +165,10 @@ RecordOutcome RecordFile::Append(const QByteArray &line)
             error = EAGAIN;
         else if (now.st_size > m_consumed && ::ftruncate(fd, m_consumed) != 0)
             error = errno;
-        else if (!WriteAllBytes(fd, line) || ::fdatasync(fd) != 0)
+        // Not synced: a kill cannot lose a written line, and a power cut can
+        // lose only the last seconds' lines, never the record, whose rewrite
+        // is synced before it takes the name. A sync cost ten times the rest.
+        else if (!WriteAllBytes(fd, line))
             error = errno;
         if (::close(fd) != 0 && error == 0)
             error = errno;
