@@ -222,8 +222,11 @@ TestEntry TestFromJson(const QJsonObject &object, int version)
     TestEntry entry;
     entry.when = object["when"].toString();
     const QJsonValue test = object["test"];
-    const TestKind *kind = version == 1 ? (test.isDouble() ? FindTestKind(test.toInt()) : nullptr)
-                                        : (test.isString() ? KindOf(test.toString()) : nullptr);
+    // Version 1 wrote the number; a key reads in any version, so that a
+    // record read once reads the same after it was written as version 2.
+    const TestKind *kind = test.isString()                   ? KindOf(test.toString())
+                           : version == 1 && test.isDouble() ? FindTestKind(test.toInt())
+                                                             : nullptr;
     entry.test = kind ? kind->id : 0;
     entry.questions = Bounded(object["questions"], kMaxCount);
     entry.correct = std::min(Bounded(object["correct"], kMaxCount), entry.questions);
