@@ -36,7 +36,8 @@ void WriteRecord(const QString &path, const LearnerRecord &record)
 }
 
 // The update after one answer, as the program makes it: the record was
-// read before, so only a change by another copy makes it parse again.
+// read before, so only the lines another copy added are read, and the
+// answer's line is added at the end.
 void BM_UpdateAfterOneAnswer(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -46,14 +47,21 @@ void BM_UpdateAfterOneAnswer(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         const bool right = ++n % 2;
-        if (!file.Update([&](LearnerRecord &r) { NoteAnswer(r.verbs["verb05000"], 3, right, RecordTime()); }).ok)
+        if (!file.Append(AnswersLine({{"verb05000", right}}, kConjugationTest, RecordTime())).ok)
             state.SkipWithError("update failed");
     }
     state.counters["bytes"] = double(QFile(path).size());
 }
-BENCHMARK(BM_UpdateAfterOneAnswer)->Args({10000, 1000})->Args({750, 1000})->Unit(benchmark::kMillisecond);
+// 10,000 verbs, and 100 to 10,000 finished tests: the cost must not grow.
+BENCHMARK(BM_UpdateAfterOneAnswer)
+    ->Args({10000, 100})
+    ->Args({10000, 1000})
+    ->Args({10000, 10000})
+    ->Args({750, 1000})
+    ->Unit(benchmark::kMillisecond);
 
-// The same when another copy wrote in between: the whole record is parsed.
+// The first answer of a copy that has not read the record yet: the whole
+// record is parsed.
 void BM_UpdateAfterAnotherCopy(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -63,7 +71,7 @@ void BM_UpdateAfterAnotherCopy(benchmark::State &state)
     for (auto _ : state) {
         const bool right = ++n % 2;
         RecordFile fresh(path);
-        if (!fresh.Update([&](LearnerRecord &r) { NoteAnswer(r.verbs["verb05000"], 3, right, RecordTime()); }).ok)
+        if (!fresh.Append(AnswersLine({{"verb05000", right}}, kConjugationTest, RecordTime())).ok)
             state.SkipWithError("update failed");
     }
 }

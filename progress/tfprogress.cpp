@@ -15,10 +15,12 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonValue>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 
@@ -65,20 +67,9 @@ QString LocalTime(const QString &when)
 
 QString TestName(std::int32_t test)
 {
-    switch (test) {
-    case kListTest:
-        return "Regular/Irregular test";
-    case kYesNoTest:
-        return "Tenses yes/no test";
-    case kConjugationTest:
-        return "Tenses conjugation test";
-    case kAlternatesTest:
-        return "Tenses alternate forms test";
-    case kReviewTest:
-        return "Review mistakes";
-    default:
-        return "Test " + QString::number(test);
-    }
+    if (const TestKind *kind = FindTestKind(test))
+        return QString::fromUtf8(kind->name.data(), qsizetype(kind->name.size()));
+    return "Test " + QString::number(test);
 }
 
 TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear, QWidget *parent)
@@ -161,7 +152,9 @@ void TfProgress::FillHistory(const LearnerRecord &record)
         const TestEntry &entry = record.history[tests - 1 - row];
         const int r = int(row);
         tbHistory->setItem(r, 0, Cell(LocalTime(entry.when)));
-        tbHistory->setItem(r, 1, Cell(TestName(entry.test)));
+        // A kind a later Vokaro added is shown by the record's name for it.
+        const QString later = entry.other.value("test").toVariant().toString();
+        tbHistory->setItem(r, 1, Cell(entry.test == 0 && !later.isEmpty() ? later : TestName(entry.test)));
         tbHistory->setItem(r, 2, Cell(QString::number(entry.questions), Qt::AlignRight));
         tbHistory->setItem(r, 3, Cell(QString::number(entry.correct), Qt::AlignRight));
         tbHistory->setItem(r, 4, Cell(QString::number(entry.percent) + '%', Qt::AlignRight));

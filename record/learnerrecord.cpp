@@ -7,52 +7,132 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVariant>
 
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // Written by hand: building a QJsonDocument of a large record costs more
 // than the rest of an update together.
+void AppendEscape(QByteArray &out, char16_t unit)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += "0123456789abcdef"[(unit >> shift) & 0xf];
+}
+
 void AppendString(QByteArray &out, const QString &text)
 {
     out += '"';
-    for (const char c : text.toUtf8()) {
-        if (c == '"' || c == '\\') {
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text[i];
+        // A lone surrogate has no UTF-8 form; escaped, it reads back as it was.
+        if (c.isHighSurrogate() && i + 1 < length && text[i + 1].isLowSurrogate()) {
+            out += QString(text.constData() + i, 2).toUtf8();
+            ++i;
+        } else if (c.isSurrogate() || c.unicode() < 0x20) {
+            AppendEscape(out, c.unicode());
+        } else if (c == u'"' || c == u'\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += "0123456789abcdef"[(c >> 4) & 0xf];
-            out += "0123456789abcdef"[c & 0xf];
+            out += char(c.unicode());
+        } else if (c.unicode() < 0x80) {
+            out += char(c.unicode());
         } else {
-            out += c;
+            out += QString(c).toUtf8();
         }
     }
     out += '"';
 }
 
-void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &counts)
+void AppendValue(QByteArray &out, const QJsonValue &value);
+
+// The keys a reader did not know, after the ones it wrote itself.
+void AppendOther(QByteArray &out, const QJsonObject &other)
 {
-    out += '[';
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += QByteArray::number(counts[i]);
+    for (auto it = other.begin(); it != other.end(); ++it) {
+        out += ',';
+        AppendString(out, it.key());
+        out += ':';
+        AppendValue(out, it.value());
     }
-    out += ']';
+}
+
+void AppendValue(QByteArray &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double: {
+        const QVariant number = value.toVariant();
+        out += number.typeId() == QMetaType::LongLong ? QByteArray::number(number.toLongLong())
+                                                      : QByteArray::number(value.toDouble(), 'g', 17);
+        break;
+    }
+    case QJsonValue::String:
+        AppendString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            AppendValue(out, array[i]);
+        }
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        out += '{';
+        QByteArray inner;
+        AppendOther(inner, object);
+        out += inner.mid(1);
+        out += '}';
+        break;
+    }
+    default:
+        out += "null";
+    }
+}
+
+QByteArray Key(const TestKind &kind)
+{
+    return QByteArray(kind.key.data(), qsizetype(kind.key.size()));
+}
+
+// {"conjugation":2,"review":1}: the kinds that counted, and the kinds of a
+// later program kept as they were read.
+void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &counts, const QJsonValue &later)
+{
+    QByteArray inner;
+    for (const TestKind &kind : kTestKindList) {
+        if (const std::int32_t n = counts[static_cast<std::size_t>(kind.id - 1)]; n > 0)
+            inner += ",\"" + Key(kind) + "\":" + QByteArray::number(n);
+    }
+    AppendOther(inner, later.toObject());
+    out += '{' + inner.mid(1) + '}';
 }
 
 void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &stats)
 {
     AppendString(out, infinitive);
     out += ":{\"asked\":";
-    AppendCounts(out, stats.asked);
+    AppendCounts(out, stats.asked, stats.other["asked"]);
     out += ",\"missed\":";
-    AppendCounts(out, stats.missed);
+    AppendCounts(out, stats.missed, stats.other["missed"]);
     out += ",\"box\":" + QByteArray::number(stats.box) + ",\"last\":";
     AppendString(out, stats.lastAsked);
+    QJsonObject other = stats.other;
+    other.remove("asked"_L1);
+    other.remove("missed"_L1);
+    AppendOther(out, other);
     out += '}';
 }
 
@@ -60,36 +140,120 @@ void AppendTest(QByteArray &out, const TestEntry &entry)
 {
     out += "{\"when\":";
     AppendString(out, entry.when);
-    out += ",\"test\":" + QByteArray::number(entry.test) + ",\"questions\":" + QByteArray::number(entry.questions) +
+    // A kind this program does not know is in other, as it was read.
+    QJsonObject other = entry.other;
+    if (const TestKind *kind = FindTestKind(entry.test)) {
+        out += ",\"test\":\"" + Key(*kind) + '"';
+        other.remove("test"_L1);
+    } else if (entry.test != 0 && !other.contains("test"_L1)) {
+        out += ",\"test\":" + QByteArray::number(entry.test);
+    }
+    out += ",\"questions\":" + QByteArray::number(entry.questions) +
            ",\"correct\":" + QByteArray::number(entry.correct) + ",\"percent\":" + QByteArray::number(entry.percent) +
            ",\"folder\":";
     AppendString(out, entry.folder);
+    AppendOther(out, other);
     out += '}';
 }
 
-std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value)
+// A count as the program can have written it: a whole number from 0 to high.
+std::int32_t Bounded(const QJsonValue &value, std::int32_t high)
+{
+    const double number = value.toDouble();
+    if (!(number > 0)) // also NaN
+        return 0;
+    return number >= high ? high : static_cast<std::int32_t>(number);
+}
+
+QJsonObject OtherKeys(const QJsonObject &object, std::initializer_list<QLatin1StringView> known)
+{
+    QJsonObject other = object;
+    for (const QLatin1StringView key : known)
+        other.remove(key);
+    return other;
+}
+
+const TestKind *KindOf(const QString &key)
+{
+    return FindTestKind(std::string_view(key.toStdString()));
+}
+
+// Version 1 counted by position, the kinds in the order of their numbers;
+// version 2 by key, where a key this program does not know goes to later.
+std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value, int version, QJsonObject &later)
 {
     std::array<std::int32_t, kTestKinds> counts{};
-    const QJsonArray array = value.toArray();
-    for (qsizetype i = 0; i < array.size() && i < kTestKinds; ++i)
-        counts[static_cast<std::size_t>(i)] = std::max(0, array[i].toInt());
+    if (version == 1) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size() && i < kTestKinds; ++i)
+            counts[static_cast<std::size_t>(i)] = Bounded(array[i], kMaxCount);
+        return counts;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (const TestKind *kind = KindOf(it.key()))
+            counts[static_cast<std::size_t>(kind->id - 1)] = Bounded(it.value(), kMaxCount);
+        else
+            later.insert(it.key(), it.value());
+    }
     return counts;
 }
 
-VerbStats VerbFromJson(const QJsonObject &object)
+VerbStats VerbFromJson(const QJsonObject &object, int version)
 {
     VerbStats stats;
-    stats.asked = CountsFrom(object["asked"]);
-    stats.missed = CountsFrom(object["missed"]);
-    stats.box = std::clamp(object["box"].toInt(), 0, kBoxesToLeave);
+    QJsonObject laterAsked, laterMissed;
+    stats.asked = CountsFrom(object["asked"], version, laterAsked);
+    stats.missed = CountsFrom(object["missed"], version, laterMissed);
+    for (std::size_t i = 0; i < stats.missed.size(); ++i)
+        stats.missed[i] = std::min(stats.missed[i], stats.asked[i]);
+    stats.box = Bounded(object["box"], kBoxesToLeave);
     stats.lastAsked = object["last"].toString();
+    stats.other = OtherKeys(object, {"asked"_L1, "missed"_L1, "box"_L1, "last"_L1});
+    if (!laterAsked.isEmpty())
+        stats.other.insert("asked"_L1, laterAsked);
+    if (!laterMissed.isEmpty())
+        stats.other.insert("missed"_L1, laterMissed);
     return stats;
 }
 
-TestEntry TestFromJson(const QJsonObject &object)
+TestEntry TestFromJson(const QJsonObject &object, int version)
 {
-    return {object["when"].toString(), object["test"].toInt(),    object["questions"].toInt(),
-            object["correct"].toInt(), object["percent"].toInt(), object["folder"].toString()};
+    TestEntry entry;
+    entry.when = object["when"].toString();
+    const QJsonValue test = object["test"];
+    // Version 1 wrote the number; a key reads in any version, so that a
+    // record read once reads the same after it was written as version 2.
+    const TestKind *kind = test.isString()                   ? KindOf(test.toString())
+                           : version == 1 && test.isDouble() ? FindTestKind(test.toInt())
+                                                             : nullptr;
+    entry.test = kind ? kind->id : 0;
+    entry.questions = Bounded(object["questions"], kMaxCount);
+    entry.correct = std::min(Bounded(object["correct"], kMaxCount), entry.questions);
+    entry.percent = Bounded(object["percent"], 100);
+    entry.folder = object["folder"].toString();
+    entry.other = OtherKeys(object, {"when"_L1, "questions"_L1, "correct"_L1, "percent"_L1, "folder"_L1});
+    if (kind || test.isUndefined())
+        entry.other.remove("test"_L1);
+    return entry;
+}
+
+// The version, checked before anything else: a number this program reads,
+// or any other above the first, which a newer program wrote.
+int CheckVersion(const QJsonValue &value)
+{
+    double number = value.toDouble(-1);
+    if (value.isString()) {
+        bool ok = false;
+        number = value.toString().toDouble(&ok);
+        if (!ok)
+            return 0;
+    } else if (!value.isDouble()) {
+        return 0;
+    }
+    if (number == 1 || number == kRecordVersion)
+        return int(number);
+    return number > 1 ? kRecordVersion + 1 : 0;
 }
 
 } // namespace
@@ -111,7 +275,9 @@ QByteArray ToJson(const LearnerRecord &record)
             out += ',';
         AppendTest(out, record.history[i]);
     }
-    out += "]}";
+    out += ']';
+    AppendOther(out, record.other);
+    out += '}';
     return out;
 }
 
@@ -121,24 +287,114 @@ ParsedRecord FromJson(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject root = document.object();
-    const QJsonValue version = root["version"];
-    if (error.error != QJsonParseError::NoError || !document.isObject() || !version.isDouble() || version.toInt() < 1 ||
-        !root["verbs"].isObject() || !root["history"].isArray()) {
-        parsed.failure = ReadFailure::Damaged;
-        return parsed;
-    }
-    if (version.toInt() > kRecordVersion) {
+    const int version =
+        error.error == QJsonParseError::NoError && document.isObject() ? CheckVersion(root["version"]) : 0;
+    if (version > kRecordVersion) {
         parsed.failure = ReadFailure::Newer;
         return parsed;
     }
+    if (version == 0 || !root["verbs"].isObject() || !root["history"].isArray()) {
+        parsed.failure = ReadFailure::Damaged;
+        return parsed;
+    }
+    parsed.version = version;
     const QJsonObject verbs = root["verbs"].toObject();
     for (auto it = verbs.begin(); it != verbs.end(); ++it)
-        parsed.record.verbs.emplace_hint(parsed.record.verbs.end(), it.key(), VerbFromJson(it.value().toObject()));
+        parsed.record.verbs.emplace_hint(parsed.record.verbs.end(), it.key(),
+                                         VerbFromJson(it.value().toObject(), version));
     const QJsonArray history = root["history"].toArray();
     parsed.record.history.reserve(history.size());
     for (const QJsonValue &entry : history)
-        parsed.record.history.append(TestFromJson(entry.toObject()));
+        parsed.record.history.append(TestFromJson(entry.toObject(), version));
+    parsed.record.other = OtherKeys(root, {"version"_L1, "verbs"_L1, "history"_L1});
     return parsed;
+}
+
+ParsedRecord FromFile(const QByteArray &bytes, qsizetype &recordEnd, qsizetype &consumed)
+{
+    consumed = bytes.size();
+    recordEnd = -1;
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline >= 0) {
+        ParsedRecord parsed = FromJson(bytes.left(newline));
+        if (!parsed.failure) {
+            recordEnd = newline + 1;
+            consumed = recordEnd + ApplyEvents(parsed.record, QByteArrayView(bytes).sliced(recordEnd));
+            return parsed;
+        }
+    }
+    return FromJson(bytes); // one document over several lines, or damaged
+}
+
+namespace {
+
+void ApplyAnswers(LearnerRecord &record, const QJsonObject &event)
+{
+    const QString key = event["test"].toString();
+    const TestKind *kind = KindOf(key);
+    const QString when = event["when"].toString();
+    for (const QJsonValue &answer : event["answers"].toArray()) {
+        const QString infinitive = answer[0].toString();
+        const bool right = answer[1].toBool();
+        if (!answer[0].isString() || !answer[1].isBool())
+            continue;
+        VerbStats &stats = record.verbs[infinitive];
+        if (kind) {
+            NoteAnswer(stats, kind->id, right, when);
+            continue;
+        }
+        // A kind of a later program: counted under its key, as read.
+        const auto add = [&](QLatin1StringView counts) {
+            QJsonObject later = stats.other[counts].toObject();
+            later.insert(key, std::min(Bounded(later[key], kMaxCount) + 1, kMaxCount));
+            stats.other.insert(counts, later);
+        };
+        add("asked"_L1);
+        if (!right) {
+            add("missed"_L1);
+            stats.box = 1;
+        }
+        stats.lastAsked = when;
+    }
+}
+
+} // namespace
+
+qsizetype ApplyEvents(LearnerRecord &record, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    for (qsizetype end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', done)) {
+        const QJsonObject event = QJsonDocument::fromJson(bytes.sliced(done, end - done).toByteArray()).object();
+        if (event["answers"].isArray())
+            ApplyAnswers(record, event);
+        else if (event["finished"].isObject())
+            record.history.append(TestFromJson(event["finished"].toObject(), kRecordVersion));
+        done = end + 1;
+    }
+    return done;
+}
+
+QByteArray AnswersLine(const QList<std::pair<QString, bool>> &answers, std::int32_t test, const QString &when)
+{
+    QByteArray out = "{\"answers\":[";
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        out += i > 0 ? ",[" : "[";
+        AppendString(out, answers[i].first);
+        out += answers[i].second ? ",true]" : ",false]";
+    }
+    const TestKind *kind = FindTestKind(test);
+    out += "],\"test\":\"" + (kind ? Key(*kind) : QByteArray::number(test)) + "\",\"when\":";
+    AppendString(out, when);
+    out += "}\n";
+    return out;
+}
+
+QByteArray TestLine(const TestEntry &entry)
+{
+    QByteArray out = "{\"finished\":";
+    AppendTest(out, entry);
+    out += "}\n";
+    return out;
 }
 
 QList<QString> VerbsInReview(const LearnerRecord &record)
@@ -173,7 +429,7 @@ void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, 
               const QString &folder, const QString &when)
 {
     const std::int32_t percent = questions > 0 ? SuccessPercent(questions, correct) : 0;
-    record.history.append({when, test, questions, correct, percent, folder});
+    record.history.append({when, test, questions, correct, percent, folder, {}});
 }
 
 QString RecordTime()

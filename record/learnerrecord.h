@@ -4,24 +4,30 @@
 #include "record/verbstats.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
-// The version this program writes; a record of a higher one is not read.
-inline constexpr int kRecordVersion = 1;
+// The version this program writes; it reads version 1 too (counts by the
+// kinds' positions, tests by their numbers). A record of any other is not
+// read.
+inline constexpr int kRecordVersion = 2;
 
 // One finished test.
 struct TestEntry {
-    QString when; // ISO 8601, UTC
-    std::int32_t test = 0;
+    QString when;          // ISO 8601, UTC
+    std::int32_t test = 0; // 0: a kind this program does not know, named in other
     std::int32_t questions = 0;
     std::int32_t correct = 0;
     std::int32_t percent = 0;
-    QString folder; // where the verb files were read
+    QString folder;    // where the verb files were read
+    QJsonObject other; // keys this program does not know, kept as read
 
     bool operator==(const TestEntry &) const = default;
 };
@@ -31,6 +37,7 @@ struct TestEntry {
 struct LearnerRecord {
     std::map<QString, VerbStats> verbs;
     QList<TestEntry> history;
+    QJsonObject other; // keys this program does not know, kept as read
 
     bool operator==(const LearnerRecord &) const = default;
 };
@@ -43,10 +50,32 @@ enum class ReadFailure { Damaged, Newer };
 struct ParsedRecord {
     LearnerRecord record;
     std::optional<ReadFailure> failure;
+    int version = 0; // of the record read
 };
 
-// Reads what ToJson wrote; counts that are missing read as 0.
+// Reads what ToJson wrote; counts that are missing read as 0, and counts
+// beyond what the program can have written are cut to what it can. The
+// version is checked first: a record of a version this program does not
+// know is Newer, whatever its layout.
 ParsedRecord FromJson(const QByteArray &json);
+
+// The record file: the record as ToJson wrote it on its first line, then
+// the events noted since, one a line (AnswersLine, TestLine). A file of one
+// JSON document over several lines or without its newline (written by
+// hand, or by version 1) reads too; recordEnd is then -1, as no event may
+// follow it. Lines that are no event are skipped; consumed is where the
+// last whole line ends, so a line cut short by a kill is left for the next
+// writer to cut off.
+ParsedRecord FromFile(const QByteArray &bytes, qsizetype &recordEnd, qsizetype &consumed);
+
+// The events of the lines in bytes, applied in order; returns where the
+// last whole line ends.
+qsizetype ApplyEvents(LearnerRecord &record, QByteArrayView bytes);
+
+// One event line, ending in a newline: answers of one test kind given at
+// when, or a finished test.
+QByteArray AnswersLine(const QList<std::pair<QString, bool>> &answers, std::int32_t test, const QString &when);
+QByteArray TestLine(const TestEntry &entry);
 
 // The verbs in review, by infinitive.
 QList<QString> VerbsInReview(const LearnerRecord &record);

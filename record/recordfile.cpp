@@ -1,40 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/recordfile.h"
 
+#include "record/recordlock.h"
+#include "verbs/readlimits.h"
+#include "verbs/safefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// A copy stopped while it made the lock file leaves it empty, and such a
-// lock counts as left over only when it is this old; a live copy's update
-// takes far less. The wait outlasts it.
-constexpr int kStaleLockMs = 5000;
-constexpr int kLockWaitMs = 6000;
-
-bool Lock(QLockFile &lock)
-{
-    lock.setStaleLockTime(kStaleLockMs);
-    return lock.tryLock(kLockWaitMs);
-}
+// A live copy holds the lock for the few milliseconds of an update.
+constexpr int kLockWaitMs = 3000;
+// Events beyond this are folded into the record at once, which keeps the
+// file far below the most that is read.
+constexpr qsizetype kMaxEventBytes = 1024 * 1024;
 
 QString Native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-// record.json -> record-damaged-20261216-020105.json, made unique.
-QString AsideName(const QString &path, ReadFailure why)
+// record.json -> record-damaged-20261216-020105.json (or -v1-), made unique.
+QString AsideName(const QString &path, const QString &mark)
 {
     const QFileInfo info(path);
-    const QString stem =
-        info.dir().filePath(info.completeBaseName() + (why == ReadFailure::Newer ? "-newer-" : "-damaged-") +
-                            QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    const QString stem = info.dir().filePath(info.completeBaseName() + '-' + mark + '-' +
+                                             QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
     QString name = stem + suffix;
     for (int n = 2; QFileInfo::exists(name); ++n)
@@ -42,9 +45,48 @@ QString AsideName(const QString &path, ReadFailure why)
     return name;
 }
 
+// Why a write failed, in the learner's words where the system's are vague.
+QString WriteErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "your disk quota is used up";
+    case EFBIG:
+        return "the file would be larger than this system lets a program write";
+    case EROFS:
+        return "the disk is read-only";
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+bool WriteAllBytes(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 } // namespace
 
-RecordFile::RecordFile(const QString &path) : m_path(path) {}
+RecordFile::RecordFile(const QString &path) : m_path(path), m_lockWaitMs(kLockWaitMs) {}
+
+RecordFile::~RecordFile()
+{
+    Forget();
+}
 
 QString RecordFile::DefaultPath()
 {
@@ -57,75 +99,227 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     outcome = {};
     if (!QFileInfo::exists(m_path))
         return {};
-    QLockFile lock(m_path + ".lock");
-    if (!Lock(lock)) {
+    RecordLock lock(m_path + ".lock");
+    switch (lock.Take(m_lockWaitMs)) {
+    case RecordLock::Result::Taken:
+        break;
+    case RecordLock::Result::Busy:
+        m_lockWaitMs = 0;
         outcome.ok = false;
-        outcome.error = "another program keeps the record locked (" + Native(lock.fileName()) + ")";
+        outcome.error = lock.Why();
         return {};
+    case RecordLock::Result::Unusable:
+        // A rewrite replaces the file at once and an event line is cut off
+        // where it ends, so it reads whole without the lock too; only nothing
+        // can be written.
+        outcome.cannotKeep =
+            lock.FolderReadOnly() ? Native(m_path) + " cannot be written: its folder is read-only" : lock.Why();
+        break;
     }
-    if (!Load(outcome))
+    const bool locked = outcome.cannotKeep.isEmpty();
+    if (locked)
+        RemoveStaleCopies();
+    if (!CatchUp(outcome, locked))
         return {};
     return m_cached;
+}
+
+bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
+{
+    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        outcome.ok = false;
+        outcome.error = m_path.isEmpty() ? "this system names no folder for it"
+                                         : "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be made";
+        return false;
+    }
+    const RecordLock::Result taken = lock.Take(m_lockWaitMs);
+    if (taken != RecordLock::Result::Taken) {
+        if (taken == RecordLock::Result::Busy)
+            m_lockWaitMs = 0;
+        outcome.ok = false;
+        outcome.error =
+            lock.FolderReadOnly() ? Native(m_path) + " cannot be written: its folder is read-only" : lock.Why();
+        return false;
+    }
+    RemoveStaleCopies();
+    return true;
+}
+
+RecordOutcome RecordFile::Append(const QByteArray &line)
+{
+    RecordOutcome outcome;
+    RecordLock lock(m_path + ".lock");
+    if (!Lock(lock, outcome) || !CatchUp(outcome, true))
+        return outcome;
+    // The record's own line comes first.
+    if ((m_fd < 0 || m_recordEnd < 0) && !Write(m_cached, outcome))
+        return outcome;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    struct stat mine {
+    }, now{};
+    if (fd >= 0) {
+        // Past the last whole line lies only what a killed copy cut short.
+        if (::fstat(m_fd, &mine) != 0 || ::fstat(fd, &now) != 0 || now.st_ino != mine.st_ino ||
+            now.st_dev != mine.st_dev)
+            error = EAGAIN;
+        else if (now.st_size > m_consumed && ::ftruncate(fd, m_consumed) != 0)
+            error = errno;
+        // Not synced: a kill cannot lose a written line, and a power cut can
+        // lose only the last seconds' lines, never the record, whose rewrite
+        // is synced before it takes the name. A sync cost ten times the rest.
+        else if (!WriteAllBytes(fd, line))
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+    }
+    if (error != 0) {
+        outcome.ok = false;
+        outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
+        Forget(); // read anew next time
+        return outcome;
+    }
+    m_consumed += ApplyEvents(m_cached, line);
+    // Folding the events in may fail without loss: they stay where they are.
+    if (m_consumed - m_recordEnd > kMaxEventBytes) {
+        RecordOutcome folded;
+        Write(m_cached, folded);
+    }
+    return outcome;
 }
 
 RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &change)
 {
     RecordOutcome outcome;
-    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
-        outcome.ok = false;
-        outcome.error = m_path.isEmpty() ? "this system names no folder for it"
-                                         : "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be made";
-        return outcome;
-    }
-    QLockFile lock(m_path + ".lock");
-    if (!Lock(lock)) {
-        outcome.ok = false;
-        outcome.error = lock.error() == QLockFile::LockFailedError
-                            ? "another program keeps the record locked (" + Native(lock.fileName()) + ")"
-                            : "the lock file " + Native(lock.fileName()) + " cannot be made";
-        return outcome;
-    }
-    if (!Load(outcome))
+    RecordLock lock(m_path + ".lock");
+    if (!Lock(lock, outcome) || !CatchUp(outcome, true))
         return outcome;
     change(m_cached);
-    Write(m_cached, outcome);
+    // On failure the change stays in memory only; read the file anew next time.
+    if (!Write(m_cached, outcome))
+        Forget();
     return outcome;
 }
 
-// Reads the file into the cache unless it still holds what the cache has.
-bool RecordFile::Load(RecordOutcome &outcome)
+RecordOutcome RecordFile::Compact()
 {
-    QFile file(m_path);
-    if (!file.exists()) {
-        m_bytes.clear();
-        m_cached = {};
-        return true;
+    RecordOutcome outcome;
+    if (!QFileInfo::exists(m_path))
+        return outcome;
+    RecordLock lock(m_path + ".lock");
+    if (Lock(lock, outcome) && CatchUp(outcome, true) && m_consumed > m_recordEnd)
+        Write(m_cached, outcome);
+    return outcome;
+}
+
+// Brings the cache up to the file: the lines another copy added, or the
+// whole file when it is another one now.
+bool RecordFile::CatchUp(RecordOutcome &outcome, bool locked)
+{
+    struct stat now {
+    }, mine{};
+    if (m_fd >= 0 && ::stat(QFile::encodeName(m_path).constData(), &now) == 0 && ::fstat(m_fd, &mine) == 0 &&
+        now.st_dev == mine.st_dev && now.st_ino == mine.st_ino && now.st_size >= m_consumed &&
+        std::uint64_t(now.st_size) <= kMaxRecordBytes) {
+        const qsizetype added = qsizetype(now.st_size) - m_consumed;
+        if (added == 0)
+            return true;
+        QByteArray tail(added, Qt::Uninitialized);
+        const ssize_t n = ::pread(m_fd, tail.data(), std::size_t(added), m_consumed);
+        if (n == added) {
+            m_consumed += ApplyEvents(m_cached, tail);
+            return true;
+        }
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.ok = false;
-        outcome.error = Native(m_path) + " cannot be read: " + file.errorString();
+    if (!LoadWhole(outcome, locked))
         return false;
+    // A run killed before it ended left its events after the record.
+    if (locked && m_consumed > m_recordEnd && !std::exchange(m_compactedOnce, true)) {
+        RecordOutcome folded;
+        Write(m_cached, folded);
     }
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (!m_bytes.isEmpty() && bytes == m_bytes)
-        return true;
-    ParsedRecord parsed = FromJson(bytes);
-    if (parsed.failure) {
-        m_bytes.clear();
-        m_cached = {};
-        return MoveAside(*parsed.failure, outcome);
-    }
-    m_bytes = std::move(bytes);
-    m_cached = std::move(parsed.record);
     return true;
 }
 
-// An unreadable record may still be worth something to the learner (or to
-// a newer Vokaro), so it is kept under another name.
+void RecordFile::Forget()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_loaded = false;
+    m_cached = {};
+    m_recordEnd = m_consumed = 0;
+}
+
+// Reads the whole file into the cache; with the lock held, an older
+// version's record is written anew in this version's form, its file kept
+// as record-v1-….json.
+bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
+{
+    Forget();
+    const QByteArray name = QFile::encodeName(m_path);
+    QByteArray bytes;
+    try {
+        CheckRegularFile(name.toStdString(), kMaxRecordBytes);
+        // Opened as the verb files are: should the name be a FIFO by now,
+        // the open returns at once and the check below refuses it.
+        m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat info {};
+        if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+            throw FileReadError(errno == ENOENT ? FileReadError::Kind::Missing : FileReadError::Kind::Failed,
+                                std::strerror(errno));
+        if (!S_ISREG(info.st_mode) || std::uint64_t(info.st_size) > kMaxRecordBytes)
+            throw FileReadError(FileReadError::Kind::NotAFile, "Is not a regular file");
+        bytes.resize(qsizetype(info.st_size));
+        if (::pread(m_fd, bytes.data(), bytes.size(), 0) != bytes.size())
+            throw FileReadError(FileReadError::Kind::Failed, "It changed while it was read");
+    } catch (const FileReadError &error) {
+        Forget();
+        if (error.FailureKind() == FileReadError::Kind::Missing) {
+            m_loaded = true;
+            return true;
+        }
+        // Not a file, or too large to be one this program wrote: left as it is.
+        outcome.ok = false;
+        outcome.error = Native(m_path) + " cannot be read: " + QString::fromStdString(error.Cause());
+        return false;
+    }
+    qsizetype recordEnd = 0, consumed = 0;
+    ParsedRecord parsed = FromFile(bytes, recordEnd, consumed);
+    if (parsed.failure) {
+        Forget();
+        if (*parsed.failure == ReadFailure::Newer) {
+            // That version still needs it: left in place, and not written.
+            outcome.ok = false;
+            outcome.why = ReadFailure::Newer;
+            outcome.error = Native(m_path) + " was written by a newer version of Vokaro, and is left as it is for it";
+            return false;
+        }
+        if (!locked) {
+            outcome.ok = false;
+            outcome.error = Native(m_path) + " cannot be read: it is damaged";
+            return false;
+        }
+        m_loaded = true;
+        return MoveAside(*parsed.failure, outcome);
+    }
+    m_loaded = true;
+    m_cached = std::move(parsed.record);
+    m_recordEnd = recordEnd;
+    m_consumed = consumed;
+    if (parsed.version < kRecordVersion && locked) {
+        const QString aside = AsideName(m_path, QString("v%1").arg(parsed.version));
+        if (QFile::copy(m_path, aside) && Write(m_cached, outcome))
+            outcome.upgradedFrom = aside;
+    }
+    return true;
+}
+
+// A damaged record may still be worth something to the learner, so it is
+// kept under another name.
 bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 {
-    const QString aside = AsideName(m_path, why);
+    const QString aside = AsideName(m_path, "damaged");
     outcome.why = why;
     if (!QFile::rename(m_path, aside)) {
         outcome.ok = false;
@@ -136,20 +330,57 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
     return true;
 }
 
+// Written to a copy beside the record that then takes its name, so the
+// record is the old or the new one whatever stops the program.
 bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
 {
-    QByteArray bytes = ToJson(record);
-    QSaveFile file(m_path);
-    // A write cut short (a full disk) fails only the flush: commit() alone
-    // would put the cut file in place of the record.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit()) {
-        m_bytes = std::move(bytes);
-        return true;
+    const QByteArray bytes = ToJson(record) + '\n';
+    QByteArray copy = QFile::encodeName(m_path) + ".XXXXXX";
+    const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (!WriteAllBytes(fd, bytes) || ::fdatasync(fd) != 0)
+            error = errno;
+        if (error == 0 && ::rename(copy.constData(), QFile::encodeName(m_path).constData()) != 0)
+            error = errno;
+        if (error != 0) {
+            ::close(fd);
+            ::unlink(copy.constData());
+        }
     }
-    outcome.ok = false;
-    outcome.error = Native(m_path) + " cannot be written: " + file.errorString();
-    file.cancelWriting();
-    // The change stays in memory only; read the file anew next time.
-    m_bytes.clear();
-    return false;
+    if (error != 0) {
+        outcome.ok = false;
+        outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
+        return false;
+    }
+    // Kept open as the file the cache stands for.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd;
+    m_loaded = true;
+    if (&record != &m_cached)
+        m_cached = record;
+    m_recordEnd = m_consumed = bytes.size();
+    return true;
+}
+
+// A copy killed in the middle of a write leaves its record.json.XXXXXX (six
+// letters and digits drawn at random); under the lock no live copy is
+// writing one. A name of small letters only ("backup") is more likely the
+// learner's own and stays.
+void RecordFile::RemoveStaleCopies()
+{
+    if (std::exchange(m_swept, true))
+        return;
+    static const QRegularExpression kCopy("^[A-Za-z0-9]{6}$");
+    static const QRegularExpression kDrawn("[A-Z0-9]");
+    const QFileInfo record(m_path);
+    QDir folder = record.dir();
+    const QString prefix = record.fileName() + '.';
+    for (const QString &name : folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString drawn = name.mid(prefix.size());
+        const QFileInfo copy(folder.filePath(name));
+        if (kCopy.match(drawn).hasMatch() && kDrawn.match(drawn).hasMatch() && !copy.isSymLink() && copy.isFile())
+            QFile::remove(copy.filePath());
+    }
 }

@@ -8,43 +8,77 @@
 
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 // What became of one access to the record file.
 struct RecordOutcome {
     bool ok = true;                 // read, and for an update written
     QString error;                  // why not, for the learner
     QString movedAside;             // where an unreadable record was moved, if one was
-    std::optional<ReadFailure> why; // why it was moved
+    std::optional<ReadFailure> why; // why it was moved, or why it was left alone
+    QString cannotKeep;             // read, but why no answer can be written
+    QString upgradedFrom;           // where an older version's record was kept
 };
 
-// The learner record on disk. Every write replaces the file whole and at
-// once, so a crash leaves the old or the new record, never a broken one;
-// a lock file beside it keeps two running copies from losing each other's
-// updates. A record that cannot be read is moved aside, never overwritten.
+// The learner record on disk: the record on the file's first line, then the
+// events noted since, one a line (see FromFile). An answer only adds its
+// line at the end, so its cost does not grow with the record; a whole
+// rewrite (Update, Compact, at the start and end of a run) goes to a copy
+// that then takes the file's name, so a kill leaves the old or the new file,
+// and at worst a last line cut short, which is skipped. A lock file beside
+// it keeps two running copies from losing each other's updates. A damaged
+// record is moved aside, never overwritten; a newer version's record is
+// left where it is, and nothing is written to it; an older version's is
+// read once and written in this version's form, its file kept under another
+// name.
 class RecordFile {
 public:
     explicit RecordFile(const QString &path);
+    ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
 
     // record.json in the program's data folder of this user.
     static QString DefaultPath();
 
     const QString &Path() const { return m_path; }
 
-    // The record as it is on disk now.
+    // The record as it is on disk now; read without the lock when the lock
+    // cannot be made (a read-only folder), which outcome.cannotKeep tells.
     LearnerRecord Read(RecordOutcome &outcome);
 
-    // Reads, changes and writes back while holding the lock. On failure the
-    // file keeps what it held.
+    // Adds an event line (AnswersLine, TestLine) while holding the lock.
+    RecordOutcome Append(const QByteArray &line);
+
+    // Reads, changes and writes back whole while holding the lock. On
+    // failure the file keeps what it held.
     RecordOutcome Update(const std::function<void(LearnerRecord &)> &change);
 
+    // Writes the file anew as the record alone, if events were added to it.
+    RecordOutcome Compact();
+
 private:
-    bool Load(RecordOutcome &outcome);
+    bool Lock(class RecordLock &lock, RecordOutcome &outcome);
+    bool CatchUp(RecordOutcome &outcome, bool locked);
+    bool LoadWhole(RecordOutcome &outcome, bool locked);
     bool MoveAside(ReadFailure why, RecordOutcome &outcome);
     bool Write(const LearnerRecord &record, RecordOutcome &outcome);
+    void Forget();
+    void RemoveStaleCopies();
 
     QString m_path;
-    // The file's bytes as last read or written, and what they hold: while
-    // the file still holds them, it need not be parsed again.
-    QByteArray m_bytes;
+    // The record as the file held it when last read or written, the file
+    // kept open so that its inode cannot be reused for another, and where
+    // in it the record's own line (-1: not a line of its own) and the last
+    // whole event line end.
     LearnerRecord m_cached;
+    int m_fd = -1;
+    bool m_loaded = false;
+    qsizetype m_recordEnd = 0;
+    qsizetype m_consumed = 0;
+    // Waited for a lock another copy holds; after the first time it was not
+    // given, the program no longer waits.
+    int m_lockWaitMs;
+    bool m_swept = false;
+    bool m_compactedOnce = false;
 };

@@ -5,6 +5,13 @@
 
 RecordKeeper::RecordKeeper(const QString &path, Tell tell) : m_file(path), m_tell(std::move(tell)) {}
 
+// The run's answers are folded into the record, which the next run then
+// reads in one piece; nobody is left to be told of a failure.
+RecordKeeper::~RecordKeeper()
+{
+    m_file.Compact();
+}
+
 void RecordKeeper::NoteAnswer(const QString &infinitive, std::int32_t test, bool right)
 {
     NoteAnswers({{infinitive, right}}, test);
@@ -14,17 +21,14 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
 {
     if (answers.isEmpty())
         return;
-    const QString when = RecordTime();
-    Report(m_file.Update([&](LearnerRecord &record) {
-        for (const auto &[infinitive, right] : answers)
-            ::NoteAnswer(record.verbs[infinitive], test, right, when);
-    }));
+    Report(m_file.Append(AnswersLine(answers, test, RecordTime())));
 }
 
 void RecordKeeper::NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder)
 {
-    const QString when = RecordTime();
-    Report(m_file.Update([&](LearnerRecord &record) { ::NoteTest(record, test, questions, correct, folder, when); }));
+    LearnerRecord finished;
+    ::NoteTest(finished, test, questions, correct, folder, RecordTime());
+    Report(m_file.Append(TestLine(finished.history.front())));
 }
 
 LearnerRecord RecordKeeper::Read()
@@ -43,17 +47,21 @@ void RecordKeeper::Clear()
 void RecordKeeper::Report(const RecordOutcome &outcome)
 {
     if (!outcome.movedAside.isEmpty()) {
-        const QString why =
-            outcome.why == ReadFailure::Newer ? "it was written by a newer version of Vokaro" : "it is damaged";
         m_tell("Learning record",
-               QString("Your learning record could not be read: %1.\n\nIt was kept as\n%2\n\nand a new record was "
-                       "started as\n%3")
-                   .arg(why, QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
+               QString("Your learning record could not be read: it is damaged.\n\nIt was kept as\n%1\n\nand a new "
+                       "record was started as\n%2")
+                   .arg(QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
     }
-    if (outcome.ok || m_failureTold)
+    if ((outcome.ok && outcome.cannotKeep.isEmpty()) || m_failureTold)
         return;
     m_failureTold = true;
+    const QString again = "The tests go on without it. Vokaro will not say this again until it is started anew.";
+    if (outcome.ok) {
+        m_tell("Learning record", QString("Your learning record can be read, but new answers cannot be kept in it: "
+                                          "%1.\n\n%2")
+                                      .arg(outcome.cannotKeep, again));
+        return;
+    }
     m_tell("Learning record",
-           "Your answers cannot be kept in your learning record: " + outcome.error +
-               ".\n\nThe tests go on without it. Vokaro will not say this again until it is started anew.");
+           QString("Your answers cannot be kept in your learning record: %1.\n\n%2").arg(outcome.error, again));
 }

@@ -19,6 +19,9 @@ public:
     using Tell = std::function<void(const QString &title, const QString &text)>;
 
     RecordKeeper(const QString &path, Tell tell);
+    ~RecordKeeper();
+    RecordKeeper(const RecordKeeper &) = delete;
+    RecordKeeper &operator=(const RecordKeeper &) = delete;
 
     void NoteAnswer(const QString &infinitive, std::int32_t test, bool right);
     // Several answers of one test, in one update.

@@ -1,30 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second copy of the program's record access, for the tests that run two
-// at once or stop one in the middle of a write: recordhelper PATH VERB COUNT
-// notes COUNT wrong conjugation answers of "shared" and of VERB, one update
-// each, and prints "saved N" once the N-th is on disk.
+// at once, stop one in the middle of a write or run one where the test
+// itself cannot (a full or read-only disk, a file that may hang a read).
+//
+// recordhelper PATH VERB COUNT notes COUNT wrong conjugation answers of
+// "shared" and of VERB, one line each as the program adds it, and prints
+// "saved N" once the N-th is on disk.
+//
+// recordhelper keep PATH does what a run of the program does: reads the
+// record, notes two answers and a test, and reads it again; it prints
+// "read N" (the verbs read) and "told TEXT" for each report to the learner.
 #include "record/recordfile.h"
+#include "record/recordkeeper.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 
+namespace {
+
+int Keep(const QString &path)
+{
+    RecordKeeper keeper(path, [](const QString &, const QString &text) {
+        std::printf("told %s\n", qPrintable(QString(text).replace('\n', ' ')));
+        std::fflush(stdout);
+    });
+    std::printf("read %zu\n", keeper.Read().verbs.size());
+    keeper.NoteAnswer("go", 3, false);
+    keeper.NoteAnswer("see", 3, false);
+    keeper.NoteTest(3, 2, 0, "f");
+    std::printf("read %zu\n", keeper.Read().verbs.size());
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == "keep")
+        return Keep(args[2]);
     if (args.size() != 4) {
-        std::fprintf(stderr, "usage: recordhelper PATH VERB COUNT\n");
+        std::fprintf(stderr, "usage: recordhelper PATH VERB COUNT | recordhelper keep PATH\n");
         return 2;
     }
     RecordFile file(args[1]);
     const int count = args[3].toInt();
     for (int n = 1; n <= count; ++n) {
-        const RecordOutcome outcome = file.Update([&](LearnerRecord &record) {
-            NoteAnswer(record.verbs["shared"], 3, false, RecordTime());
-            NoteAnswer(record.verbs[args[2]], 3, false, RecordTime());
-        });
+        const RecordOutcome outcome = file.Append(AnswersLine({{"shared", false}, {args[2], false}}, 3, RecordTime()));
         if (!outcome.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(outcome.error));
             return 1;

@@ -2,22 +2,30 @@
 // The learner record without a window: the review rules, the file's round
 // trip, unreadable and unwritable records, two copies writing at once, and a
 // copy stopped in the middle of its writes.
+#include "oddfiles.h"
 #include "record/learnerrecord.h"
 #include "record/listverdicts.h"
 #include "record/recordfile.h"
 #include "record/recordkeeper.h"
+#include "record/recordlock.h"
 #include "record/reviewplan.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +66,22 @@ LearnerRecord Sample()
     return record;
 }
 
+// Sample() as the program wrote it before the record's counts were keyed
+// by name.
+const QByteArray kVersion1Sample =
+    R"({"version":1,"verbs":{)"
+    R"("a\"b\\c":{"asked":[0,0,1,0,0],"missed":[0,0,1,0,0],"box":1,"last":"2026-12-02T10:00:03Z"},)"
+    "\"fa\xc3\xa7"
+    R"(ade":{"asked":[0,1,0,0,0],"missed":[0,0,0,0,0],"box":0,"last":"2026-12-02T10:00:01Z"},)"
+    R"("go":{"asked":[0,0,1,0,1],"missed":[0,0,1,0,0],"box":2,"last":"2026-12-02T10:00:00Z"},)"
+    R"("learn":{"asked":[0,0,0,1,0],"missed":[0,0,0,1,0],"box":1,"last":"2026-12-02T10:00:02Z"}},"history":[)"
+    R"({"when":"2026-12-01T10:05:00Z","test":3,"questions":8,"correct":7,"percent":88,"folder":"/home/learner/verbs"},)"
+    R"({"when":"2026-12-02T10:05:00Z","test":1,"questions":20,"correct":9,"percent":45,"folder":"/home/l)"
+    "\xc3\xa9"
+    R"(a/verbs"},)"
+    R"({"when":"2026-12-02T10:06:00Z","test":4,"questions":5,"correct":5,"percent":100,)"
+    R"("folder":"C:\\Users\\\"x\"\u0009\u0001/verbs"}]})";
+
 // Lowers the largest file this process may write, as a full disk would.
 class FileSizeLimit {
 public:
@@ -73,6 +97,45 @@ public:
 private:
     rlimit m_old{};
 };
+
+// What "recordhelper keep PATH" printed, run in a shell script given the
+// folder as $1 and the helper as $2 (with unshare, its own mounts);
+// nothing when it did not end within seconds.
+struct KeepRun {
+    bool finished = false;
+    qint64 ms = 0;
+    QString output;
+};
+
+KeepRun RunKeep(const QString &folder, const QString &script = {}, int seconds = 20)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    if (script.isEmpty())
+        helper.start(RECORD_HELPER, {"keep", QDir(folder).filePath("record.json")});
+    else
+        helper.start(QStandardPaths::findExecutable("unshare"),
+                     {"-rm", "sh", "-c", script, "sh", folder, RECORD_HELPER});
+    KeepRun run;
+    run.finished = helper.waitForFinished(seconds * 1000) && helper.exitCode() == 0;
+    run.ms = clock.elapsed();
+    if (!run.finished)
+        helper.kill();
+    helper.waitForFinished();
+    run.output = QString::fromLocal8Bit(helper.readAll());
+    return run;
+}
+
+// Whether this system lets a test mount a folder of its own.
+bool CanMount(const QString &folder)
+{
+    if (QStandardPaths::findExecutable("unshare").isEmpty())
+        return false;
+    return QProcess::execute(QStandardPaths::findExecutable("unshare"),
+                             {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$1\"", "sh", folder}) == 0;
+}
 
 struct Told {
     QStringList texts;
@@ -101,6 +164,24 @@ private slots:
     void defaultPathInTestMode();
     void unreadable_data();
     void unreadable();
+    void eventLines_data();
+    void eventLines();
+    void answersOnlyAddALine();
+    void kindKeys_data();
+    void kindKeys();
+    void versionOneMigrated();
+    void versionFirst_data();
+    void versionFirst();
+    void newerStaysInPlace();
+    void countsBeyondARun_data();
+    void countsBeyondARun();
+    void unknownKeysKept();
+    void oddFilesNeitherHangNorGrow_data();
+    void oddFilesNeitherHangNorGrow();
+    void busyLockWaitedForOnce();
+    void readOnlyFolderStillShown();
+    void fullDiskSaysSo();
+    void staleCopiesRemoved();
     void failedWrite_data();
     void failedWrite();
     void mostMissed();
@@ -219,8 +300,6 @@ void TestRecord::unreadable_data()
     QTest::newRow("no version") << QByteArray(R"({"verbs":{},"history":[]})") << "-damaged-" << "it is damaged";
     QTest::newRow("verbs not an object") << QByteArray(R"({"version":1,"verbs":[],"history":[]})") << "-damaged-"
                                          << "it is damaged";
-    QTest::newRow("newer version") << QByteArray(R"({"version":2,"verbs":{},"history":[],"more":1})")
-                                   << "-newer-" << "newer version";
     // clang-format on
 }
 
@@ -250,6 +329,445 @@ void TestRecord::unreadable()
     QVERIFY(outcome.ok);
     QCOMPARE(fresh.verbs.size(), std::size_t(1));
     QCOMPARE(fresh.verbs.at("go").missed[2], 1);
+}
+
+// The record file: the record's line, then one event a line. rest is what
+// the next writer cuts off.
+void TestRecord::eventLines_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read"); // go: asked missed box; tests; -1 or where the record's line ends
+    QTest::addColumn<int>("rest");
+
+    const QByteArray record = R"({"version":2,"verbs":{"go":{"asked":{"conjugation":1},"missed":{"conjugation":1},"box":1,"last":"t"}},"history":[]})";
+    const QByteArray miss = R"({"answers":[["go",false],["see",true]],"test":"conjugation","when":"w"})";
+    const QByteArray right = R"({"answers":[["go",true]],"test":"review","when":"w"})";
+    const QByteArray test = R"({"finished":{"when":"w","test":"review","questions":1,"correct":1,"percent":100,"folder":"f"}})";
+    const QString end = QString::number(record.size() + 1);
+    QTest::newRow("record alone") << record + '\n' << "1 1 1; 0; " + end << 0;
+    QTest::newRow("without its newline") << record << "1 1 1; 0; -1" << 0;
+    QTest::newRow("events") << record + '\n' + miss + '\n' + right + '\n' + test + '\n' << "3 2 2; 1; " + end << 0;
+    QTest::newRow("last line cut short") << record + '\n' + miss + '\n' + right.left(20) << "2 2 1; 0; " + end << 20;
+    QTest::newRow("a line that is no event") << record + '\n' + "{\"x\":1}\nnot JSON\n" + right + '\n' << "2 1 2; 0; " + end << 0;
+    QTest::newRow("by hand, over lines") << QByteArray("{\n \"version\": 2,\n \"verbs\": {},\n \"history\": []\n}\n")
+                                         << "0 0 0; 0; -1" << 0;
+    // clang-format on
+}
+
+void TestRecord::eventLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QFETCH(int, rest);
+
+    qsizetype recordEnd = 0, consumed = 0;
+    const ParsedRecord parsed = FromFile(bytes, recordEnd, consumed);
+    QVERIFY(!parsed.failure);
+    const VerbStats go = parsed.record.verbs.count("go") ? parsed.record.verbs.at("go") : VerbStats();
+    QCOMPARE(QString("%1 %2 %3; %4; %5")
+                 .arg(TotalAsked(go))
+                 .arg(TotalMissed(go))
+                 .arg(go.box)
+                 .arg(parsed.record.history.size())
+                 .arg(recordEnd),
+             read);
+    QCOMPARE(bytes.size() - consumed, rest);
+
+    // The next answer cuts off what was cut short and adds its own line.
+    WriteAll(path(), bytes);
+    QVERIFY(RecordFile(path()).Append(AnswersLine({{"go", false}}, kConjugationTest, "w")).ok);
+    const QByteArray after = ReadAll(path());
+    QVERIFY2(after.endsWith("\n" + AnswersLine({{"go", false}}, kConjugationTest, "w")), after.constData());
+    RecordOutcome outcome;
+    QCOMPARE(TotalMissed(RecordFile(path()).Read(outcome).verbs.at("go")), TotalMissed(go) + 1);
+}
+
+// An answer adds its line to the file, which is not written anew, so its
+// cost does not grow with the record; the end of the run folds the lines
+// into the record.
+void TestRecord::answersOnlyAddALine()
+{
+    WriteAll(path(), ToJson(Sample()) + '\n');
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const QByteArray::size_type recordLine = ReadAll(path()).size();
+    const auto before = inode();
+    {
+        RecordKeeper keeper(path(), Told().tell());
+        keeper.NoteAnswer("go", kConjugationTest, false);
+        keeper.NoteAnswers({{"see", true}, {"take", false}}, kListTest);
+        keeper.NoteTest(kConjugationTest, 2, 1, "f");
+        QCOMPARE(inode(), before);
+        const QByteArray bytes = ReadAll(path());
+        QCOMPARE(bytes.left(recordLine), ToJson(Sample()) + '\n');
+        QCOMPARE(bytes.mid(recordLine).count('\n'), 3);
+
+        // Another copy reads them, and its own line reaches this one.
+        RecordFile other(path());
+        RecordOutcome outcome;
+        QCOMPARE(other.Read(outcome).verbs.at("take").missed[0], 1);
+        QVERIFY(other.Append(AnswersLine({{"go", true}}, kReviewTest, "w")).ok);
+        QCOMPARE(keeper.Read().verbs.at("go").asked[4], 2);
+    }
+    const QByteArray folded = ReadAll(path());
+    QCOMPARE(folded.count('\n'), 1);
+    const LearnerRecord record = FromJson(folded).record;
+    QCOMPARE(record.verbs.at("go").missed[2], 2);
+    QCOMPARE(record.history.size(), Sample().history.size() + 1);
+}
+
+// The record's names of the kinds: a renamed one would lose its counts in
+// every record written before.
+void TestRecord::kindKeys_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("list") << int(kListTest) << "list"
+                          << "Regular/Irregular test";
+    QTest::newRow("yes/no") << int(kYesNoTest) << "yesno"
+                            << "Tenses yes/no test";
+    QTest::newRow("conjugation") << int(kConjugationTest) << "conjugation"
+                                 << "Tenses conjugation test";
+    QTest::newRow("alternates") << int(kAlternatesTest) << "alternates"
+                                << "Tenses alternate forms test";
+    QTest::newRow("review") << int(kReviewTest) << "review"
+                            << "Review mistakes";
+}
+
+void TestRecord::kindKeys()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+
+    const TestKind *found = FindTestKind(kind);
+    QVERIFY(found);
+    QCOMPARE(QString::fromUtf8(found->key.data(), qsizetype(found->key.size())), key);
+    QCOMPARE(QString::fromUtf8(found->name.data(), qsizetype(found->name.size())), name);
+    QCOMPARE(FindTestKind(key.toStdString()), found);
+
+    LearnerRecord record;
+    NoteAnswer(record.verbs["go"], kind, false, "t");
+    NoteTest(record, kind, 4, 3, "f", "w");
+    const QJsonObject root = QJsonDocument::fromJson(ToJson(record)).object();
+    QCOMPARE(root["verbs"]["go"]["missed"][key].toInt(), 1);
+    QCOMPARE(root["history"][0]["test"].toString(), key);
+}
+
+// A record of the version before is read once, without loss, and written
+// in this version's form; its file is kept under a name of its own.
+void TestRecord::versionOneMigrated()
+{
+    QCOMPARE(FromJson(kVersion1Sample).record, Sample());
+    WriteAll(path(), kVersion1Sample);
+    Told told;
+    for (int run = 0; run < 2; ++run) {
+        RecordKeeper keeper(path(), told.tell());
+        keeper.NoteAnswer("go", kConjugationTest, false);
+    }
+    QVERIFY(told.texts.isEmpty());
+
+    const QStringList aside = QDir(m_dir.path()).entryList({"record-v1-*.json"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(ReadAll(m_dir.filePath(aside[0])), kVersion1Sample);
+    const QByteArray written = ReadAll(path());
+    QVERIFY2(written.startsWith(R"({"version":2,)"), written.constData());
+    QVERIFY2(written.contains(R"("go":{"asked":{"conjugation":3,"review":1},"missed":{"conjugation":3},"box":1,)"),
+             written.constData());
+    QVERIFY2(written.contains(R"("test":"alternates")"), written.constData());
+
+    RecordOutcome outcome;
+    const LearnerRecord read = RecordFile(path()).Read(outcome);
+    LearnerRecord expected = Sample();
+    NoteAnswer(expected.verbs["go"], kConjugationTest, false, "t");
+    NoteAnswer(expected.verbs["go"], kConjugationTest, false, "t");
+    expected.verbs["go"].lastAsked = read.verbs.at("go").lastAsked;
+    QCOMPARE(read, expected);
+}
+
+// A layout this program does not know is a newer one's when its version
+// says so, whatever else it holds.
+void TestRecord::versionFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("failure"); // -1: read
+
+    const int newer = int(ReadFailure::Newer), damaged = int(ReadFailure::Damaged);
+    QTest::newRow("this version") << QByteArray(R"({"version":1,"verbs":{},"history":[]})") << -1;
+    QTest::newRow("newer, other layout") << QByteArray(R"({"version":3,"verbs":[],"tests":{}})") << newer;
+    QTest::newRow("newer, no verbs") << QByteArray(R"({"version":7})") << newer;
+    QTest::newRow("between versions") << QByteArray(R"({"version":1.5,"verbs":{},"history":[]})") << newer;
+    QTest::newRow("huge") << QByteArray(R"({"version":1e300,"verbs":{},"history":[]})") << newer;
+    QTest::newRow("as text") << QByteArray(R"({"version":"3","verbs":[]})") << newer;
+    QTest::newRow("zero") << QByteArray(R"({"version":0,"verbs":{},"history":[]})") << damaged;
+    QTest::newRow("negative") << QByteArray(R"({"version":-2,"verbs":{},"history":[]})") << damaged;
+    QTest::newRow("words") << QByteArray(R"({"version":"new","verbs":{},"history":[]})") << damaged;
+    QTest::newRow("this version, other layout") << QByteArray(R"({"version":1,"verbs":[],"history":[]})") << damaged;
+    // clang-format on
+}
+
+void TestRecord::versionFirst()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, failure);
+
+    const ParsedRecord parsed = FromJson(json);
+    QCOMPARE(parsed.failure ? int(*parsed.failure) : -1, failure);
+}
+
+// The newer version still needs its record: it is neither moved nor
+// written, and the learner is told once that nothing is kept.
+void TestRecord::newerStaysInPlace()
+{
+    const QByteArray newer = R"({"version":3,"verbs":[{"go":1}],"history":{}})";
+    WriteAll(path(), newer);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteAnswer("go", 3, false);
+    keeper.NoteTest(3, 1, 0, "f");
+    QVERIFY(keeper.Read().verbs.empty());
+
+    QCOMPARE(ReadAll(path()), newer);
+    QCOMPARE(QDir(m_dir.path()).entryList({"record*"}, QDir::Files), QStringList{"record.json"});
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains("cannot be kept") && told.texts[0].contains("newer version") &&
+                 told.texts[0].contains(QDir::toNativeSeparators(path())),
+             qPrintable(told.texts[0]));
+}
+
+// Numbers no run can produce are cut to what one can, so that further
+// answers and the sums over them stay in range.
+void TestRecord::countsBeyondARun_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("test");
+    QTest::addColumn<QString>("read"); // asked[2] missed[2] box; questions correct percent
+
+    QTest::newRow("largest int") << QByteArray(R"({"asked":[0,0,2147483647,0,2147483647],"missed":[0,0,2147483647,0,2147483647],"box":2147483647})")
+                                 << QByteArray(R"({"test":3,"questions":2147483647,"correct":2147483647,"percent":2147483647})")
+                                 << "100000000 100000000 3; 100000000 100000000 100";
+    QTest::newRow("negative") << QByteArray(R"({"asked":[0,0,-400],"missed":[0,0,-400],"box":-400})")
+                              << QByteArray(R"({"test":3,"questions":-400,"correct":-400,"percent":-400})")
+                              << "0 0 0; 0 0 0";
+    QTest::newRow("beyond int") << QByteArray(R"({"asked":[0,0,1e300],"missed":[0,0,5],"box":1.5})")
+                                << QByteArray(R"({"test":3,"questions":10,"correct":1e300,"percent":1e300})")
+                                << "100000000 5 1; 10 10 100";
+    QTest::newRow("more missed than asked") << QByteArray(R"({"asked":[0,0,3],"missed":[0,0,9],"box":1})")
+                                            << QByteArray(R"({"test":3,"questions":3,"correct":9,"percent":300})")
+                                            << "3 3 1; 3 3 100";
+    QTest::newRow("not numbers") << QByteArray(R"({"asked":[0,0,"7"],"missed":[0,0,null],"box":"3"})")
+                                 << QByteArray(R"({"test":3,"questions":"5","correct":true,"percent":[1]})")
+                                 << "0 0 0; 0 0 0";
+    // clang-format on
+}
+
+void TestRecord::countsBeyondARun()
+{
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, test);
+    QFETCH(QString, read);
+
+    const ParsedRecord parsed = FromJson(R"({"version":1,"verbs":{"go":)" + verb + R"(},"history":[)" + test + "]}");
+    QVERIFY(!parsed.failure);
+    LearnerRecord record = parsed.record;
+    const VerbStats &stats = record.verbs.at("go");
+    const TestEntry &entry = record.history.at(0);
+    QCOMPARE(QString("%1 %2 %3; %4 %5 %6")
+                 .arg(stats.asked[2])
+                 .arg(stats.missed[2])
+                 .arg(stats.box)
+                 .arg(entry.questions)
+                 .arg(entry.correct)
+                 .arg(entry.percent),
+             read);
+
+    // Further answers and the sums run free of overflow (UBSan stops the
+    // test otherwise).
+    for (int kind = 1; kind <= kTestKinds; ++kind) {
+        NoteAnswer(record.verbs["go"], kind, false, "t");
+        NoteAnswer(record.verbs["go"], kind, true, "t");
+    }
+    QVERIFY(TotalMissed(record.verbs["go"]) >= 0);
+    QVERIFY(TotalAsked(record.verbs["go"]) >= TotalMissed(record.verbs["go"]));
+    QCOMPARE(MostMissed(record, 1), QList<QString>{"go"});
+}
+
+// Parts of the record this program does not know survive its writes.
+void TestRecord::unknownKeysKept()
+{
+    WriteAll(path(), R"({"version":2,"sync":{"device":"tablet","at":[1,2.5,null,true]},)"
+                     R"("verbs":{"go":{"asked":{"conjugation":1,"lesson":4},"missed":{"conjugation":1,"lesson":[2]},)"
+                     R"("box":1,"last":"t","note":"\ud800 x"}},)"
+                     R"("history":[{"when":"w","test":"lesson","questions":1,"correct":0,"percent":0,"folder":"f",)"
+                     R"("device":"pc"}]})");
+    {
+        RecordKeeper keeper(path(), Told().tell());
+        keeper.NoteAnswer("go", 3, true);
+        keeper.NoteTest(3, 1, 1, "f");
+    } // and the run's answers folded into the record
+
+    const QJsonObject root = QJsonDocument::fromJson(ReadAll(path())).object();
+    QCOMPARE(root["sync"]["device"].toString(), QString("tablet"));
+    QCOMPARE(root["sync"]["at"].toArray().size(), 4);
+    QCOMPARE(root["sync"]["at"][1].toDouble(), 2.5);
+    const QJsonValue go = root["verbs"]["go"];
+    QCOMPARE(go["note"].toString(), QString(QChar(0xd800)) + " x");
+    QCOMPARE(go["asked"]["conjugation"].toInt(), 2);
+    QCOMPARE(go["asked"]["lesson"].toInt(), 4);
+    QCOMPARE(go["missed"]["lesson"][0].toInt(), 2);
+    QCOMPARE(root["history"][0]["device"].toString(), QString("pc"));
+    QCOMPARE(root["history"][0]["test"].toString(), QString("lesson"));
+    QCOMPARE(root["history"][1]["test"].toString(), QString("conjugation"));
+    const LearnerRecord record = FromJson(ReadAll(path())).record;
+    QCOMPARE(record.history[0].test, 0);
+    QCOMPARE(FromJson(ToJson(record)).record, record);
+}
+
+// A record or lock file that is no plain file is refused at once: the
+// helper would hang on a FIFO, read /dev/zero without end, or wait for a
+// lock it can never take at every answer.
+void TestRecord::oddFilesNeitherHangNorGrow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("record FIFO") << "record.json"
+                                 << "fifo"
+                                 << "FIFO";
+    QTest::newRow("record /dev/zero") << "record.json"
+                                      << "device"
+                                      << "device";
+    QTest::newRow("record too large") << "record.json"
+                                      << "sparse:17000000"
+                                      << "16 MiB";
+    QTest::newRow("record socket") << "record.json"
+                                   << "socket"
+                                   << "socket";
+    QTest::newRow("lock FIFO") << "record.json.lock"
+                               << "fifo"
+                               << "FIFO";
+    QTest::newRow("lock /dev/zero") << "record.json.lock"
+                                    << "device"
+                                    << "link";
+    QTest::newRow("lock folder") << "record.json.lock"
+                                 << "folder"
+                                 << "folder";
+}
+
+void TestRecord::oddFilesNeitherHangNorGrow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+
+    const QString odd = m_dir.filePath(name);
+    if (name != "record.json")
+        WriteAll(path(), ToJson(Sample()));
+    QVERIFY(kind == "folder" ? QDir().mkdir(odd) : oddfiles::Make(odd, kind));
+
+    const KeepRun run = RunKeep(m_dir.path(), {}, 15);
+    QVERIFY2(run.finished, qPrintable(run.output));
+    QVERIFY2(run.ms < 5000, qPrintable(QString::number(run.ms)));
+    const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.filter(QRegularExpression("^told ")).size(), 1);
+    const QString text = lines.filter(QRegularExpression("^told "))[0];
+    QVERIFY2(text.contains(told) && text.contains(QDir::toNativeSeparators(odd)), qPrintable(text));
+    if (kind == "folder")
+        QVERIFY(QFileInfo(odd).isDir());
+    else if (kind.startsWith("sparse"))
+        QCOMPARE(QFileInfo(odd).size(), 17000000);
+    else
+        QVERIFY(!QFileInfo(odd).isFile() || QFileInfo(odd).isSymLink());
+    // The record a lock file stands beside is read still.
+    if (name != "record.json")
+        QVERIFY2(lines.contains(QString("read %1").arg(Sample().verbs.size())), qPrintable(run.output));
+    QDir(odd).removeRecursively();
+    QFile::remove(odd);
+}
+
+// Another copy that keeps the lock is waited for once; later answers of
+// the run do not wait again.
+void TestRecord::busyLockWaitedForOnce()
+{
+    RecordLock other(path() + ".lock");
+    QCOMPARE(other.Take(0), RecordLock::Result::Taken);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    QElapsedTimer clock;
+    clock.start();
+    keeper.NoteAnswer("go", 3, false);
+    const qint64 first = clock.restart();
+    for (int i = 0; i < 5; ++i)
+        keeper.NoteAnswer("see", 3, false);
+    keeper.Read();
+    QVERIFY2(first >= 1000, qPrintable(QString::number(first)));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains("another program keeps the record locked"), qPrintable(told.texts[0]));
+    other.Release();
+    keeper.NoteAnswer("take", 3, false);
+    RecordOutcome outcome;
+    QCOMPARE(RecordFile(path()).Read(outcome).verbs.count("take"), std::size_t(1));
+}
+
+// In a folder that cannot be written to, the record is shown as it is and
+// the learner is told that new answers cannot be kept.
+void TestRecord::readOnlyFolderStillShown()
+{
+    WriteAll(path(), ToJson(Sample()));
+    if (!CanMount(m_dir.path()))
+        QSKIP("this system lets no test mount a folder (unshare)");
+    const KeepRun run = RunKeep(m_dir.path(), R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
+                                                 exec "$2" keep "$1/record.json")");
+    QVERIFY2(run.finished, qPrintable(run.output));
+    const QString read = QString("read %1").arg(Sample().verbs.size());
+    QCOMPARE(run.output.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^read ")),
+             (QStringList{read, read}));
+    const QStringList told = run.output.split('\n').filter(QRegularExpression("^told "));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("can be read, but new answers cannot be kept") &&
+                 told[0].contains(QDir::toNativeSeparators(m_dir.path())) && !told[0].contains("locked"),
+             qPrintable(told[0]));
+    QCOMPARE(ReadAll(path()), ToJson(Sample()));
+}
+
+void TestRecord::fullDiskSaysSo()
+{
+    if (!CanMount(m_dir.path()))
+        QSKIP("this system lets no test mount a folder (unshare)");
+    // A small disk of its own, filled up before the program writes.
+    const KeepRun run = RunKeep(m_dir.path(), R"(mount -t tmpfs -o size=64k tmpfs "$1" &&
+                                                 { dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null; true; } &&
+                                                 exec "$2" keep "$1/record.json")");
+    QVERIFY2(run.finished, qPrintable(run.output));
+    const QStringList told = run.output.split('\n').filter(QRegularExpression("^told "));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("the disk is full") && told[0].contains("tests go on"), qPrintable(told[0]));
+}
+
+// A copy killed while it wrote leaves record.json.XXXXXX; the next run
+// removes it, and nothing else.
+void TestRecord::staleCopiesRemoved()
+{
+    WriteAll(path(), ToJson(Sample()));
+    WriteAll(path() + ".Ab3xYz", ToJson(Sample()));
+    WriteAll(path() + ".q1W2e3", ToJson(Sample()).left(40));
+    WriteAll(m_dir.filePath("record.json.backup"), "mine");
+    WriteAll(m_dir.filePath("record-damaged-20261201-100000.json"), "mine");
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteAnswer("go", 3, false);
+    QVERIFY(told.texts.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList({"record*"}, QDir::Files),
+             (QStringList{"record-damaged-20261201-100000.json", "record.json", "record.json.backup"}));
 }
 
 void TestRecord::failedWrite_data()

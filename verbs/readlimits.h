@@ -12,3 +12,5 @@ inline constexpr std::uint64_t kMaxVerbFileBytes = 64 * kMiB;
 inline constexpr std::uint64_t kMaxHelpFileBytes = 1 * kMiB;
 inline constexpr std::uint64_t kMaxPictureBytes = 16 * kMiB;
 inline constexpr int kMaxPictureSide = 8000;
+// A learner record of 10,000 verbs and 10,000 tests takes under 3 MiB.
+inline constexpr std::uint64_t kMaxRecordBytes = 16 * kMiB;

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner record's reader on any bytes, as a record file (the record,
+// then event lines): a record it accepts is written back and read again to
+// the same record and the same bytes, and further answers and tests on it
+// run free of undefined behaviour.
+#include "record/learnerrecord.h"
+#include "record/reviewplan.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    qsizetype recordEnd = 0, consumed = 0;
+    ParsedRecord parsed = FromFile(bytes, recordEnd, consumed);
+    if (parsed.failure)
+        return 0;
+    Require(consumed >= 0 && consumed <= bytes.size() && recordEnd <= consumed);
+    LearnerRecord &record = parsed.record;
+    const QByteArray written = ToJson(record);
+    const ParsedRecord again = FromJson(written);
+    Require(!again.failure);
+    Require(again.record == record);
+    Require(ToJson(again.record) == written);
+    // As the file holds it, with the events that follow.
+    ParsedRecord file = FromFile(written + '\n' + bytes.mid(consumed), recordEnd, consumed);
+    Require(!file.failure && recordEnd == written.size() + 1);
+    Require(!FromJson(ToJson(file.record)).failure);
+
+    int verbs = 0;
+    for (auto &[infinitive, stats] : record.verbs) {
+        if (++verbs > 64)
+            break;
+        for (std::int32_t kind = 1; kind <= kTestKinds; ++kind) {
+            NoteAnswer(stats, kind, kind % 2 == 0, "2026-12-16T10:00:00Z");
+            NoteAnswer(stats, kind, kind % 2 != 0, "2026-12-16T10:00:00Z");
+        }
+        Require(TotalMissed(stats) >= 0 && TotalAsked(stats) >= TotalMissed(stats));
+        Require(stats.box >= 0 && stats.box <= kBoxesToLeave);
+    }
+    NoteTest(record, kReviewTest, 20, 7, "/verbs", "2026-12-16T10:00:00Z");
+    for (const TestEntry &entry : record.history)
+        Require(entry.percent >= 0 && entry.percent <= 100 && entry.correct <= entry.questions);
+    MostMissed(record, 10);
+    NoReviewText(record);
+    Require(!FromJson(ToJson(record)).failure);
+    return 0;
+}

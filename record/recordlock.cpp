@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/recordlock.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString TypeText(mode_t mode)
+{
+    switch (mode & S_IFMT) {
+    case S_IFDIR:
+        return "a folder";
+    case S_IFIFO:
+        return "a FIFO (named pipe)";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "a device";
+    case S_IFSOCK:
+        return "a socket";
+    default:
+        return "not a plain file";
+    }
+}
+
+} // namespace
+
+RecordLock::RecordLock(const QString &path) : m_path(path) {}
+
+RecordLock::~RecordLock()
+{
+    Release();
+}
+
+RecordLock::Result RecordLock::Take(int waitMs)
+{
+    Release();
+    m_why.clear();
+    m_readOnly = false;
+    const QByteArray name = QFile::encodeName(m_path);
+    const QString shown = QDir::toNativeSeparators(m_path);
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        // O_NONBLOCK and O_NOFOLLOW: a FIFO opens at once and a link is
+        // refused, so neither can hold the program up.
+        const int fd =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            m_readOnly = error == EACCES || error == EROFS || error == EPERM;
+            if (error == ELOOP)
+                m_why = "the lock file " + shown + " is a link, not a plain file";
+            else if (error == EISDIR)
+                m_why = "the lock file " + shown + " is a folder, not a plain file";
+            else
+                m_why = "the lock file " + shown + " cannot be made: " + QString::fromLocal8Bit(std::strerror(error));
+            return Result::Unusable;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            m_why = "the lock file " + shown + " is " + TypeText(info.st_mode) + ", not a plain file";
+            ::close(fd);
+            return Result::Unusable;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                m_why = "the lock file " + shown + " cannot be locked: " + QString::fromLocal8Bit(std::strerror(errno));
+                return Result::Unusable;
+            }
+            if (deadline.hasExpired()) {
+                m_why = "another program keeps the record locked (" + shown + ")";
+                return Result::Busy;
+            }
+            QThread::msleep(2);
+            continue;
+        }
+        // The holder before us removed the file as it let go: the lock is
+        // ours only if the name still leads to the file we locked.
+        struct stat now {};
+        if (::stat(name.constData(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino) {
+            m_fd = fd;
+            return Result::Taken;
+        }
+        ::close(fd);
+    }
+}
+
+void RecordLock::Release()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so no copy can lock the old file after us.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
