@@ -7,6 +7,7 @@
 #include "mainwindow/answerfeedback.h"
 #include "mainwindow/mainaccess.h"
 #include "mainwindow/memoryhooks.h"
+#include "mainwindow/verbsmenu.h"
 #include "mainwindow/vokaro.h"
 #include "record/recordkeeper.h"
 #include "toolkit/button.h"
@@ -239,6 +240,8 @@ void TfVokaro::CreateMenu()
     for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
         item->setCheckable(true);
     mSettingsLItems10->setChecked(true);
+    mSettingsVerbs = new VerbsMenu(mSettings);
+    mSettings->addMenu(mSettingsVerbs);
     bar->addMenu(mSettings);
 
     mHelp = SubMenu(this, "mHelp", tr("&Help"));
@@ -309,6 +312,7 @@ void TfVokaro::StartTest(std::int32_t test)
     ++m_testsChosen;
     iTest = test;
     bReview = false;
+    verbGroup = mSettingsVerbs->Chosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen();
 }
@@ -459,11 +463,12 @@ bool TfVokaro::CanStart()
     }
 
     const bool irregularOnly = cbIrreg->isChecked();
-    const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly);
+    aInGroup = GroupVerbs();
+    const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly, aInGroup);
     if (fitting >= iQuestions)
         return true;
-    TellTooFewVerbs(this,
-                    TooFewVerbsText(fitting, TestTitle(iTest), iQuestions, iTest == kConjugationTest && irregularOnly));
+    TellTooFewVerbs(this, TooFewVerbsText(fitting, TestTitle(iTest), iQuestions,
+                                          iTest == kConjugationTest && irregularOnly, GroupName()));
     return false;
 }
 
@@ -472,7 +477,7 @@ void TfVokaro::AskQuestion(bool first)
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
     const auto drawn = bReview ? std::optional(aReview[static_cast<std::size_t>(iQuestion - 1)])
-                               : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
+                               : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom, aInGroup);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.

@@ -3,6 +3,7 @@
 
 #include "verbs/random.h"
 #include "verbs/verb.h"
+#include "verbs/verbgroups.h"
 
 #include <QMainWindow>
 
@@ -22,6 +23,7 @@ class QPlainTextEdit;
 class QTimer;
 class RecordKeeper;
 class Shape;
+class VerbsMenu;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
 // evaluation boxes every test reports to, and the menu.
@@ -73,6 +75,7 @@ public:
     QAction *mSettingsLItems5;
     QAction *mSettingsLItems10;
     QAction *mSettingsLItems15;
+    VerbsMenu *mSettingsVerbs;
     QMenu *mHelp;
     QAction *mHelpHelp;
     QAction *mHelpAbout;
@@ -99,6 +102,11 @@ public:
     std::unique_ptr<RecordKeeper> pRecord;
     bool bReview = false;
     std::vector<std::int32_t> aReview;
+    // The group of verbs of the test in progress (Settings, "Verbs", as it
+    // was when the test was chosen) and its verbs, flagged when it starts;
+    // no flags for all verbs.
+    VerbGroup verbGroup = VerbGroup::All;
+    std::vector<bool> aInGroup;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
 
@@ -146,4 +154,6 @@ private:
     void RememberAnswer(bool right);
     void RememberTest(std::int32_t questions, std::int32_t correct);
     void RememberListVerdicts();
+    std::vector<bool> GroupVerbs();
+    QString GroupName() const;
 };
