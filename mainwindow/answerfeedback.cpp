@@ -4,6 +4,7 @@
 #include "feedback/acceptedforms.h"
 #include "feedback/boxreason.h"
 #include "feedback/testsummary.h"
+#include "mainwindow/mistakepractice.h"
 #include "text/bytes.h"
 #include "toolkit/colors.h"
 #include "toolkit/layout.h"
@@ -148,12 +149,14 @@ void AnswerFeedback::ClearReasons()
         SetReason(box, QString());
 }
 
-void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   QWidget *parent)
+bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
+                   bool offerPractice, QWidget *parent)
 {
     QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
                     QMessageBox::Ok, parent);
     box.setObjectName("endOfTest");
     box.setDetailedText(details);
+    const QAbstractButton *practise = offerPractice ? MistakePractice::AddButton(box) : nullptr;
     box.exec();
+    return practise && box.clickedButton() == practise;
 }

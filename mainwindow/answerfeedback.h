@@ -52,6 +52,8 @@ private:
     QStringList m_misses;
 };
 
-// The end-of-test box: the text and score, the misses behind "Show Details".
-void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   QWidget *parent);
+// The end-of-test box: the text and score, the misses behind "Show Details",
+// and with offerPractice the button "Practise mistakes"; returns whether the
+// learner chose it.
+bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
+                   bool offerPractice, QWidget *parent);

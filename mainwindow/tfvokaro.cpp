@@ -313,6 +313,7 @@ void TfVokaro::StartTest(std::int32_t test)
     iTest = test;
     bReview = false;
     verbGroup = mSettingsVerbs->Chosen();
+    practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen();
 }
@@ -452,8 +453,8 @@ void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 // so a draw never waits for a verb that is not there.
 bool TfVokaro::CanStart()
 {
-    if (bReview)
-        return true; // its questions were fitted to the verbs in review
+    if (bReview || practice.Running())
+        return true; // its questions were fitted to the verbs it asks
     if (iTest == kListTest) {
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
         if (verbs >= iListItems)
@@ -477,7 +478,9 @@ void TfVokaro::AskQuestion(bool first)
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
     const auto drawn = bReview ? std::optional(aReview[static_cast<std::size_t>(iQuestion - 1)])
-                               : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom, aInGroup);
+                       : practice.Running()
+                           ? std::optional(practice.Verb(iQuestion))
+                           : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom, aInGroup);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.
@@ -526,6 +529,8 @@ void TfVokaro::AnswerQuestion()
                                                  : CheckAlternates(verb, edPast->text(), edParticiple->text(),
                                                                    edPast2->text(), edParticiple2->text());
     feedback->AnswerJudged(verb, iTest, right);
+    if (!right)
+        practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
     btQuestion->setText("Question");
@@ -558,6 +563,8 @@ void TfVokaro::GiveVerdict(bool claim)
     btFalse->setEnabled(false);
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
+    if (!right)
+        practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
     btQuestion->setText("Question");

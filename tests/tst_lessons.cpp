@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lessons: Settings, "Verbs" limits the tests to a group of verbs; driven
-// through the real menu items and buttons.
+// Lessons: Settings, "Verbs" limits the tests to a group of verbs, and the
+// end-of-test box practises the test's mistakes at once; driven through the
+// real menu items and buttons.
 #include "app/startup.h"
 #include "guitest.h"
 #include "mainwindow/tfvokaro.h"
@@ -77,6 +78,11 @@ private slots:
     void groupReachesTheNextTest();
     void groupTooSmallIsRefused();
     void reviewGroup();
+    void practiseMistakes();
+    void okKeepsItsMeaning_data();
+    void okKeepsItsMeaning();
+    void noMissNoPractice();
+    void practiseAfterListTest();
 };
 
 void TestLessons::initTestCase()
@@ -248,6 +254,139 @@ void TestLessons::reviewGroup()
     const QStringList asked = play(
         5, [](int) { return true; }, Dismiss);
     QCOMPARE(SetOf(asked), SetOf({"walk", "cut", "sing", "go", "keep"}));
+}
+
+// Three misses of five: the box offers to practise them; the practice asks
+// exactly those three, once each, in the conjugation test's form, and what
+// is answered in it is kept as conjugation answers.
+void TestLessons::practiseMistakes()
+{
+    m_w->iSetQuestions = 5;
+    m_w->mTestYesNo->trigger();
+    QStringList asked;
+    QStringList missed;
+    QString buttons;
+    Modals modals({{"endOfTest", [&](QWidget *modal) {
+                        auto *box = qobject_cast<QMessageBox *>(modal);
+                        for (QAbstractButton *button : box->buttons())
+                            buttons += button->objectName() + '|' + button->text() + ';';
+                        QTest::mouseClick(box->findChild<QPushButton *>("btPractise"), Qt::LeftButton);
+                    }}});
+    for (int q = 1; q <= 5; ++q) {
+        Click(m_w->btQuestion);
+        asked << m_w->edInf->text();
+        // Judged "False" three times: a regular verb's pair built by the
+        // rule is right, so the misses are found from the verdict.
+        Click(q % 2 ? m_w->btFalse : m_w->btCorrect);
+        if (m_w->edFalse->text().toInt() > missed.size())
+            missed << asked.last();
+    }
+    QTRY_COMPARE(m_w->stTitle->text(), "Practise mistakes");
+    QCOMPARE(modals.log, QStringList{"endOfTest"});
+    QVERIFY2(buttons.contains("btPractise|&Practise mistakes;"), qPrintable(buttons));
+    QVERIFY(!missed.isEmpty());
+
+    // Started at once: the first question waits for its answer.
+    QCOMPARE(m_w->iTest, int(kConjugationTest));
+    QCOMPARE(m_w->laQuestion->text(), QString("Question 1/%1").arg(missed.size()));
+    QCOMPARE(m_w->btQuestion->text(), "Answer");
+    QTRY_COMPARE(QApplication::focusWidget(), m_w->edPast);
+    QVERIFY(!m_w->cbIrreg->isEnabled());
+    QStringList practised{m_w->edInf->text()};
+    Modals end({{"endOfTest", Dismiss}});
+    for (qsizetype q = 2; q <= missed.size(); ++q) {
+        Click(m_w->btQuestion); // judged
+        Click(m_w->btQuestion); // the next question
+        practised << m_w->edInf->text();
+    }
+    Click(m_w->btQuestion);
+    QTRY_COMPARE(end.log, QStringList{"endOfTest"});
+    QCOMPARE(practised.size(), missed.size());
+    QCOMPARE(SetOf(practised), SetOf(missed));
+}
+
+void TestLessons::okKeepsItsMeaning_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter: OK is the default") << int(Qt::Key_Return);
+    QTest::newRow("Escape: OK") << int(Qt::Key_Escape);
+}
+
+// OK ends the test as it did; the practice starts only from its button.
+void TestLessons::okKeepsItsMeaning()
+{
+    QFETCH(int, key);
+    m_w->iSetQuestions = 5;
+    m_w->mTestConj->trigger();
+    QStringList buttons;
+    play(
+        5, [](int q) { return q > 1; },
+        [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QVERIFY(box->findChild<QPushButton *>("btPractise"));
+            QTest::keyClick(box, Qt::Key(key));
+        });
+    QTest::qWait(50);
+    QCOMPARE(m_w->stTitle->text(), "Tenses Conjugation test");
+    QCOMPARE(m_w->btQuestion->text(), "Start");
+    QVERIFY(!m_w->btQuestion->isEnabled());
+    QCOMPARE(m_w->edFalse->text(), "1");
+}
+
+// A test without a miss has nothing to practise: the box is as it was.
+void TestLessons::noMissNoPractice()
+{
+    m_w->iSetQuestions = 5;
+    m_w->mTestConj->trigger();
+    QList<QMessageBox::StandardButton> buttons;
+    bool practiseButton = true;
+    play(
+        5, [](int) { return true; },
+        [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            practiseButton = box->findChild<QPushButton *>("btPractise") != nullptr;
+            Press(box, QMessageBox::Ok);
+        });
+    QVERIFY(!practiseButton);
+}
+
+// After a list test the verbs sorted wrongly are practised: here the
+// irregular ones left in the lists, as nothing is moved.
+void TestLessons::practiseAfterListTest()
+{
+    m_w->mSettingsLItems5->trigger();
+    m_w->iSetQuestions = 3;
+    QSet<QString> marked;
+    const auto play = [&](QWidget *) {
+        for (int q = 1; q <= 3; ++q) {
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+            for (int i = 0; i < fList->lbVerbs->count(); ++i) {
+                const QString entry = fList->lbVerbs->item(i)->text();
+                if (entry != entry.toLower())
+                    marked << entry.toLower();
+            }
+        }
+    };
+    Modals modals({{"fList", play}, {"endOfTest", [](QWidget *modal) {
+                                         QTest::mouseClick(modal->findChild<QPushButton *>("btPractise"),
+                                                           Qt::LeftButton);
+                                     }}});
+    m_w->mTestRegIrreg->trigger();
+    QTRY_COMPARE(m_w->stTitle->text(), "Practise mistakes");
+    QCOMPARE(modals.log, (QStringList{"fList", "endOfTest"}));
+    QVERIFY(!fList->isVisible());
+    QVERIFY(!marked.isEmpty());
+    QCOMPARE(m_w->iQuestions, marked.size());
+    QStringList practised{m_w->edInf->text()};
+    for (int q = 2; q <= m_w->iQuestions; ++q) {
+        Click(m_w->btQuestion);
+        Click(m_w->btQuestion);
+        practised << m_w->edInf->text();
+    }
+    QCOMPARE(SetOf(practised), marked);
+    QCOMPARE(practised.size(), marked.size());
 }
 
 QTEST_MAIN(TestLessons)

@@ -615,11 +615,11 @@ void TestMenu::manualNamesTheTestMenu()
         QVERIFY2(page.contains(item), qPrintable(item));
 }
 
-// Every group of Settings, "Verbs".
+// Every group of Settings, "Verbs", and the end box's second button.
 void TestMenu::manualNamesTheVerbsGroups()
 {
     const QString page = ManualPage();
-    QVERIFY(page.contains("Verbs"));
+    QVERIFY(page.contains("Practise mistakes"));
     QStringList items;
     for (const QAction *item : m_w->mSettingsVerbs->actions()) {
         if (!item->isSeparator())
