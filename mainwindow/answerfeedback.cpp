@@ -5,6 +5,7 @@
 #include "feedback/boxreason.h"
 #include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
+#include "mainwindow/mistakepractice.h"
 #include "text/bytes.h"
 #include "toolkit/announcer.h"
 #include "toolkit/colors.h"
@@ -189,8 +190,8 @@ void AnswerFeedback::ClearReasons()
         SetReason(box, QString());
 }
 
-void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   const QString &lastVerdict, QWidget *parent)
+bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
+                   const QString &lastVerdict, bool offerPractice, QWidget *parent)
 {
     QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
                     QMessageBox::Ok, parent);
@@ -202,5 +203,7 @@ void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t c
     // Tab reaches the details once they are shown, so they can be read.
     if (auto *detailsText = box.findChild<QTextEdit *>())
         detailsText->setFocusPolicy(Qt::StrongFocus);
+    const QAbstractButton *practise = offerPractice ? MistakePractice::AddButton(box) : nullptr;
     box.exec();
+    return practise && box.clickedButton() == practise;
 }

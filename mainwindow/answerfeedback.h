@@ -64,6 +64,7 @@ private:
 
 // The end-of-test box: the text and score, the verdict on the last answer
 // (the box's appearing would cut its announcement short), the misses behind
-// "Show Details".
-void ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   const QString &lastVerdict, QWidget *parent);
+// "Show Details", and with offerPractice the button "Practise mistakes";
+// returns whether the learner chose it.
+bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
+                   const QString &lastVerdict, bool offerPractice, QWidget *parent);

@@ -7,6 +7,7 @@
 #include "mainwindow/answerfeedback.h"
 #include "mainwindow/mainaccess.h"
 #include "mainwindow/memoryhooks.h"
+#include "mainwindow/verbsmenu.h"
 #include "mainwindow/vokaro.h"
 #include "record/recordkeeper.h"
 #include "toolkit/button.h"
@@ -239,6 +240,8 @@ void TfVokaro::CreateMenu()
     for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
         item->setCheckable(true);
     mSettingsLItems10->setChecked(true);
+    mSettingsVerbs = new VerbsMenu(mSettings);
+    mSettings->addMenu(mSettingsVerbs);
     bar->addMenu(mSettings);
 
     mHelp = SubMenu(this, "mHelp", tr("&Help"));
@@ -309,6 +312,8 @@ void TfVokaro::StartTest(std::int32_t test)
     ++m_testsChosen;
     iTest = test;
     bReview = false;
+    verbGroup = mSettingsVerbs->Chosen();
+    practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen();
     NameAnswerBoxes(this, QString());
@@ -453,8 +458,8 @@ void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 // so a draw never waits for a verb that is not there.
 bool TfVokaro::CanStart()
 {
-    if (bReview)
-        return true; // its questions were fitted to the verbs in review
+    if (bReview || practice.Running())
+        return true; // its questions were fitted to the verbs it asks
     if (iTest == kListTest) {
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
         if (verbs >= iListItems)
@@ -464,11 +469,12 @@ bool TfVokaro::CanStart()
     }
 
     const bool irregularOnly = cbIrreg->isChecked();
-    const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly);
+    aInGroup = GroupVerbs();
+    const std::int32_t fitting = CountFitting(aVerbs, iTest, irregularOnly, aInGroup);
     if (fitting >= iQuestions)
         return true;
-    TellTooFewVerbs(this,
-                    TooFewVerbsText(fitting, TestTitle(iTest), iQuestions, iTest == kConjugationTest && irregularOnly));
+    TellTooFewVerbs(this, TooFewVerbsText(fitting, TestTitle(iTest), iQuestions,
+                                          iTest == kConjugationTest && irregularOnly, GroupName()));
     return false;
 }
 
@@ -477,7 +483,9 @@ void TfVokaro::AskQuestion(bool first)
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
     const auto drawn = bReview ? std::optional(aReview[static_cast<std::size_t>(iQuestion - 1)])
-                               : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom);
+                       : practice.Running()
+                           ? std::optional(practice.Verb(iQuestion))
+                           : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom, aInGroup);
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.
@@ -535,6 +543,8 @@ void TfVokaro::AnswerQuestion()
                                                  : CheckAlternates(verb, edPast->text(), edParticiple->text(),
                                                                    edPast2->text(), edParticiple2->text());
     feedback->AnswerJudged(verb, iTest, right);
+    if (!right)
+        practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
     btQuestion->setText("Question");
@@ -569,6 +579,8 @@ void TfVokaro::GiveVerdict(bool claim)
     btFalse->setEnabled(false);
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
+    if (!right)
+        practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
     btQuestion->setText("Question");

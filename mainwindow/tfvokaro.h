@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mainwindow/mistakepractice.h"
 #include "verbs/random.h"
 #include "verbs/verb.h"
+#include "verbs/verbgroups.h"
 
 #include <QMainWindow>
 
@@ -22,6 +24,7 @@ class QPlainTextEdit;
 class QTimer;
 class RecordKeeper;
 class Shape;
+class VerbsMenu;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
 // evaluation boxes every test reports to, and the menu.
@@ -73,6 +76,7 @@ public:
     QAction *mSettingsLItems5;
     QAction *mSettingsLItems10;
     QAction *mSettingsLItems15;
+    VerbsMenu *mSettingsVerbs;
     QMenu *mHelp;
     QAction *mHelpHelp;
     QAction *mHelpAbout;
@@ -99,6 +103,13 @@ public:
     std::unique_ptr<RecordKeeper> pRecord;
     bool bReview = false;
     std::vector<std::int32_t> aReview;
+    // The group of verbs of the test in progress (Settings, "Verbs", as it
+    // was when the test was chosen) and its verbs, flagged when it starts;
+    // no flags for all verbs.
+    VerbGroup verbGroup = VerbGroup::All;
+    std::vector<bool> aInGroup;
+    // The misses of the test in progress, and the practice of the last one's.
+    MistakePractice practice;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
 
@@ -106,6 +117,11 @@ public:
     // compares it before and after, as a menu command can run inside that
     // loop (queued, or a screen reader's action) and prepare a new test.
     std::uint32_t TestsChosen() const { return m_testsChosen; }
+
+    // Starts practising the missed verbs once the handler that ended the
+    // test has returned (the list window is closed by then), unless a test
+    // has been chosen meanwhile.
+    void PractiseMistakesSoon(std::vector<std::int32_t> missed);
 
 private:
     std::uint32_t m_testsChosen = 0;
@@ -146,4 +162,7 @@ private:
     void RememberAnswer(bool right);
     void RememberTest(std::int32_t questions, std::int32_t correct);
     void RememberListVerdicts();
+    void PractiseMistakes(const std::vector<std::int32_t> &missed);
+    std::vector<bool> GroupVerbs();
+    QString GroupName() const;
 };

@@ -180,18 +180,22 @@ void EndOfTest()
     fVokaro->btQuestion->setEnabled(false);
     const TfVokaro *w = fVokaro;
     const std::uint32_t chosen = w->TestsChosen();
-    if (w->iTest == kListTest)
-        ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
-                      MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()), fList->LastVerdict(),
-                      fVokaro);
-    else
-        ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
-                      MissesDetails("Missed questions:", w->feedback->Misses()), w->feedback->VerdictWords(), fVokaro);
+    const bool list = w->iTest == kListTest;
+    // The list test's misses are the verbs sorted wrongly.
+    std::vector<std::int32_t> missed = list ? fList->feedback.MissedVerbs() : w->practice.Misses();
+    const bool practise = list ? ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
+                                               MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()),
+                                               fList->LastVerdict(), !missed.empty(), fVokaro)
+                               : ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
+                                               MissesDetails("Missed questions:", w->feedback->Misses()),
+                                               w->feedback->VerdictWords(), !missed.empty(), fVokaro);
     // A test chosen while the box was open keeps its enabled "Start".
     if (w->TestsChosen() != chosen)
         return;
     fVokaro->btQuestion->setText("Start");
     fVokaro->btQuestion->setEnabled(false);
+    if (practise)
+        fVokaro->PractiseMistakesSoon(std::move(missed));
 }
 
 bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)

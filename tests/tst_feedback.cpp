@@ -283,6 +283,16 @@ void TestFeedback::tooFewVerbs_data()
     QTest::newRow("only more verbs help")
         << TooFewVerbsText(2, "Tenses alternate forms test", 5, false)
         << "Only 2 verbs of the table fit the tenses alternate forms test, but it has 5 questions.\n\n" + restart;
+    QTest::newRow("a group: fewer questions or another group")
+        << TooFewVerbsText(9, "Tenses Conjugation test", 20, true, "Vowel change i, a, u: sing, sang, sung")
+        << "Only 9 verbs of the group \"Vowel change i, a, u: sing, sang, sung\" fit the tenses conjugation test, but "
+           "it has 20 questions.\n\nSet the number of questions to 9 or less (Settings, \"Number of questions ...\"), "
+           "or clear \"Irregular verbs only\", or choose another group (Settings, \"Verbs\"), then choose the test "
+           "again.";
+    QTest::newRow("a group: only another group helps")
+        << TooFewVerbsText(0, "Tenses yes/no test", 5, false, "My review")
+        << "Only 0 verbs of the group \"My review\" fit the tenses yes/no test, but it has 5 questions.\n\nChoose "
+           "another group (Settings, \"Verbs\"), then choose the test again.";
     QTest::newRow("shorter lists help")
         << TooFewListVerbsText(10, 9)
         << "Each list of the list test holds 10 different verbs, but the verb table has only 9.\n\nChoose fewer list "

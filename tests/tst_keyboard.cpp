@@ -269,9 +269,10 @@ void TestKeyboard::menuMnemonics()
             keys << key;
         }
     }
-    // The bar's 3, Test's 7, Settings' 2, the list items' 3, Help's 2.
-    QCOMPARE(menus.size(), 5);
-    QCOMPARE(items, 17);
+    // The bar's 3, Test's 7, Settings' 3, the list items' 3, the verb
+    // groups' 6, Help's 2.
+    QCOMPARE(menus.size(), 6);
+    QCOMPARE(items, 24);
 }
 
 void TestKeyboard::altOpensMenu_data()

@@ -215,9 +215,15 @@ void TestMainWindow::menuGroups_data()
                           << QStringList{"mTestRegIrreg", "mTestYesNo", "mTestConj", "mTestAlt", "-",
                                          "mTestReview", "mTestProgress", "-",
                                          "mTestExit"};
-    QTest::newRow("Settings") << QByteArray("mSettings") << QStringList{"mSettingsQuestions", "mSettingsLItems"};
+    QTest::newRow("Settings") << QByteArray("mSettings")
+                              << QStringList{"mSettingsQuestions", "mSettingsLItems", "mSettingsVerbs"};
     QTest::newRow("Number of list items") << QByteArray("mSettingsLItems")
                                           << QStringList{"mSettingsLItems5", "mSettingsLItems10", "mSettingsLItems15"};
+    QTest::newRow("Verbs") << QByteArray("mSettingsVerbs")
+                           << QStringList{"mVerbsAll", "-",
+                                          "mVerbsNoChange", "mVerbsPastParticiple", "mVerbsVowelChange",
+                                          "mVerbsParticipleN", "-",
+                                          "mVerbsReview"};
     QTest::newRow("Help") << QByteArray("mHelp") << QStringList{"mHelpHelp", "mHelpAbout"};
     // clang-format on
 }

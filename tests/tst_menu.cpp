@@ -6,6 +6,7 @@
 #include "guitest.h"
 #include "help/tfhelp.h"
 #include "mainwindow/tfvokaro.h"
+#include "mainwindow/verbsmenu.h"
 #include "mainwindow/vokaro.h"
 #include "toolkit/button.h"
 #include "verbs/answercheck.h"
@@ -45,6 +46,19 @@ Files MenuVerbs()
                Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
                Cols({"make", "made", "made"}), Cols({"write", "wrote", "written"})}),
         PlainDat(12), PlainDat(10)};
+}
+
+// The manual page as man shows it, one line a paragraph, blanks made one.
+QString ManualPage()
+{
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MANWIDTH", "1000");
+    man.setProcessEnvironment(environment);
+    man.start("man", {"-l", "--no-hyphenation", "--no-justification", VOKARO_MANUAL_PAGE});
+    if (!man.waitForFinished(30000) || man.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(man.readAllStandardOutput()).simplified();
 }
 
 QString Describe(QWidget *modal)
@@ -111,6 +125,7 @@ private slots:
     void helpFileMissing();
     void about();
     void manualNamesTheTestMenu();
+    void manualNamesTheVerbsGroups();
 };
 
 void TestMenu::initTestCase()
@@ -596,6 +611,21 @@ void TestMenu::manualNamesTheTestMenu()
             items << item->text().remove('&');
     }
     QVERIFY(items.contains("Review mistakes") && items.contains("Progress"));
+    for (const QString &item : items)
+        QVERIFY2(page.contains(item), qPrintable(item));
+}
+
+// Every group of Settings, "Verbs", and the end box's second button.
+void TestMenu::manualNamesTheVerbsGroups()
+{
+    const QString page = ManualPage();
+    QVERIFY(page.contains("Practise mistakes"));
+    QStringList items;
+    for (const QAction *item : m_w->mSettingsVerbs->actions()) {
+        if (!item->isSeparator())
+            items << item->text().remove('&');
+    }
+    QCOMPARE(items.size(), 6);
     for (const QString &item : items)
         QVERIFY2(page.contains(item), qPrintable(item));
 }

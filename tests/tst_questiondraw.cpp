@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbfixture.h"
+#include "verbs/practiseorder.h"
 #include "verbs/questiondraw.h"
 
 #include <QTest>
@@ -34,6 +35,11 @@ private slots:
     void drawsOnlyWhatIsLeft();
     void nothingLeft_data();
     void nothingLeft();
+    void groupLimitsTheDraw_data();
+    void groupLimitsTheDraw();
+    void groupOfEveryVerbDrawsAsNone();
+    void practiseOrder_data();
+    void practiseOrder();
 };
 
 void TestQuestionDraw::fitting_data()
@@ -100,6 +106,107 @@ void TestQuestionDraw::nothingLeft()
     QFETCH(int, test);
     Random random;
     QVERIFY(!DrawVerb(verbs, TVerbsDone(verbs.size(), false), test, false, random));
+}
+
+void TestQuestionDraw::groupLimitsTheDraw_data()
+{
+    QTest::addColumn<int>("test");
+    QTest::addColumn<bool>("irregularOnly");
+    QTest::addColumn<QList<int>>("group"); // 1: in the group
+    QTest::addColumn<QList<int>>("drawable");
+
+    // Table(): walk, play, go, learn, get, bid.
+    QTest::newRow("yes/no") << int(kYesNoTest) << false << QList<int>{0, 0, 1, 0, 1, 0} << QList<int>{2, 4};
+    QTest::newRow("conjugation, irregular only")
+        << int(kConjugationTest) << true << QList<int>{1, 0, 1, 0, 0, 0} << QList<int>{2};
+    QTest::newRow("alternate forms: two triples in the group")
+        << int(kAlternatesTest) << false << QList<int>{0, 0, 1, 1, 1, 1} << QList<int>{3, 4};
+    QTest::newRow("no verb of the group fits")
+        << int(kAlternatesTest) << false << QList<int>{1, 1, 1, 0, 0, 1} << QList<int>{};
+    QTest::newRow("empty group") << int(kYesNoTest) << false << QList<int>{0, 0, 0, 0, 0, 0} << QList<int>{};
+}
+
+// Drawing until nothing is left gives exactly the group's fitting verbs;
+// with none, nothing is drawn at all.
+void TestQuestionDraw::groupLimitsTheDraw()
+{
+    QFETCH(int, test);
+    QFETCH(bool, irregularOnly);
+    QFETCH(QList<int>, group);
+    QFETCH(QList<int>, drawable);
+
+    const TVerbs verbs = Table();
+    std::vector<bool> inGroup;
+    for (const int flag : group)
+        inGroup.push_back(flag == 1);
+    QCOMPARE(CountFitting(verbs, test, irregularOnly, inGroup), drawable.size());
+    Random random(11);
+    for (int run = 0; run < 20; ++run) {
+        TVerbsDone done(verbs.size(), false);
+        std::set<int> drawn;
+        while (const auto i = DrawVerb(verbs, done, test, irregularOnly, random, inGroup)) {
+            done[static_cast<std::size_t>(*i)] = true;
+            drawn.insert(*i);
+        }
+        QCOMPARE(QList<int>(drawn.begin(), drawn.end()), drawable);
+    }
+    if (drawable.isEmpty()) {
+        Random untouched(11);
+        QCOMPARE(random.Draw(1000), untouched.Draw(1000));
+    }
+}
+
+// A group that holds every verb refuses nothing, so it draws the very
+// verbs a test without a group draws from the same seed.
+void TestQuestionDraw::groupOfEveryVerbDrawsAsNone()
+{
+    const TVerbs verbs = Table();
+    for (const int test : {int(kYesNoTest), int(kConjugationTest), int(kAlternatesTest)}) {
+        Random plain(2024);
+        Random grouped(2024);
+        TVerbsDone donePlain(verbs.size(), false);
+        TVerbsDone doneGrouped(verbs.size(), false);
+        const std::vector<bool> everyVerb(verbs.size(), true);
+        for (;;) {
+            const auto a = DrawVerb(verbs, donePlain, test, true, plain);
+            const auto b = DrawVerb(verbs, doneGrouped, test, true, grouped, everyVerb);
+            QCOMPARE(a, b);
+            if (!a)
+                break;
+            donePlain[static_cast<std::size_t>(*a)] = doneGrouped[static_cast<std::size_t>(*b)] = true;
+        }
+    }
+}
+
+void TestQuestionDraw::practiseOrder_data()
+{
+    QTest::addColumn<QList<int>>("missed");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::newRow("none") << QList<int>{} << QList<int>{};
+    QTest::newRow("one verb, missed twice") << QList<int>{7, 7} << QList<int>{7};
+    // Seed 5489 gives 3499211612 and 581869302: (x * 3) >> 32 = 2 keeps
+    // 30 last, (x * 2) >> 32 = 0 swaps the first two.
+    QTest::newRow("three verbs, by hand") << QList<int>{10, 20, 30} << QList<int>{20, 10, 30};
+    QTest::newRow("each verb once, first misses first") << QList<int>{30, 10, 30, 20, 10} << QList<int>{10, 30, 20};
+}
+
+// Each missed verb is asked once; the order takes one draw per place but
+// the first, and nothing more from the generator.
+void TestQuestionDraw::practiseOrder()
+{
+    QFETCH(QList<int>, missed);
+    QFETCH(QList<int>, order);
+
+    Random random;
+    const std::vector<std::int32_t> given(missed.begin(), missed.end());
+    const std::vector<std::int32_t> practised = PractiseOrder(given, random);
+    QCOMPARE(QList<int>(practised.begin(), practised.end()), order);
+
+    Random replay;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        replay.Draw(2);
+    QCOMPARE(random.Draw(1000), replay.Draw(1000));
 }
 
 QTEST_APPLESS_MAIN(TestQuestionDraw)

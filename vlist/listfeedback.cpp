@@ -19,12 +19,14 @@ QColor MarkRed(const QListWidget *list)
 void ListFeedback::TestStarted()
 {
     m_misses.clear();
+    m_missedVerbs.clear();
 }
 
 void ListFeedback::ListDrawn(const TVerbs &verbs, const std::vector<std::int32_t> &drawn, std::int32_t question,
                              bool findRegular, bool include)
 {
     m_drawnVerbs.clear();
+    m_verbs = &verbs;
     for (const std::int32_t r : drawn) {
         const TVerb &verb = verbs[static_cast<std::size_t>(r)];
         m_drawnVerbs.insert(FromBytes(verb.Tenses[1].Inf), &verb);
@@ -44,4 +46,5 @@ void ListFeedback::Explain(QListWidgetItem *entry, bool moved)
     entry->setToolTip(reason);
     entry->setData(Qt::AccessibleDescriptionRole, reason);
     m_misses << ListMissLine(m_question, *verb, m_findRegular, m_include, moved);
+    m_missedVerbs.push_back(static_cast<std::int32_t>(verb - m_verbs->data()));
 }

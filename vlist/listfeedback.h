@@ -26,11 +26,15 @@ public:
 
     // One line per marked entry of the test.
     const QStringList &Misses() const { return m_misses; }
+    // The verbs of the marked entries, by index in the table, as judged.
+    const std::vector<std::int32_t> &MissedVerbs() const { return m_missedVerbs; }
 
 private:
     QHash<QString, const TVerb *> m_drawnVerbs;
+    const TVerbs *m_verbs = nullptr;
     std::int32_t m_question = 0;
     bool m_findRegular = false;
     bool m_include = false;
     QStringList m_misses;
+    std::vector<std::int32_t> m_missedVerbs;
 };
