@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <new>
@@ -84,8 +85,11 @@ TfHelp::TfHelp()
     memoHelp->setObjectName("memoHelp");
     memoHelp->setGeometry(11, 10, 1022, 542);
     memoHelp->setFont(HelpFont());
+    // Read-only with a caret that Tab reaches: a screen reader reads the line
+    // the arrow keys move it to.
     memoHelp->setReadOnly(true);
-    memoHelp->setFocusPolicy(Qt::ClickFocus);
+    memoHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    memoHelp->setFocusPolicy(Qt::StrongFocus);
     // A line too long for the box wraps rather than hides its end.
     memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -96,10 +100,17 @@ TfHelp::TfHelp()
     btClose->setGeometry(939, 560, 94, 31);
     connect(btClose, &Button::clicked, this, &TfHelp::btCloseClick);
 
-    // The text scrolls from the keyboard whatever has the focus; Escape and
-    // F1 (which opened it) close the window.
+    // Shown on its own the window starts on Close; the Help command gives the
+    // text the focus.
+    btClose->setFocus();
+
+    // On Close the scroll keys scroll the text: they go to its scroll bars,
+    // as in the text they move the caret. Escape and F1 (which opened it)
+    // close the window.
     memoHelp->setAccessibleName("Help text");
-    new KeyForwarder(btClose, memoHelp, ScrollKeys());
+    new KeyForwarder(btClose, memoHelp->verticalScrollBar(),
+                     {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
+    new KeyForwarder(btClose, memoHelp->horizontalScrollBar(), {Qt::Key_Left, Qt::Key_Right});
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F1)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &TfHelp::btCloseClick);
 }

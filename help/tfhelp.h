@@ -6,8 +6,8 @@
 class Button;
 class QPlainTextEdit;
 
-// The help window: the help text in a read-only box. Closing it only hides
-// it; the text stays until the next load replaces it.
+// The help window: the help text in a read-only box with a caret. Closing
+// it only hides it; the text stays until the next load replaces it.
 class TfHelp : public QWidget {
     Q_OBJECT
 public:

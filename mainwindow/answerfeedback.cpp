@@ -72,7 +72,10 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
     if (!edAccepted) {
         edAccepted = Place(new QLineEdit(m_client), "edAccepted", 378, 240, 230, 31);
         edAccepted->setReadOnly(true);
-        edAccepted->setFocusPolicy(Qt::ClickFocus);
+        // Read after the answers: Tab reaches it last, so Shift+Tab from the
+        // main button, where a verdict leaves the focus, reads it.
+        edAccepted->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(edParticiple2, edAccepted);
         edAccepted->setAccessibleName("Accepted forms");
         SetColor(edAccepted, clForm);
     }

@@ -231,6 +231,11 @@ def drive(session, program, data, work):
         first_line = help_text.readline().strip()
     since = session.keys("F1")
     session.wait_for(r"Help text.*?" + re.escape(first_line), since, "the first line of the help")
+    # The caret reads on line by line: the blank second line, then the third.
+    with open(os.path.join(data, "help.txt"), encoding="utf-8", errors="replace") as help_text:
+        third_line = help_text.read().split("\n")[2].strip()
+    since = session.keys("Down", "Down")
+    session.wait_for(r"blank.*?" + re.escape(third_line), since, "the help's third line at the caret")
 
 
 def main():

@@ -12,6 +12,7 @@
 #include "toolkit/marks.h"
 #include "vlist/tflist.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -99,6 +100,8 @@ private slots:
     void yesNoBox_data();
     void yesNoBox();
     void hiddenWhenTestChosen();
+    void boxInTabChain_data();
+    void boxInTabChain();
     void shownForAnyVerb_data();
     void shownForAnyVerb();
     void endOfTestListsMisses();
@@ -190,7 +193,7 @@ void TestAnswerFeedback::checkShownBox(const QString &text)
     QCOMPARE(box()->text(), text);
     QCOMPARE(box()->geometry(), QRect(378, 240, 230, 31));
     QVERIFY(box()->isReadOnly());
-    QCOMPARE(box()->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(box()->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(GetColor(box()), clForm);
     // The whole text fits, however long the list of forms.
     QVERIFY2(box()->fontMetrics().horizontalAdvance(text) < box()->width(), qPrintable(text));
@@ -360,6 +363,55 @@ void TestAnswerFeedback::hiddenWhenTestChosen()
         QVERIFY(!boxShown());
         QVERIFY(m_w->edPast->toolTip().isEmpty());
     }
+}
+
+void TestAnswerFeedback::boxInTabChain_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("test");
+    QTest::addColumn<QStringList>("chain");
+
+    QTest::newRow("conjugation") << QByteArray("mTestConj")
+                                 << QStringList{"btQuestion", "edPast", "edParticiple", "edAccepted", "btQuestion"};
+    QTest::newRow("alternates") << QByteArray("mTestAlt")
+                                << QStringList{"btQuestion", "edPast", "edParticiple", "edPast2", "edParticiple2",
+                                               "edAccepted", "btQuestion"};
+    QTest::newRow("yes/no") << QByteArray("mTestYesNo") << QStringList{"btQuestion", "edAccepted", "btQuestion"};
+    // clang-format on
+}
+
+// While the accepted forms are shown, Tab reaches them, named, after the
+// answers; the verdict leaves the focus on the main button, one Shift+Tab
+// from them. The next question takes them out of the chain.
+void TestAnswerFeedback::boxInTabChain()
+{
+    QFETCH(QByteArray, test);
+    QFETCH(QStringList, chain);
+    const bool yesNo = test == "mTestYesNo";
+    chooseTest(m_w->findChild<QAction *>(test), yesNo ? 8 : 5);
+    // Empty answers are wrong; "False" is wrong for most verbs of the fixture,
+    // which have no wrong forms to show.
+    for (int q = 1; q <= (yesNo ? 7 : 1) && !boxShown(); ++q) {
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        QTest::mouseClick(yesNo ? m_w->btFalse : m_w->btQuestion, Qt::LeftButton);
+    }
+    QVERIFY(boxShown());
+    QCOMPARE(m_w->btQuestion->text(), "Question");
+    QCOMPARE(QApplication::focusWidget(), m_w->btQuestion);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), "Accepted forms");
+
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), box());
+    QTest::keyClick(box(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_w->btQuestion);
+    QCOMPARE(TabChain(chain.size()), chain);
+
+    QTest::keyClick(m_w->btQuestion, Qt::Key_Return);
+    QCOMPARE(m_w->btQuestion->text(), yesNo ? "Question" : "Answer");
+    QVERIFY(!boxShown());
+    QVERIFY(!TabChain(chain.size()).contains("edAccepted"));
 }
 
 void TestAnswerFeedback::shownForAnyVerb_data()

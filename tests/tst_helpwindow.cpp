@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -71,7 +73,8 @@ private slots:
     void layout();
     void memoState();
     void memoFont();
-    void tabSkipsMemo();
+    void tabReachesMemo();
+    void caretShown();
     void memoIsReadOnly();
     void loads_data();
     void loads();
@@ -147,7 +150,8 @@ void TestHelpWindow::memoState()
     QPlainTextEdit *memo = m_window->memoHelp;
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->toPlainText().isEmpty());
-    QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(memo->textInteractionFlags(), Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
@@ -167,17 +171,51 @@ void TestHelpWindow::memoFont()
                  qPrintable(info.family() + ": " + c));
 }
 
-void TestHelpWindow::tabSkipsMemo()
+// Tab and Shift+Tab go between the text and Close; shown on its own the
+// window starts on Close.
+void TestHelpWindow::tabReachesMemo()
 {
     showWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), m_window->btClose);
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m_window->btClose);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), m_window->btClose);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), m_window->memoHelp);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), m_window->btClose);
+        }
     }
+}
+
+// The caret is drawn where it stands while the text has the focus, and
+// only then.
+void TestHelpWindow::caretShown()
+{
+    WriteFile("help.txt", "\nsecond line\n");
+    m_window->LoadHelp("help.txt");
+    showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QPlainTextEdit *memo = m_window->memoHelp;
+    const auto caretDrawn = [memo] {
+        // The first line is empty: only a caret draws in it.
+        const QImage image = memo->viewport()->grab().toImage();
+        const QRect caret = memo->cursorRect().adjusted(-1, 0, 1, 0) & image.rect();
+        const QRgb background = image.pixel(caret.right() + 20, caret.center().y());
+        for (int y = caret.top(); y <= caret.bottom(); ++y) {
+            for (int x = caret.left(); x <= caret.right(); ++x) {
+                if (image.pixel(x, y) != background)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QCOMPARE(memo->textCursor().position(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->btClose);
+    QVERIFY(!caretDrawn());
+    QTest::keyClick(m_window->btClose, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QVERIFY(caretDrawn());
 }
 
 // The text can be clicked into and selected, not edited.

@@ -51,6 +51,8 @@ private slots:
 
     void helpScrolls_data();
     void helpScrolls();
+    void helpCaret_data();
+    void helpCaret();
     void helpCloses_data();
     void helpCloses();
     void f1TogglesHelp();
@@ -117,39 +119,29 @@ void TestKeyboard::choose(QAction *test)
 
 void TestKeyboard::helpScrolls_data()
 {
-    QTest::addColumn<bool>("onButton");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("where");
 
-    for (const bool onButton : {true, false}) {
-        const char *focus = onButton ? "Close focused: " : "text focused: ";
-        QTest::addRow("%sDown", focus) << onButton << QList<int>{Qt::Key_Down} << "one step";
-        QTest::addRow("%sPageDown", focus) << onButton << QList<int>{Qt::Key_PageDown} << "one page";
-        QTest::addRow("%sEnd", focus) << onButton << QList<int>{Qt::Key_End} << "end";
-        QTest::addRow("%sEnd Home", focus) << onButton << QList<int>{Qt::Key_End, Qt::Key_Home} << "top";
-        QTest::addRow("%sEnd Up", focus) << onButton << QList<int>{Qt::Key_End, Qt::Key_Up} << "end less a step";
-        QTest::addRow("%sEnd PageUp", focus)
-            << onButton << QList<int>{Qt::Key_End, Qt::Key_PageUp} << "end less a page";
-    }
+    const char *focus = "Close focused: ";
+    QTest::addRow("%sDown", focus) << QList<int>{Qt::Key_Down} << "one step";
+    QTest::addRow("%sPageDown", focus) << QList<int>{Qt::Key_PageDown} << "one page";
+    QTest::addRow("%sEnd", focus) << QList<int>{Qt::Key_End} << "end";
+    QTest::addRow("%sEnd Home", focus) << QList<int>{Qt::Key_End, Qt::Key_Home} << "top";
+    QTest::addRow("%sEnd Up", focus) << QList<int>{Qt::Key_End, Qt::Key_Up} << "end less a step";
+    QTest::addRow("%sEnd PageUp", focus) << QList<int>{Qt::Key_End, Qt::Key_PageUp} << "end less a page";
 }
 
-// The scroll keys scroll the help text whatever has the focus.
+// With Close focused, the scroll keys scroll the help text.
 void TestKeyboard::helpScrolls()
 {
-    QFETCH(bool, onButton);
     QFETCH(QList<int>, keys);
     QFETCH(QString, where);
 
     QTest::keyClick(m_w, Qt::Key_F1);
     TfHelp *help = m_windows->help.get();
     QVERIFY(QTest::qWaitForWindowActive(help));
-    if (onButton) {
-        QTest::keyClick(help, Qt::Key_Tab);
-        QCOMPARE(Focused(), help->btClose);
-    } else {
-        QTest::mouseClick(help->memoHelp->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(Focused(), help->memoHelp);
-    }
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(Focused(), help->btClose);
     QScrollBar *bar = help->memoHelp->verticalScrollBar();
     QVERIFY(bar->maximum() > bar->pageStep());
     QCOMPARE(bar->value(), 0);
@@ -163,7 +155,68 @@ void TestKeyboard::helpScrolls()
                                       {"end less a step", bar->maximum() - bar->singleStep()},
                                       {"end less a page", bar->maximum() - bar->pageStep()}};
     QCOMPARE(bar->value(), expected[where]);
-    QCOMPARE(Focused(), onButton ? static_cast<QWidget *>(help->btClose) : help->memoHelp);
+    QCOMPARE(Focused(), help->btClose);
+}
+
+void TestKeyboard::helpCaret_data()
+{
+    // clang-format off
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("where");
+
+    // The caret ends on "line", moved by a page (the lines in view) for each
+    // of "pages"; a line more or less where the view shows part of a line.
+    QTest::newRow("Down") << QKeySequence("Down") << 1 << 2 << 0 << "top";
+    QTest::newRow("Down Down Up") << QKeySequence("Down, Down, Up") << 1 << 2 << 0 << "top";
+    QTest::newRow("End stays on the line") << QKeySequence("End") << 1 << 1 << 0 << "top";
+    QTest::newRow("Down past the view") << QKeySequence("Down") << 40 << 41 << 0 << "caret at the foot";
+    QTest::newRow("PageDown") << QKeySequence("PgDown") << 1 << 1 << 1 << "one page";
+    QTest::newRow("Ctrl+End") << QKeySequence("Ctrl+End") << 1 << 300 << 0 << "end";
+    QTest::newRow("Ctrl+End Up") << QKeySequence("Ctrl+End, Up") << 1 << 299 << 0 << "end";
+    QTest::newRow("Ctrl+End PageUp") << QKeySequence("Ctrl+End, PgUp") << 1 << 300 << -1 << "end less a page";
+    QTest::newRow("Ctrl+End Ctrl+Home") << QKeySequence("Ctrl+End, Ctrl+Home") << 1 << 1 << 0 << "top";
+    // clang-format on
+}
+
+// The help opens on its text with the caret on its first line; the arrow
+// keys move the caret line by line, so a screen reader reads each line, and
+// the text scrolls to keep the caret in view.
+void TestKeyboard::helpCaret()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, times);
+    QFETCH(int, line);
+    QFETCH(int, pages);
+    QFETCH(QString, where);
+
+    QTest::keyClick(m_w, Qt::Key_F1);
+    TfHelp *help = m_windows->help.get();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QPlainTextEdit *memo = help->memoHelp;
+    QTRY_COMPARE(Focused(), memo);
+    QCOMPARE(memo->textCursor().blockNumber(), 0);
+    QScrollBar *bar = memo->verticalScrollBar();
+    QVERIFY(bar->maximum() > bar->pageStep());
+    for (int i = 0; i < times; ++i)
+        QTest::keySequence(memo, keys);
+
+    const int expectedLine = line + pages * bar->pageStep();
+    const int caretLine = memo->textCursor().blockNumber() + 1;
+    QVERIFY2(qAbs(caretLine - expectedLine) <= (pages != 0 ? 1 : 0),
+             qPrintable(QString("line %1, expected %2").arg(caretLine).arg(expectedLine)));
+    QCOMPARE(memo->textCursor().block().text(), "help line " + QString::number(caretLine));
+    QVERIFY(!memo->textCursor().hasSelection());
+    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+    const QMap<QString, int> expected{{"top", 0},
+                                      {"caret at the foot", caretLine - bar->pageStep()},
+                                      {"one page", bar->pageStep()},
+                                      {"end", bar->maximum()},
+                                      {"end less a page", bar->maximum() - bar->pageStep()}};
+    QCOMPARE(bar->value(), expected[where]);
+    QCOMPARE(Focused(), memo);
 }
 
 void TestKeyboard::helpCloses_data()

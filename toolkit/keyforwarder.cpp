@@ -30,9 +30,3 @@ bool KeyForwarder::eventFilter(QObject *, QEvent *event)
     QApplication::sendEvent(m_target, &copy);
     return true;
 }
-
-QList<int> ScrollKeys()
-{
-    return {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
-            Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
-}

@@ -19,6 +19,3 @@ private:
     QWidget *m_target;
     QList<int> m_keys;
 };
-
-// The keys that scroll a text: arrows, Home, End, PageUp and PageDown.
-QList<int> ScrollKeys();
