@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kQuestions = 20; // the default test length
-constexpr int kListItems = 10; // the default length of a list of the list test
 constexpr std::size_t kMadeUpShown = 8;
 
 } // namespace

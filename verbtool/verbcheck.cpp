@@ -17,8 +17,6 @@ namespace {
 using namespace verbfile;
 
 constexpr std::size_t kOpen = ColumnSpan::kToEnd;
-constexpr int kQuestions = 20; // the default test length
-constexpr int kListItems = 10; // the default list length
 
 const std::array<std::vector<ColumnSpan>, 4> kLayouts = {{
     {kInfinitiveColumn, kPastColumn},
