@@ -11,6 +11,7 @@
 #include "verbs/answercheck.h"
 #include "verbs/testkind.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
@@ -69,7 +70,8 @@ QString TestName(std::int32_t test)
 {
     if (const TestKind *kind = FindTestKind(test))
         return QString::fromUtf8(kind->name.data(), qsizetype(kind->name.size()));
-    return "Test " + QString::number(test);
+    // A kind a later Vokaro added, by its number.
+    return QCoreApplication::translate("TfProgress", "Test %1").arg(test);
 }
 
 TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear, QWidget *parent)

@@ -1,7 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/recordkeeper.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("RecordKeeper", text);
+}
+
+} // namespace
 
 RecordKeeper::RecordKeeper(const QString &path, Tell tell) : m_file(path), m_tell(std::move(tell)) {}
 
@@ -47,21 +57,21 @@ void RecordKeeper::Clear()
 void RecordKeeper::Report(const RecordOutcome &outcome)
 {
     if (!outcome.movedAside.isEmpty()) {
-        m_tell("Learning record",
-               QString("Your learning record could not be read: it is damaged.\n\nIt was kept as\n%1\n\nand a new "
-                       "record was started as\n%2")
+        m_tell(Tr("Learning record"),
+               Tr("Your learning record could not be read: it is damaged.\n\nIt was kept as\n%1\n\nand a new "
+                  "record was started as\n%2")
                    .arg(QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
     }
     if ((outcome.ok && outcome.cannotKeep.isEmpty()) || m_failureTold)
         return;
     m_failureTold = true;
-    const QString again = "The tests go on without it. Vokaro will not say this again until it is started anew.";
+    const QString again = Tr("The tests go on without it. Vokaro will not say this again until it is started anew.");
     if (outcome.ok) {
-        m_tell("Learning record", QString("Your learning record can be read, but new answers cannot be kept in it: "
-                                          "%1.\n\n%2")
-                                      .arg(outcome.cannotKeep, again));
+        m_tell(Tr("Learning record"), Tr("Your learning record can be read, but new answers cannot be kept in it: "
+                                         "%1.\n\n%2")
+                                          .arg(outcome.cannotKeep, again));
         return;
     }
-    m_tell("Learning record",
-           QString("Your answers cannot be kept in your learning record: %1.\n\n%2").arg(outcome.error, again));
+    m_tell(Tr("Learning record"),
+           Tr("Your answers cannot be kept in your learning record: %1.\n\n%2").arg(outcome.error, again));
 }
