@@ -2,7 +2,7 @@
 // The learner record's reader on any bytes, as a record file (the record,
 // then event lines): a record it accepts is written back and read again to
 // the same record and the same bytes, and further answers and tests on it
-// run free of undefined behaviour.
+// run free of undefined behaviour and keep the schedule within its bounds.
 #include "record/learnerrecord.h"
 #include "record/reviewplan.h"
 
@@ -48,11 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         Require(TotalMissed(stats) >= 0 && TotalAsked(stats) >= TotalMissed(stats));
         Require(stats.box >= 0 && stats.box <= kBoxesToLeave);
+        const Schedule &schedule = stats.schedule;
+        Require(!HasSchedule(stats) ||
+                (schedule.memory.stability >= fsrs::kMinStability && schedule.memory.stability <= fsrs::kMaxStability &&
+                 schedule.memory.difficulty >= fsrs::kMinDifficulty &&
+                 schedule.memory.difficulty <= fsrs::kMaxDifficulty && schedule.interval >= 0 &&
+                 schedule.interval <= fsrs::kMaxIntervalDays));
     }
     NoteTest(record, kReviewTest, 20, 7, "/verbs", "2026-12-16T10:00:00Z");
     for (const TestEntry &entry : record.history)
         Require(entry.percent >= 0 && entry.percent <= 100 && entry.correct <= entry.questions);
     MostMissed(record, 10);
+    DueCount(record, QDateTime::fromString("2026-12-20T10:00:00Z", Qt::ISODate));
+    ReviewSchedule(record);
     NoReviewText(record);
     Require(!FromJson(ToJson(record)).failure);
     return 0;

@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,6 +122,23 @@ void AppendCounts(QByteArray &out, const std::array<std::int32_t, kTestKinds> &c
     out += '{' + inner.mid(1) + '}';
 }
 
+// The shortest digits that read back as the same number.
+void AppendNumber(QByteArray &out, double number)
+{
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, result.ptr - digits);
+}
+
+void AppendSchedule(QByteArray &out, const Schedule &schedule)
+{
+    out += ",\"stability\":";
+    AppendNumber(out, schedule.memory.stability);
+    out += ",\"difficulty\":";
+    AppendNumber(out, schedule.memory.difficulty);
+    out += ",\"interval\":" + QByteArray::number(schedule.interval);
+}
+
 void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &stats)
 {
     AppendString(out, infinitive);
@@ -129,6 +148,8 @@ void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &sta
     AppendCounts(out, stats.missed, stats.other["missed"]);
     out += ",\"box\":" + QByteArray::number(stats.box) + ",\"last\":";
     AppendString(out, stats.lastAsked);
+    if (HasSchedule(stats))
+        AppendSchedule(out, stats.schedule);
     QJsonObject other = stats.other;
     other.remove("asked"_L1);
     other.remove("missed"_L1);
@@ -199,6 +220,28 @@ std::array<std::int32_t, kTestKinds> CountsFrom(const QJsonValue &value, int ver
     return counts;
 }
 
+// A number of the record within low and high, or nothing for one that is
+// missing or no number.
+std::optional<double> Within(const QJsonValue &value, double low, double high)
+{
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || std::isnan(number))
+        return std::nullopt;
+    return std::clamp(number, low, high);
+}
+
+// As written, within the model's bounds; a verb without one (an older
+// record) gets the schedule its box stands for.
+Schedule ScheduleFromJson(const QJsonObject &object, const VerbStats &stats)
+{
+    const auto stability = Within(object["stability"], fsrs::kMinStability, fsrs::kMaxStability);
+    const auto difficulty = Within(object["difficulty"], fsrs::kMinDifficulty, fsrs::kMaxDifficulty);
+    const auto interval = Within(object["interval"], 0, fsrs::kMaxIntervalDays);
+    if (!stability || !difficulty || !interval)
+        return ScheduleFromBox(stats);
+    return {{*stability, *difficulty}, int(*interval)};
+}
+
 VerbStats VerbFromJson(const QJsonObject &object, int version)
 {
     VerbStats stats;
@@ -209,7 +252,9 @@ VerbStats VerbFromJson(const QJsonObject &object, int version)
         stats.missed[i] = std::min(stats.missed[i], stats.asked[i]);
     stats.box = Bounded(object["box"], kBoxesToLeave);
     stats.lastAsked = object["last"].toString();
-    stats.other = OtherKeys(object, {"asked"_L1, "missed"_L1, "box"_L1, "last"_L1});
+    stats.schedule = ScheduleFromJson(object, stats);
+    stats.other = OtherKeys(
+        object, {"asked"_L1, "missed"_L1, "box"_L1, "last"_L1, "stability"_L1, "difficulty"_L1, "interval"_L1});
     if (!laterAsked.isEmpty())
         stats.other.insert("asked"_L1, laterAsked);
     if (!laterMissed.isEmpty())
@@ -344,6 +389,7 @@ void ApplyAnswers(LearnerRecord &record, const QJsonObject &event)
             continue;
         }
         // A kind of a later program: counted under its key, as read.
+        GradeAnswer(stats, right, when);
         const auto add = [&](QLatin1StringView counts) {
             QJsonObject later = stats.other[counts].toObject();
             later.insert(key, std::min(Bounded(later[key], kMaxCount) + 1, kMaxCount));
@@ -354,7 +400,6 @@ void ApplyAnswers(LearnerRecord &record, const QJsonObject &event)
             add("missed"_L1);
             stats.box = 1;
         }
-        stats.lastAsked = when;
     }
 }
 
@@ -432,7 +477,7 @@ void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, 
     record.history.append({when, test, questions, correct, percent, folder, {}});
 }
 
-QString RecordTime()
+QString RecordTime(const QDateTime &time)
 {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    return time.toUTC().toString(Qt::ISODate);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -87,5 +88,5 @@ QList<QString> MostMissed(const LearnerRecord &record, int count);
 void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, std::int32_t correct,
               const QString &folder, const QString &when);
 
-// Now, as the record writes times.
-QString RecordTime();
+// Now, or the time given, as the record writes times.
+QString RecordTime(const QDateTime &time = QDateTime::currentDateTimeUtc());

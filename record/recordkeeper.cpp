@@ -31,13 +31,13 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
 {
     if (answers.isEmpty())
         return;
-    Report(m_file.Append(AnswersLine(answers, test, RecordTime())));
+    Report(m_file.Append(AnswersLine(answers, test, RecordTime(Now()))));
 }
 
 void RecordKeeper::NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder)
 {
     LearnerRecord finished;
-    ::NoteTest(finished, test, questions, correct, folder, RecordTime());
+    ::NoteTest(finished, test, questions, correct, folder, RecordTime(Now()));
     Report(m_file.Append(TestLine(finished.history.front())));
 }
 

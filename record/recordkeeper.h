@@ -3,6 +3,7 @@
 
 #include "record/recordfile.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -17,6 +18,7 @@
 class RecordKeeper {
 public:
     using Tell = std::function<void(const QString &title, const QString &text)>;
+    using Clock = std::function<QDateTime()>;
 
     RecordKeeper(const QString &path, Tell tell);
     ~RecordKeeper();
@@ -32,10 +34,16 @@ public:
 
     const QString &Path() const { return m_file.Path(); }
 
+    // The time answers are noted at and reviews fall due by: the system's
+    // clock, or the one a test sets.
+    QDateTime Now() const { return m_clock(); }
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+
 private:
     void Report(const RecordOutcome &outcome);
 
     RecordFile m_file;
     Tell m_tell;
+    Clock m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     bool m_failureTold = false;
 };

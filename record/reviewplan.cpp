@@ -4,6 +4,7 @@
 #include "text/bytes.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 std::optional<std::int32_t> FindVerb(const TVerbs &verbs, const QString &infinitive)
@@ -16,6 +17,16 @@ std::optional<std::int32_t> FindVerb(const TVerbs &verbs, const QString &infinit
     return std::nullopt;
 }
 
+namespace {
+
+// Sorts before every valid time, as a verb of unknown due time is due.
+qint64 DueKey(const QDateTime &due)
+{
+    return due.isValid() ? due.toSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
 std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &verbs, std::int32_t questions,
                                      Random &random)
 {
@@ -24,16 +35,41 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
     for (std::size_t i = 0; i < verbs.size(); ++i)
         index.emplace(verbs[i].Tenses[1].Inf, static_cast<std::int32_t>(i));
 
-    std::vector<std::int32_t> plan;
-    for (const QString &infinitive : VerbsInReview(record)) {
+    std::vector<std::pair<qint64, std::int32_t>> plan;
+    for (const auto &[infinitive, due] : ReviewSchedule(record)) {
         if (const auto it = index.find(ToBytes(infinitive)); it != index.end())
-            plan.push_back(it->second);
+            plan.emplace_back(DueKey(due), it->second);
     }
-    // Shuffled with the program's generator, so a seed replays a review too.
+    // Shuffled with the program's generator, so a seed replays a review too,
+    // then put in order of due time, which keeps ties in the drawn order.
     for (std::size_t i = plan.size(); i > 1; --i)
         std::swap(plan[i - 1], plan[static_cast<std::size_t>(random.Draw(static_cast<std::int32_t>(i)))]);
+    std::stable_sort(plan.begin(), plan.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     plan.resize(std::min(plan.size(), static_cast<std::size_t>(std::max(questions, 0))));
-    return plan;
+    std::vector<std::int32_t> asked;
+    for (const auto &[due, verb] : plan)
+        asked.push_back(verb);
+    return asked;
+}
+
+qsizetype DueCount(const LearnerRecord &record, const QDateTime &by)
+{
+    qsizetype due = 0;
+    for (const auto &[infinitive, stats] : record.verbs)
+        due += IsDue(stats, by);
+    return due;
+}
+
+QList<std::pair<QString, QDateTime>> ReviewSchedule(const LearnerRecord &record)
+{
+    QList<std::pair<QString, QDateTime>> schedule;
+    for (const auto &[infinitive, stats] : record.verbs) {
+        if (InReview(stats))
+            schedule.append({infinitive, DueTime(stats)});
+    }
+    std::stable_sort(schedule.begin(), schedule.end(),
+                     [](const auto &a, const auto &b) { return DueKey(a.second) < DueKey(b.second); });
+    return schedule;
 }
 
 QString NoReviewText(const LearnerRecord &record)

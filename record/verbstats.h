@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "verbs/fsrs.h"
 #include "verbs/testkind.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
@@ -17,6 +19,17 @@ inline constexpr int kBoxesToLeave = 3;
 inline constexpr std::int32_t kMaxCount = 100'000'000;
 static_assert(kMaxCount * static_cast<std::int64_t>(kTestKinds) < INT32_MAX);
 
+// When a verb is asked again: its memory (no stability yet: never missed)
+// and the whole days from its last answer to its next review. The due
+// time is kept as a distance from the last answer, so the two cannot
+// disagree.
+struct Schedule {
+    fsrs::Memory memory;
+    int interval = 0;
+
+    bool operator==(const Schedule &) const = default;
+};
+
 // What the record knows of one verb. box 0: not in review; 1 to 3: in
 // review, raised by each right answer in the review.
 struct VerbStats {
@@ -24,6 +37,7 @@ struct VerbStats {
     std::array<std::int32_t, kTestKinds> missed{};
     int box = 0;
     QString lastAsked; // ISO 8601, UTC
+    Schedule schedule;
     QJsonObject other; // keys this program does not know, kept as read
 
     bool operator==(const VerbStats &) const = default;
@@ -31,10 +45,36 @@ struct VerbStats {
 
 // Counts one judged answer of a test kind of kTestKindList: a miss anywhere puts the
 // verb into the first box; a right answer in the review moves it up one
-// box, and out of the review after the last.
+// box, and out of the review after the last. The answer is also a grade
+// of the verb's schedule (GradeAnswer).
 void NoteAnswer(VerbStats &stats, std::int32_t test, bool right, const QString &when);
 
+// A right answer is "Good", a miss "Again". A verb's schedule starts at
+// its first miss; from then on every answer, in any test, moves it: a
+// miss makes the verb due at once, a right answer sets it further off.
+// An answer time that cannot be read is taken as now. Sets lastAsked.
+void GradeAnswer(VerbStats &stats, bool right, const QString &when);
+
+// The schedule a record without one gives a verb (version 1, or version 2
+// before schedules): box 1 was missed at lastAsked; a higher box was
+// missed, then answered right in the review, one answer a day, the last
+// at lastAsked; a verb out of review after misses, as after the last box.
+Schedule ScheduleFromBox(const VerbStats &stats);
+
 bool InReview(const VerbStats &stats);
+
+bool HasSchedule(const VerbStats &stats);
+
+// When the verb is next due: its last answer and the interval; an
+// invalid time for a time that cannot be read.
+QDateTime DueTime(const VerbStats &stats);
+
+// In review, and due at now or before (a due time that cannot be read is
+// due).
+bool IsDue(const VerbStats &stats, const QDateTime &now);
+
+// A time of the record, or an invalid one.
+QDateTime ReadTime(const QString &when);
 
 std::int32_t TotalMissed(const VerbStats &stats);
 std::int32_t TotalAsked(const VerbStats &stats);
