@@ -5,6 +5,8 @@
 #include "text/bytes.h"
 #include "verbs/evaluation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // An empty box would vanish between the quotes.
@@ -58,4 +60,18 @@ QString EndOfTestText(std::int32_t answered, std::int32_t questions, std::int32_
 QString MissesDetails(const QString &heading, const QStringList &lines)
 {
     return lines.isEmpty() ? QString() : heading + '\n' + lines.join('\n');
+}
+
+QString ReviewEndText(qsizetype learnt, qsizetype stillDue)
+{
+    const auto tr = [](const char *text, qsizetype n) {
+        return QCoreApplication::translate("TestSummary", text, nullptr, int(n));
+    };
+    // The English forms written out, so that no "(s)" shows without a translation.
+    const QString learntText =
+        learnt == 1 ? tr("Learnt for now: %n verb.", learnt) : tr("Learnt for now: %n verbs.", learnt);
+    const QString dueText = stillDue == 0   ? tr("No verb is still due.", 0)
+                            : stillDue == 1 ? tr("Still due: %n verb.", stillDue)
+                                            : tr("Still due: %n verbs.", stillDue);
+    return learntText + ' ' + dueText;
 }

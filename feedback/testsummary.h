@@ -22,3 +22,7 @@ QString EndOfTestText(std::int32_t answered, std::int32_t questions, std::int32_
 // The details of the end-of-test box: a heading and the lines of the misses,
 // or nothing when there were none.
 QString MissesDetails(const QString &heading, const QStringList &lines);
+
+// What the end of a review says of the schedule: how many of its verbs are
+// learnt for now (not due again yet) and how many verbs are still due.
+QString ReviewEndText(qsizetype learnt, qsizetype stillDue);

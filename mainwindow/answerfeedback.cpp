@@ -194,14 +194,19 @@ void AnswerFeedback::ClearReasons()
 }
 
 bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   const QString &lastVerdict, bool offerPractice, QWidget *parent)
+                   const QString &lastVerdict, bool offerPractice, QWidget *parent, const QString &note)
 {
     QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
                     QMessageBox::Ok, parent);
     box.setObjectName("endOfTest");
     // The box takes the focus at once and would cut the last verdict short.
+    QStringList informative;
     if (!lastVerdict.isEmpty())
-        box.setInformativeText(QCoreApplication::translate("AnswerFeedback", "Last answer: %1").arg(lastVerdict));
+        informative << QCoreApplication::translate("AnswerFeedback", "Last answer: %1").arg(lastVerdict);
+    if (!note.isEmpty())
+        informative << note;
+    if (!informative.isEmpty())
+        box.setInformativeText(informative.join("\n\n"));
     box.setDetailedText(details);
     // Tab reaches the details once they are shown, so they can be read.
     if (auto *detailsText = box.findChild<QTextEdit *>())

@@ -4,6 +4,7 @@
 // window.
 #include "mainwindow/memoryhooks.h"
 
+#include "feedback/testsummary.h"
 #include "mainwindow/tfvokaro.h"
 #include "progress/tfprogress.h"
 #include "record/listverdicts.h"
@@ -78,6 +79,25 @@ void TfVokaro::mTestReviewClick()
     cbIrreg->setEnabled(false);
 }
 
+void TfVokaro::CountDueReviews()
+{
+    const qsizetype due = DueCount(pRecord->Read(), pRecord->Now());
+    mTestReview->setText(due > 0 ? tr("Review &mistakes (%n due)", nullptr, int(due)) : tr("Review &mistakes"));
+}
+
+// Learnt for now: a verb of this review that is not due again yet.
+QString TfVokaro::ReviewEndNote() const
+{
+    const LearnerRecord record = pRecord->Read();
+    const QDateTime now = pRecord->Now();
+    qsizetype learnt = 0;
+    for (std::size_t q = 0; q < aReview.size() && q < std::size_t(std::max(iQuestion, 0)); ++q) {
+        const auto it = record.verbs.find(FromBytes(aVerbs[static_cast<std::size_t>(aReview[q])].Tenses[1].Inf));
+        learnt += it != record.verbs.end() && !IsDue(it->second, now);
+    }
+    return ReviewEndText(learnt, DueCount(record, now));
+}
+
 void TfVokaro::mTestProgressClick()
 {
     TfProgress progress(
@@ -87,6 +107,6 @@ void TfVokaro::mTestProgressClick()
             return pRecord->Read();
         },
         this);
-    progress.Fill(pRecord->Read());
+    progress.Fill(pRecord->Read(), pRecord->Now());
     progress.exec();
 }

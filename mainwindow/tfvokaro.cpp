@@ -256,6 +256,7 @@ void TfVokaro::CreateMenu()
     ConnectGuarded(mTestExit, &QAction::triggered, this, &TfVokaro::mTestExitClick);
     ConnectGuarded(mTestReview, &QAction::triggered, this, &TfVokaro::mTestReviewClick);
     ConnectGuarded(mTestProgress, &QAction::triggered, this, &TfVokaro::mTestProgressClick);
+    ConnectGuarded(mTest, &QMenu::aboutToShow, this, &TfVokaro::CountDueReviews);
     ConnectGuarded(mSettingsQuestions, &QAction::triggered, this, &TfVokaro::mSettingsQuestionsClick);
     ConnectGuarded(mSettingsLItems5, &QAction::triggered, this, &TfVokaro::mSettingsLItems5Click);
     ConnectGuarded(mSettingsLItems10, &QAction::triggered, this, &TfVokaro::mSettingsLItems10Click);

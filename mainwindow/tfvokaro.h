@@ -123,6 +123,10 @@ public:
     // has been chosen meanwhile.
     void PractiseMistakesSoon(std::vector<std::int32_t> missed);
 
+    // What the end of a review says of the verbs it asked and of those
+    // still due.
+    QString ReviewEndNote() const;
+
 private:
     std::uint32_t m_testsChosen = 0;
 
@@ -158,6 +162,8 @@ private:
     void mTestAltClick();
     void mTestExitClick();
     void mTestReviewClick();
+    // The review's item says how many verbs are due, as the Test menu opens.
+    void CountDueReviews();
     void mTestProgressClick();
     void RememberAnswer(bool right);
     void RememberTest(std::int32_t questions, std::int32_t correct);

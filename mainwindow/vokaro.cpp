@@ -183,12 +183,13 @@ void EndOfTest()
     const bool list = w->iTest == kListTest;
     // The list test's misses are the verbs sorted wrongly.
     std::vector<std::int32_t> missed = list ? fList->feedback.MissedVerbs() : w->practice.Misses();
-    const bool practise = list ? ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
-                                               MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()),
-                                               fList->LastVerdict(), !missed.empty(), fVokaro)
-                               : ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
-                                               MissesDetails("Missed questions:", w->feedback->Misses()),
-                                               w->feedback->VerdictWords(), !missed.empty(), fVokaro);
+    const bool practise =
+        list ? ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
+                             MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()),
+                             fList->LastVerdict(), !missed.empty(), fVokaro)
+             : ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
+                             MissesDetails("Missed questions:", w->feedback->Misses()), w->feedback->VerdictWords(),
+                             !missed.empty(), fVokaro, w->bReview ? fVokaro->ReviewEndNote() : QString());
     // A test chosen while the box was open keeps its enabled "Start".
     if (w->TestsChosen() != chosen)
         return;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonValue>
@@ -90,8 +91,15 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     tbMissed = Table(this, "tbMissed", {"Verb", "Missed", "Asked", "Simple past", "Past participle"});
     tbMissed->setAccessibleName("The ten verbs missed most");
     laMissed = Caption(this, "laMissed", "The ten verbs &missed most:", tbMissed);
+    tbSchedule = Table(this, "tbSchedule", {tr("Verb"), tr("Next review")});
+    tbSchedule->setAccessibleName(tr("Verbs in review, next due first"));
+    // Reached by its key, out of the Tab chain, which runs as it always has.
+    tbSchedule->setFocusPolicy(Qt::ClickFocus);
+    laSchedule = Caption(this, "laSchedule", tr("Verbs in review, &next due first:"), tbSchedule);
     laReview = new QLabel(this);
     laReview->setObjectName("laReview");
+    laDue = new QLabel(this);
+    laDue->setObjectName("laDue");
     btClear = new Button("C&lear progress", this);
     btClear->setObjectName("btClear");
     btClear->setAccessibleName("Clear progress");
@@ -100,7 +108,8 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     btClose->setAccessibleName("Close");
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(laReview, 1);
+    buttons->addWidget(laReview);
+    buttons->addWidget(laDue, 1);
     buttons->addWidget(btClear);
     buttons->addWidget(btClose);
     auto *layout = new QVBoxLayout(this);
@@ -108,8 +117,14 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     layout->addWidget(tbHistory, 3);
     layout->addWidget(laChart);
     layout->addWidget(chSuccess, 2);
-    layout->addWidget(laMissed);
-    layout->addWidget(tbMissed, 3);
+    auto *lists = new QGridLayout;
+    lists->addWidget(laMissed, 0, 0);
+    lists->addWidget(tbMissed, 1, 0);
+    lists->addWidget(laSchedule, 0, 1);
+    lists->addWidget(tbSchedule, 1, 1);
+    lists->setColumnStretch(0, 3);
+    lists->setColumnStretch(1, 2);
+    layout->addLayout(lists, 3);
     layout->addLayout(buttons);
 
     setTabOrder(tbHistory, tbMissed);
@@ -134,13 +149,21 @@ void TfProgress::FitToScreen(const QWidget *parent)
         move(fitted.topLeft());
 }
 
-void TfProgress::Fill(const LearnerRecord &record)
+void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now)
 {
+    m_now = now;
     FillHistory(record);
     FillMissed(record);
+    FillSchedule(record);
     const qsizetype inReview = VerbsInReview(record).size();
     laReview->setText(QString("Verbs in review: %1").arg(inReview));
     laReview->setAccessibleName(laReview->text());
+    // By the end of today and of the sixth day after it, here.
+    const QDateTime today(now.toLocalTime().date().addDays(1), QTime(0, 0));
+    laDue->setText(tr("Due today: %1, this week: %2")
+                       .arg(DueCount(record, today.addSecs(-1)))
+                       .arg(DueCount(record, today.addDays(6).addSecs(-1))));
+    laDue->setAccessibleName(laDue->text());
     btClear->setEnabled(!record.history.isEmpty() || !record.verbs.empty());
     tbHistory->setFocus();
 }
@@ -194,6 +217,20 @@ void TfProgress::FillMissed(const LearnerRecord &record)
         tbMissed->setCurrentCell(0, 0);
 }
 
+void TfProgress::FillSchedule(const LearnerRecord &record)
+{
+    const auto schedule = ReviewSchedule(record);
+    tbSchedule->setRowCount(int(schedule.size()));
+    for (int row = 0; row < int(schedule.size()); ++row) {
+        const auto &[infinitive, due] = schedule[row];
+        tbSchedule->setItem(row, 0, Cell(infinitive));
+        tbSchedule->setItem(row, 1, Cell(!due.isValid() || due <= m_now ? tr("now") : LocalTime(RecordTime(due))));
+    }
+    tbSchedule->resizeColumnsToContents();
+    if (!schedule.isEmpty())
+        tbSchedule->setCurrentCell(0, 0);
+}
+
 void TfProgress::btClearClick()
 {
     QMessageBox ask(QMessageBox::Question, "Clear progress",
@@ -203,5 +240,5 @@ void TfProgress::btClearClick()
     ask.setDefaultButton(QMessageBox::No);
     if (ask.exec() != QMessageBox::Yes)
         return;
-    Fill(m_clear());
+    Fill(m_clear(), m_now);
 }

@@ -4,6 +4,7 @@
 #include "record/learnerrecord.h"
 #include "verbs/verb.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 #include <functional>
@@ -14,14 +15,16 @@ class QTableWidget;
 class SuccessChart;
 
 // The learner's progress: the finished tests, newest first, a chart of the
-// last ones, the verbs missed most and how many wait in review.
+// last ones, the verbs missed most, the verbs in review with their next
+// due time, and how many wait in review and are due today and this week.
 class TfProgress : public QDialog {
     Q_OBJECT
 public:
     // clear empties the record and gives back what it then holds.
     TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear, QWidget *parent = nullptr);
 
-    void Fill(const LearnerRecord &record);
+    // now: what is due is due by then.
+    void Fill(const LearnerRecord &record, const QDateTime &now = QDateTime::currentDateTimeUtc());
 
     QLabel *laHistory;
     QTableWidget *tbHistory;
@@ -29,7 +32,10 @@ public:
     SuccessChart *chSuccess;
     QLabel *laMissed;
     QTableWidget *tbMissed;
+    QLabel *laSchedule;
+    QTableWidget *tbSchedule;
     QLabel *laReview;
+    QLabel *laDue;
     Button *btClear;
     Button *btClose;
 
@@ -40,10 +46,12 @@ private:
     void FitToScreen(const QWidget *parent);
     void FillHistory(const LearnerRecord &record);
     void FillMissed(const LearnerRecord &record);
+    void FillSchedule(const LearnerRecord &record);
     void btClearClick();
 
     const TVerbs &m_verbs;
     std::function<LearnerRecord()> m_clear;
+    QDateTime m_now;
 };
 
 // The name of a test kind in the history, the review included.

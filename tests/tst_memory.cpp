@@ -9,6 +9,7 @@
 #include "progress/successchart.h"
 #include "progress/tfprogress.h"
 #include "record/recordfile.h"
+#include "record/recordkeeper.h"
 #include "text/bytes.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -90,6 +91,8 @@ private slots:
     void unwritableRecordToldOnce();
     void damagedRecordMovedAside();
     void listTestVerbsCount();
+    void dueVerbsDaysLater();
+    void progressShowsSchedule();
 };
 
 void TestMemory::initTestCase()
@@ -528,6 +531,122 @@ void TestMemory::listTestVerbsCount()
     QCOMPARE(record.history.size(), 1);
     QCOMPARE(record.history[0].test, 1);
     QCOMPARE(record.history[0].questions, 5);
+}
+
+// A learner misses three verbs of five and practises them at once from the
+// end box; days later (the clock set) the Test menu counts them due and the
+// review asks exactly them, and not a verb in review that is known well;
+// its end box says what is learnt for now and what is still due.
+void TestMemory::dueVerbsDaysLater()
+{
+    QDateTime now = QDateTime::fromString("2026-12-10T09:00:00Z", Qt::ISODate);
+    m_w->pRecord->SetClock([&] { return now; });
+    m_w->iSetQuestions = 5;
+    m_w->mTestConj->trigger();
+    QStringList asked;
+    {
+        Modals practise({{"endOfTest", [](QWidget *box) {
+                              QTest::mouseClick(box->findChild<QPushButton *>("btPractise"), Qt::LeftButton);
+                          }}});
+        for (int q = 0; q < 5; ++q) {
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+            asked << infinitive();
+            answer(q % 2 == 1, false);
+        }
+        QTRY_COMPARE(m_w->stTitle->text(), QString("Practise mistakes"));
+    }
+    const QStringList missed{asked[0], asked[2], asked[4]};
+    QStringList practised;
+    for (int q = 0; q < 3; ++q) {
+        if (q > 0)
+            QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        practised << infinitive();
+        answer(true, q == 2);
+    }
+    QCOMPARE(std::set(practised.begin(), practised.end()), std::set(missed.begin(), missed.end()));
+
+    // A verb not asked today, missed two months ago and right since, each
+    // time when due or today: due again in weeks. Right in the yes/no test,
+    // it stays in review.
+    QString known;
+    for (const char *verb : {"go", "see", "take", "get", "make", "write"}) {
+        if (!asked.contains(verb))
+            known = verb;
+    }
+    QVERIFY(RecordFile(RecordFile::DefaultPath())
+                .Update([&](LearnerRecord &record) {
+                    VerbStats &stats = record.verbs[known];
+                    NoteAnswer(stats, kConjugationTest, false, RecordTime(now.addDays(-60)));
+                    while (DueTime(stats) < now.addDays(15))
+                        NoteAnswer(stats, kYesNoTest, true, RecordTime(std::min(DueTime(stats), now)));
+                })
+                .ok);
+
+    // Right the same day as the miss: due the next day.
+    const auto reviewItem = [&] {
+        emit m_w->mTest->aboutToShow();
+        return m_w->mTestReview->text();
+    };
+    QCOMPARE(reviewItem(), QString("Review &mistakes"));
+    now = now.addDays(3);
+    QCOMPARE(reviewItem(), QString("Review &mistakes (3 due)"));
+    QVERIFY(DueTime(ReadRecord().verbs.at(known)) > now.addDays(14));
+
+    m_w->iSetQuestions = 3;
+    m_w->mTestReview->trigger();
+    QCOMPARE(m_w->iQuestions, 3);
+    QString note;
+    Modals end({{"endOfTest", [&](QWidget *box) {
+                     note = qobject_cast<QMessageBox *>(box)->informativeText();
+                     Press(box, QMessageBox::Ok);
+                 }}});
+    QStringList reviewed;
+    for (int q = 0; q < 3; ++q) {
+        QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+        reviewed << infinitive();
+        answer(q != 1, q == 2);
+    }
+    QCOMPARE(std::set(reviewed.begin(), reviewed.end()), std::set(missed.begin(), missed.end()));
+    QVERIFY(!reviewed.contains(known));
+    QTRY_VERIFY2(note.endsWith("Learnt for now: 2 verbs. Still due: 1 verb."), qPrintable(note));
+    QCOMPARE(reviewItem(), QString("Review &mistakes (1 due)"));
+
+    // With places to spare, the due one comes first, the others after it,
+    // the soonest due first.
+    m_w->iSetQuestions = 20;
+    m_w->mTestReview->trigger();
+    QCOMPARE(m_w->iQuestions, 4);
+    const auto nth = [&](std::size_t q) { return FromBytes(m_w->aVerbs[std::size_t(m_w->aReview[q])].Tenses[1].Inf); };
+    QCOMPARE(nth(0), reviewed[1]);
+    QCOMPARE(nth(3), known);
+}
+
+// Each verb in review with its next due time, the due ones "now"; how many
+// are due by the end of today and of the week.
+void TestMemory::progressShowsSchedule()
+{
+    const QDateTime now = QDateTime::fromString("2026-12-10T12:00:00", Qt::ISODate).toUTC();
+    const auto daysAgo = [&](double days) { return RecordTime(now.addSecs(-qint64(days * 24 * 3600))); };
+    LearnerRecord record = Missed({"go", "see"}); // due since 2026-12-01
+    NoteAnswer(record.verbs["make"], 3, false, daysAgo(0.1));
+    // Right a day after the miss: two days on, tomorrow.
+    NoteAnswer(record.verbs["take"], 3, false, daysAgo(2));
+    NoteAnswer(record.verbs["take"], 2, true, daysAgo(1));
+    // Then right a week later: S = 11.15, eleven days on.
+    NoteAnswer(record.verbs["get"], 3, false, daysAgo(10));
+    NoteAnswer(record.verbs["get"], 2, true, daysAgo(9));
+    NoteAnswer(record.verbs["get"], 2, true, daysAgo(2));
+    NoteAnswer(record.verbs["walk"], 3, true, daysAgo(0)); // never missed
+    const TVerbs verbs{MakeVerb({{"go", "went", "gone"}})};
+    TfProgress progress(verbs, [] { return LearnerRecord(); });
+    progress.Fill(record, now);
+    QStringList rows;
+    for (int row = 0; row < progress.tbSchedule->rowCount(); ++row)
+        rows << progress.tbSchedule->item(row, 0)->text() + ' ' + progress.tbSchedule->item(row, 1)->text();
+    QCOMPARE(rows, (QStringList{"go now", "see now", "make now", "take 2026-12-11 12:00", "get 2026-12-19 12:00"}));
+    QCOMPARE(progress.laReview->text(), QString("Verbs in review: 5"));
+    QCOMPARE(progress.laDue->text(), QString("Due today: 3, this week: 4"));
+    QCOMPARE(progress.laSchedule->buddy(), progress.tbSchedule);
 }
 
 QTEST_MAIN(TestMemory)
