@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -109,6 +110,7 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(laReview);
+    buttons->addSpacing(laReview->fontMetrics().horizontalAdvance(QString(4, u' ')));
     buttons->addWidget(laDue, 1);
     buttons->addWidget(btClear);
     buttons->addWidget(btClose);
