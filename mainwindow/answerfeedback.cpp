@@ -6,12 +6,12 @@
 #include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
 #include "mainwindow/mistakepractice.h"
+#include "mainwindow/vokaro.h"
 #include "text/bytes.h"
 #include "toolkit/announcer.h"
 #include "toolkit/colors.h"
 #include "toolkit/layout.h"
 #include "toolkit/marks.h"
-#include "verbs/testkind.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -24,10 +24,11 @@ namespace {
 // The smallest face the box shrinks to for a long list of forms.
 constexpr int kSmallestFont = 10;
 
-void SetReason(QLineEdit *box, const QString &reason)
+// The mark is described by the colour the check gave it.
+void SetReason(QLineEdit *box, TColor mark, const QString &reason)
 {
     box->setToolTip(reason);
-    box->setAccessibleDescription(WithReason(MarkDescription(GetColor(box)), reason));
+    box->setAccessibleDescription(WithReason(MarkDescription(mark), reason));
 }
 
 // The box keeps its laid-out width, so a long text gets a smaller face.
@@ -40,12 +41,6 @@ void FitText(QLineEdit *box, const QString &text)
     box->setFont(font);
     box->setText(text);
     box->setCursorPosition(0);
-}
-
-bool Marked(const QLineEdit *box)
-{
-    const TColor color = GetColor(box);
-    return color == clRed || color == clYellow || color == clFuchsia;
 }
 
 // The other form of a pair, when the first box holds one of them.
@@ -91,24 +86,35 @@ void AnswerFeedback::HideAccepted()
         edAccepted->hide();
 }
 
-void AnswerFeedback::AnswerJudged(const TVerb &verb, std::int32_t test, bool right)
+void AnswerFeedback::AnswerJudged(const TVerb &verb, const Verdict &verdict)
 {
-    const bool alternates = test == kAlternatesTest;
-    ExplainMarks(verb, alternates);
-    m_verdict = ::VerdictWords(right, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, alternates));
-    if (right)
+    const AlternatesVerdict marks{verdict.correct, verdict.past, verdict.participle};
+    ExplainMarks(verb, false, marks, clRed);
+    m_verdict =
+        ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, marks));
+    if (verdict.correct)
         return;
-    ShowAccepted(verb, alternates);
-    m_misses << (alternates ? AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(),
-                                                 edParticiple2->text())
-                            : ConjugationMissLine(verb, edPast->text(), edParticiple->text()));
+    ShowAccepted(verb, false);
+    m_misses << ConjugationMissLine(verb, edPast->text(), edParticiple->text());
 }
 
-void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, bool right)
+void AnswerFeedback::AnswerJudged(const TVerb &verb, const AlternatesVerdict &verdict)
 {
-    ExplainMarks(verb, false);
-    m_verdict = ::VerdictWords(right, AcceptedPasts(verb), AcceptedParticiples(verb));
-    if (right)
+    ExplainMarks(verb, true, verdict, clRed);
+    m_verdict =
+        ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, verdict));
+    if (verdict.correct)
+        return;
+    ShowAccepted(verb, true);
+    m_misses << AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(), edParticiple2->text());
+}
+
+void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, const Verdict &verdict)
+{
+    const AlternatesVerdict marks{verdict.correct, verdict.past, verdict.participle};
+    ExplainMarks(verb, false, marks, clYellow);
+    m_verdict = ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb));
+    if (verdict.correct)
         return;
     ShowAccepted(verb, false);
     m_misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
@@ -132,56 +138,57 @@ void AnswerFeedback::TestChosen()
     m_misses.clear();
 }
 
-// The checks only colour the boxes; a box with a mark colour was marked by
-// the check just made, as every question starts with plain boxes.
-void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
+void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor)
 {
-    const QStringList pasts = AcceptedPasts(verb);
-    const QStringList participles = AcceptedParticiples(verb);
+    const auto explain = [wrongColor](QLineEdit *box, Mark mark, const QString &reason) {
+        SetReason(box, MarkColor(mark, wrongColor), reason);
+    };
     if (!alternates) {
-        if (Marked(edPast))
-            SetReason(edPast, BoxReason(pasts, edPast->text()));
-        if (Marked(edParticiple))
-            SetReason(edParticiple, BoxReason(participles, edParticiple->text()));
+        if (marks.past != Mark::None)
+            explain(edPast, marks.past, BoxReason(AcceptedPasts(verb), edPast->text()));
+        if (marks.participle != Mark::None)
+            explain(edParticiple, marks.participle, BoxReason(AcceptedParticiples(verb), edParticiple->text()));
         return;
     }
     struct Column {
         QLineEdit *first, *second;
+        Mark firstMark, secondMark;
         QString a, b;
     };
     const Column columns[] = {
-        {edPast, edPast2, FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
-        {edParticiple, edParticiple2, FromBytes(verb.Tenses[1].Participle), FromBytes(verb.Tenses[2].Participle)}};
+        {edPast, edPast2, marks.past, marks.past2, FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
+        {edParticiple, edParticiple2, marks.participle, marks.participle2, FromBytes(verb.Tenses[1].Participle),
+         FromBytes(verb.Tenses[2].Participle)}};
     for (const Column &c : columns) {
         const QStringList pair = c.a == c.b ? QStringList{c.a} : QStringList{c.a, c.b};
-        if (Marked(c.first))
-            SetReason(c.first, BoxReason(pair, c.first->text()));
-        if (GetColor(c.second) == clFuchsia)
-            SetReason(c.second, RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
-        else if (Marked(c.second))
-            SetReason(c.second, BoxReason(pair, c.second->text()));
+        if (c.firstMark != Mark::None)
+            explain(c.first, c.firstMark, BoxReason(pair, c.first->text()));
+        if (c.secondMark == Mark::Repeated)
+            explain(c.second, c.secondMark,
+                    RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
+        else if (c.secondMark != Mark::None)
+            explain(c.second, c.secondMark, BoxReason(pair, c.second->text()));
     }
 }
 
 // Near misses and repeats, which the accepted forms alone do not explain.
-QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, bool alternates) const
+QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
     const struct {
         QLineEdit *box;
+        Mark mark;
         QString name;
         QStringList accepted;
-    } boxes[] = {{edPast, tr("Simple past"), AcceptedPasts(verb)},
-                 {edPast2, tr("Second simple past"), AcceptedPasts(verb)},
-                 {edParticiple, tr("Past participle"), AcceptedParticiples(verb)},
-                 {edParticiple2, tr("Second past participle"), AcceptedParticiples(verb)}};
+    } boxes[] = {{edPast, marks.past, tr("Simple past"), AcceptedPasts(verb)},
+                 {edPast2, marks.past2, tr("Second simple past"), AcceptedPasts(verb)},
+                 {edParticiple, marks.participle, tr("Past participle"), AcceptedParticiples(verb)},
+                 {edParticiple2, marks.participle2, tr("Second past participle"), AcceptedParticiples(verb)}};
     QStringList reasons;
     for (const auto &b : boxes) {
-        if (!alternates && (b.box == edPast2 || b.box == edParticiple2))
-            continue;
-        if (GetColor(b.box) == clFuchsia)
+        if (b.mark == Mark::Repeated)
             reasons << BoxReasonWords(b.name, tr("the same form given twice"));
-        else if (const QString hint = NearMissHint(b.accepted, b.box->text()); Marked(b.box) && !hint.isEmpty())
+        else if (const QString hint = NearMissHint(b.accepted, b.box->text()); b.mark != Mark::None && !hint.isEmpty())
             reasons << BoxReasonWords(b.name, tr("your entry differs only by %1").arg(hint));
     }
     return reasons;
@@ -189,8 +196,9 @@ QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, bool alternates) co
 
 void AnswerFeedback::ClearReasons()
 {
+    // A box may keep its mark until the next question clears it.
     for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
-        SetReason(box, QString());
+        SetReason(box, GetColor(box), QString());
 }
 
 bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/colors.h"
+#include "verbs/answercheck.h"
 #include "verbs/verb.h"
 
 #include <QStringList>
@@ -27,10 +29,12 @@ public:
     // The box, or null before it was first shown.
     QLineEdit *AcceptedBox() const { return edAccepted; }
 
-    // A typed answer (conjugation or alternate-forms test) was judged.
-    void AnswerJudged(const TVerb &verb, std::int32_t test, bool right);
+    // A typed answer of the conjugation or the alternate-forms test was
+    // judged; the verdict says which boxes were marked and how.
+    void AnswerJudged(const TVerb &verb, const Verdict &verdict);
+    void AnswerJudged(const TVerb &verb, const AlternatesVerdict &verdict);
     // A yes/no verdict (claim: "Correct") was judged.
-    void VerdictJudged(const TVerb &verb, bool claim, bool right);
+    void VerdictJudged(const TVerb &verb, bool claim, const Verdict &verdict);
 
     // A new question is on show: the box and the reasons go.
     void QuestionAsked();
@@ -47,9 +51,11 @@ public:
     const QStringList &Misses() const { return m_misses; }
 
 private:
-    void ExplainMarks(const TVerb &verb, bool alternates);
+    // The marks of the boxes, the second ones unmarked outside the
+    // alternate-forms test; wrongColor is the colour of a Wrong mark.
+    void ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor);
     void ClearReasons();
-    QStringList SpokenReasons(const TVerb &verb, bool alternates) const;
+    QStringList SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const;
 
     QWidget *m_client;
     QLineEdit *edPast;
