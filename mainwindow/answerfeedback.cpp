@@ -15,14 +15,21 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {
 
 // The smallest face the box shrinks to for a long list of forms.
 constexpr int kSmallestFont = 10;
+// A wording that names the columns gives way to a shorter one below this.
+constexpr int kNamedFont = 13;
+// The caption's and the near misses' face, below the window's: a near miss
+// may take two lines.
+constexpr int kHintFont = 13;
 
 // The mark is described by the colour the check gave it.
 void SetReason(QLineEdit *box, TColor mark, const QString &reason)
@@ -31,16 +38,32 @@ void SetReason(QLineEdit *box, TColor mark, const QString &reason)
     box->setAccessibleDescription(WithReason(MarkDescription(mark), reason));
 }
 
-// The box keeps its laid-out width, so a long text gets a smaller face.
-void FitText(QLineEdit *box, const QString &text)
+// Shrinks font until text fits width, down to smallest; says whether it fits.
+bool ShrinkToFit(QFont &font, const QString &text, int width, int smallest)
 {
-    QFont font = box->parentWidget()->font();
-    const int room = box->width() - 16; // frame and the edit's own margins
-    while (font.pixelSize() > kSmallestFont && QFontMetrics(font).horizontalAdvance(text) > room)
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
+
+// The box keeps its laid-out width: the first wording that fits at a
+// readable face, else the last one in a smaller face. Says whether that
+// was the last.
+bool FitText(QLineEdit *box, const QStringList &wordings)
+{
+    const int room = box->width() - 16; // frame and the edit's own margins
+    QFont font;
+    QString text;
+    for (const QString &wording : wordings) {
+        font = box->parentWidget()->font();
+        text = wording;
+        if (ShrinkToFit(font, text, room, wording == wordings.last() ? kSmallestFont : kNamedFont))
+            break;
+    }
     box->setFont(font);
     box->setText(text);
     box->setCursorPosition(0);
+    return text == wordings.last();
 }
 
 // The other form of a pair, when the first box holds one of them.
@@ -60,8 +83,41 @@ AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *ed
 {
 }
 
-void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
+void AnswerFeedback::MakeLabels()
 {
+    if (laAccepted)
+        return;
+    QFont font = m_client->font();
+    font.setPixelSize(kHintFont);
+    // At the foot of the row above the box, right over it.
+    laAccepted = Place(new QLabel(QCoreApplication::translate("AnswerFeedback", "Right answer:"), m_client),
+                       "laAccepted", 378, 214, 230, 21);
+    laAccepted->setFont(font);
+    laAccepted->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    laAccepted->hide();
+    laHint = new QLabel(m_client);
+    laHint->setObjectName("laHint");
+    laHint->setFont(font);
+    laHint->setTextFormat(Qt::RichText);
+    laHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    laHint->hide();
+    PlaceHints();
+}
+
+// Beside the answers where the second boxes are hidden, one line a box;
+// in the alternate-forms test, in one line at the head of the caption row.
+void AnswerFeedback::PlaceHints()
+{
+    if (m_alternates)
+        laHint->setGeometry(378, 194, 230, 20);
+    else
+        laHint->setGeometry(378, 288, 230, 79);
+    laHint->setWordWrap(!m_alternates);
+}
+
+void AnswerFeedback::ShowAccepted(const TVerb &verb)
+{
+    MakeLabels();
     // Made at first use: a window whose verb table could not be read never
     // has a box it could not fill.
     if (!edAccepted) {
@@ -73,17 +129,65 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
         QWidget::setTabOrder(edParticiple2, edAccepted);
         edAccepted->setAccessibleName("Accepted forms");
         SetColor(edAccepted, clForm);
+        laAccepted->setBuddy(edAccepted);
     }
-    const QString text = AcceptedFormsText(verb, bothTriples);
-    FitText(edAccepted, text);
-    edAccepted->setToolTip(text);
+    // Forms too long to name their columns in the box are named in the caption.
+    const bool unnamed = FitText(edAccepted, AcceptedFormsTexts(verb));
+    laAccepted->setText(unnamed
+                            ? QCoreApplication::translate("AnswerFeedback", "Right answer (past \u2013 participle):")
+                            : QCoreApplication::translate("AnswerFeedback", "Right answer:"));
+    // The columns named in full, whatever wording fitted; in sentences for
+    // a screen reader.
+    edAccepted->setToolTip(AcceptedColumns(verb));
+    edAccepted->setAccessibleDescription(AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb)));
     edAccepted->show();
+    laAccepted->show();
 }
 
 void AnswerFeedback::HideAccepted()
 {
-    if (edAccepted)
-        edAccepted->hide();
+    if (!edAccepted)
+        return;
+    edAccepted->hide();
+    laAccepted->hide();
+}
+
+// The near misses of the marked boxes in view, with what differs marked;
+// the box's description and the verdict words say them too.
+void AnswerFeedback::ShowHints(const TVerb &verb, const AlternatesVerdict &marks)
+{
+    QStringList lines;
+    QList<std::pair<QStringList, QString>> answers;
+    for (const Box &b : Boxes(verb, marks)) {
+        if (b.mark == Mark::Wrong) {
+            lines << NearMissLine(b.name, b.accepted, b.box->text());
+            answers.append({b.accepted, b.box->text()});
+        }
+    }
+    const bool pastNearMiss = marks.past == Mark::Wrong && !NearMissHint(AcceptedPasts(verb), edPast->text()).isEmpty();
+    lines.removeAll(QString());
+    if (lines.isEmpty())
+        return;
+    MakeLabels();
+    // Above the box there is room for one short line only. Beside the
+    // answers, a participle's line alone stands in the participle's row.
+    const QString text = m_alternates ? NearMissesInLine(answers) : lines.join("<br>");
+    laHint->setAlignment(Qt::AlignLeft | (m_alternates || pastNearMiss ? Qt::AlignTop : Qt::AlignBottom));
+    QFont font = m_client->font();
+    font.setPixelSize(kHintFont);
+    if (m_alternates) {
+        // The bold marks are measured wide enough.
+        font.setBold(true);
+        ShrinkToFit(font, QTextDocumentFragment::fromHtml(text).toPlainText(), laHint->width(), kSmallestFont);
+        font.setBold(false);
+    }
+    laHint->setFont(font);
+    laHint->setText(text);
+    laHint->setToolTip(QTextDocumentFragment::fromHtml(text).toPlainText());
+    laHint->show();
+    if (edAccepted && !edAccepted->isHidden())
+        edAccepted->setAccessibleDescription(
+            AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, marks)));
 }
 
 void AnswerFeedback::AnswerJudged(const TVerb &verb, const Verdict &verdict)
@@ -94,7 +198,8 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, const Verdict &verdict)
         ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, marks));
     if (verdict.correct)
         return;
-    ShowAccepted(verb, false);
+    ShowAccepted(verb);
+    ShowHints(verb, marks);
     m_misses << ConjugationMissLine(verb, edPast->text(), edParticiple->text());
 }
 
@@ -105,7 +210,8 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, const AlternatesVerdict &ve
         ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, verdict));
     if (verdict.correct)
         return;
-    ShowAccepted(verb, true);
+    ShowAccepted(verb);
+    ShowHints(verb, verdict);
     m_misses << AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(), edParticiple2->text());
 }
 
@@ -116,7 +222,8 @@ void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, const Verdict 
     m_verdict = ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb));
     if (verdict.correct)
         return;
-    ShowAccepted(verb, false);
+    ShowAccepted(verb);
+    ShowHints(verb, marks);
     m_misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
 }
 
@@ -127,15 +234,30 @@ void AnswerFeedback::TellVerdict()
 
 void AnswerFeedback::QuestionAsked()
 {
-    m_verdict.clear();
-    HideAccepted();
-    ClearReasons();
+    // Made before the first verdict, so that a verdict adds nothing to the
+    // window's layout.
+    MakeLabels();
+    Clear();
 }
 
-void AnswerFeedback::TestChosen()
+void AnswerFeedback::TestChosen(bool alternates)
 {
-    QuestionAsked();
+    m_alternates = alternates;
+    if (laHint)
+        PlaceHints();
+    Clear();
     m_misses.clear();
+}
+
+void AnswerFeedback::Clear()
+{
+    m_verdict.clear();
+    HideAccepted();
+    if (laHint) {
+        laHint->hide();
+        laHint->clear();
+    }
+    ClearReasons();
 }
 
 void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor)
@@ -171,21 +293,23 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const Alte
     }
 }
 
+// The answer boxes with their marks and names; the second ones are
+// unmarked outside the alternate-forms test.
+std::vector<AnswerFeedback::Box> AnswerFeedback::Boxes(const TVerb &verb, const AlternatesVerdict &marks) const
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
+    return {{edPast, marks.past, tr("Simple past"), AcceptedPasts(verb)},
+            {edPast2, marks.past2, tr("Second simple past"), AcceptedPasts(verb)},
+            {edParticiple, marks.participle, tr("Past participle"), AcceptedParticiples(verb)},
+            {edParticiple2, marks.participle2, tr("Second past participle"), AcceptedParticiples(verb)}};
+}
+
 // Near misses and repeats, which the accepted forms alone do not explain.
 QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
-    const struct {
-        QLineEdit *box;
-        Mark mark;
-        QString name;
-        QStringList accepted;
-    } boxes[] = {{edPast, marks.past, tr("Simple past"), AcceptedPasts(verb)},
-                 {edPast2, marks.past2, tr("Second simple past"), AcceptedPasts(verb)},
-                 {edParticiple, marks.participle, tr("Past participle"), AcceptedParticiples(verb)},
-                 {edParticiple2, marks.participle2, tr("Second past participle"), AcceptedParticiples(verb)}};
     QStringList reasons;
-    for (const auto &b : boxes) {
+    for (const Box &b : Boxes(verb, marks)) {
         if (b.mark == Mark::Repeated)
             reasons << BoxReasonWords(b.name, tr("the same form given twice"));
         else if (const QString hint = NearMissHint(b.accepted, b.box->text()); b.mark != Mark::None && !hint.isEmpty())

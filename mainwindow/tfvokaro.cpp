@@ -315,7 +315,7 @@ void TfVokaro::StartTest(std::int32_t test)
     verbGroup = mSettingsVerbs->Chosen();
     practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
-    feedback->TestChosen();
+    feedback->TestChosen(test == kAlternatesTest);
     NameAnswerBoxes(this, QString());
     AskYesNo(this, QString(), QString(), QString());
 }
