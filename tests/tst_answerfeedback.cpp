@@ -261,6 +261,7 @@ void TestAnswerFeedback::conjugationBox_data()
     QTest::newRow("blank at the end") << "blank" << "right" << "differs only by a blank at the end" << "";
     QTest::newRow("capital letters") << "capital" << "capital" << "differs only by capital letters"
                                      << "differs only by capital letters";
+    QTest::newRow("capital participle") << "right" << "capital" << "" << "differs only by capital letters";
     // clang-format on
 }
 
@@ -299,6 +300,11 @@ void TestAnswerFeedback::conjugationBox()
                 marked << name + right.toHtmlEscaped() + "<b><u>\u2423</u></b>";
         }
         checkHints(marked, false);
+        // A participle's line alone stands in its own row, not the past's.
+        if (!marked.isEmpty()) {
+            const auto *hint = m_w->findChild<QLabel *>("laHint");
+            QCOMPARE(bool(hint->alignment() & Qt::AlignBottom), past == "right");
+        }
     }
 }
 
