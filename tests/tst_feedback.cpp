@@ -219,13 +219,13 @@ void TestFeedback::nearMissesInLine_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("line");
 
-    const QString L = "<b><u>L</u></b>", E = "<b><u>E</u></b>", blank = QStringLiteral("<b><u>\u2423</u></b>");
+    const QString markedL = "<b><u>L</u></b>", markedE = "<b><u>E</u></b>", blank = QStringLiteral("<b><u>\u2423</u></b>");
     QTest::newRow("none") << QStringList{"learned", "xx"} << "";
-    QTest::newRow("one") << QStringList{"Learned", "xx"} << L + "earned differs only by capital letters";
+    QTest::newRow("one") << QStringList{"Learned", "xx"} << markedL + "earned differs only by capital letters";
     QTest::newRow("two alike") << QStringList{"Learned", "lEarnt"}
-                               << L + "earned, l" + E + "arnt differ only by capital letters";
+                               << markedL + "earned, l" + markedE + "arnt differ only by capital letters";
     QTest::newRow("two ways") << QStringList{"Learned", "learnt "}
-                              << L + "earned differs only by capital letters; learnt" + blank
+                              << markedL + "earned differs only by capital letters; learnt" + blank
                                      + " differs only by a blank at the end";
     // clang-format on
 }
