@@ -4,6 +4,8 @@
 #include "text/bytes.h"
 #include "verbs/answercheck.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Pair(const TTenses &triple)
@@ -33,7 +35,16 @@ QString AcceptedTriples(const TVerb &verb)
     return Pair(verb.Tenses[1]) + "; " + Pair(verb.Tenses[2]);
 }
 
-QString AcceptedFormsText(const TVerb &verb, bool bothTriples)
+QString AcceptedColumns(const TVerb &verb, bool shortNames)
 {
-    return bothTriples && verb.NTenses >= 2 ? AcceptedTriples(verb) : AcceptedPairs(verb);
+    const auto tr = [](const char *text) { return QCoreApplication::translate("AcceptedForms", text); };
+    const QString pasts = AcceptedPasts(verb).join(", ");
+    const QString participles = AcceptedParticiples(verb).join(", ");
+    return shortNames ? tr("past: %1 \u00b7 participle: %2").arg(pasts, participles)
+                      : tr("simple past: %1 \u00b7 past participle: %2").arg(pasts, participles);
+}
+
+QStringList AcceptedFormsTexts(const TVerb &verb)
+{
+    return {AcceptedColumns(verb), AcceptedColumns(verb, true), AcceptedPairs(verb)};
 }

@@ -21,6 +21,13 @@ QString AcceptedPairs(const TVerb &verb);
 // The verb's first two triples as pairs: "learned – learned; learnt – learnt".
 QString AcceptedTriples(const TVerb &verb);
 
-// What the box beside the infinitive shows after a wrong answer in a test:
-// both triples in the alternate-forms test, the pairs elsewhere.
-QString AcceptedFormsText(const TVerb &verb, bool bothTriples);
+// The accepted forms by column, each column named: "simple past: sewed ·
+// past participle: sewn, sewed"; with shortNames "past: sewed · participle:
+// sewn, sewed". Every test judges the columns apart, the alternate-forms
+// test too, so this is what each of them accepts.
+QString AcceptedColumns(const TVerb &verb, bool shortNames = false);
+
+// What the box beside the infinitive may show after a wrong answer, the
+// fullest wording first; a narrow box takes the first that fits. The last
+// one is the pairs, which name no column.
+QStringList AcceptedFormsTexts(const TVerb &verb);

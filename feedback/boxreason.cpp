@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feedback/boxreason.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -67,7 +69,77 @@ QString Hint(const QString &accepted, const QString &typed)
     return parts.join(" and ");
 }
 
+QString Emphasised(const QString &text)
+{
+    return "<b><u>" + text + "</u></b>";
+}
+
+// Walks typed along the accepted form it nearly is; Hint has found that
+// only case and blanks differ.
+QString MarkAgainst(const QString &accepted, const QString &typed)
+{
+    QString marked;
+    qsizetype j = 0;
+    for (const QChar c : typed) {
+        if (c == ' ') {
+            if (j < accepted.size() && accepted[j] == ' ')
+                ++j, marked += ' ';
+            else
+                marked += Emphasised(QStringLiteral("\u2423"));
+            continue;
+        }
+        while (j < accepted.size() && accepted[j] == ' ')
+            ++j; // a blank the entry lacks shows as nothing
+        const QString letter = QString(c).toHtmlEscaped();
+        marked += j < accepted.size() && accepted[j] == c ? letter : Emphasised(letter);
+        ++j;
+    }
+    return marked;
+}
+
 } // namespace
+
+QString MarkedNearMiss(const QStringList &accepted, const QString &typed)
+{
+    for (const QString &form : accepted) {
+        if (!Hint(form, typed).isEmpty())
+            return MarkAgainst(form, typed);
+    }
+    return {};
+}
+
+QString NearMissLine(const QString &box, const QStringList &accepted, const QString &typed)
+{
+    const QString hint = NearMissHint(accepted, typed);
+    if (hint.isEmpty())
+        return {};
+    return QCoreApplication::translate("BoxReason", "%1: %2 differs only by %3")
+        .arg(box.toHtmlEscaped(), MarkedNearMiss(accepted, typed), hint);
+}
+
+QString NearMissesInLine(const QList<std::pair<QStringList, QString>> &answers)
+{
+    QStringList hints;
+    QList<QStringList> entries;
+    for (const auto &[accepted, typed] : answers) {
+        const QString hint = NearMissHint(accepted, typed);
+        if (hint.isEmpty())
+            continue;
+        if (!hints.contains(hint)) {
+            hints << hint;
+            entries << QStringList();
+        }
+        entries[hints.indexOf(hint)] << MarkedNearMiss(accepted, typed);
+    }
+    QStringList groups;
+    for (qsizetype i = 0; i < hints.size(); ++i) {
+        groups << (entries[i].size() == 1
+                       ? QCoreApplication::translate("BoxReason", "%1 differs only by %2").arg(entries[i][0], hints[i])
+                       : QCoreApplication::translate("BoxReason", "%1 differ only by %2")
+                             .arg(entries[i].join(", "), hints[i]));
+    }
+    return groups.join("; ");
+}
 
 QString NearMissHint(const QStringList &accepted, const QString &typed)
 {

@@ -34,7 +34,12 @@ QString VerdictWords(bool right, const QStringList &pasts, const QStringList &pa
 {
     if (right)
         return Tr("Right.");
-    QStringList words{Tr("Wrong."), Tr("Simple past: %1.").arg(pasts.join(", ")),
+    return Tr("Wrong.") + ' ' + AcceptedFormsWords(pasts, participles, reasons);
+}
+
+QString AcceptedFormsWords(const QStringList &pasts, const QStringList &participles, const QStringList &reasons)
+{
+    QStringList words{Tr("Simple past: %1.").arg(pasts.join(", ")),
                       Tr("Past participle: %1.").arg(participles.join(", "))};
     for (const QString &reason : reasons)
         words << Sentence(reason);

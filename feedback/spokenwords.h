@@ -19,6 +19,10 @@ QString YesNoQuestionWords(const QString &infinitive, const QString &past, const
 QString VerdictWords(bool right, const QStringList &pasts, const QStringList &participles,
                      const QStringList &reasons = {});
 
+// The accepted forms, column by column, and then each reason: "Simple past:
+// trusted. Past participle: trusted."
+QString AcceptedFormsWords(const QStringList &pasts, const QStringList &participles, const QStringList &reasons = {});
+
 // A reason for the verdict words: "Simple past: your entry differs only by
 // capital letters."
 QString BoxReasonWords(const QString &box, const QString &reason);

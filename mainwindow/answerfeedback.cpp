@@ -6,46 +6,64 @@
 #include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
 #include "mainwindow/mistakepractice.h"
+#include "mainwindow/vokaro.h"
 #include "text/bytes.h"
 #include "toolkit/announcer.h"
 #include "toolkit/colors.h"
 #include "toolkit/layout.h"
 #include "toolkit/marks.h"
-#include "verbs/testkind.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {
 
 // The smallest face the box shrinks to for a long list of forms.
 constexpr int kSmallestFont = 10;
+// A wording that names the columns gives way to a shorter one below this.
+constexpr int kNamedFont = 13;
+// The caption's and the near misses' face, below the window's: a near miss
+// may take two lines.
+constexpr int kHintFont = 13;
 
-void SetReason(QLineEdit *box, const QString &reason)
+// The mark is described by the colour the check gave it.
+void SetReason(QLineEdit *box, TColor mark, const QString &reason)
 {
     box->setToolTip(reason);
-    box->setAccessibleDescription(WithReason(MarkDescription(GetColor(box)), reason));
+    box->setAccessibleDescription(WithReason(MarkDescription(mark), reason));
 }
 
-// The box keeps its laid-out width, so a long text gets a smaller face.
-void FitText(QLineEdit *box, const QString &text)
+// Shrinks font until text fits width, down to smallest; says whether it fits.
+bool ShrinkToFit(QFont &font, const QString &text, int width, int smallest)
 {
-    QFont font = box->parentWidget()->font();
-    const int room = box->width() - 16; // frame and the edit's own margins
-    while (font.pixelSize() > kSmallestFont && QFontMetrics(font).horizontalAdvance(text) > room)
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
+
+// The box keeps its laid-out width: the first wording that fits at a
+// readable face, else the last one in a smaller face. Says whether that
+// was the last.
+bool FitText(QLineEdit *box, const QStringList &wordings)
+{
+    const int room = box->width() - 16; // frame and the edit's own margins
+    QFont font;
+    QString text;
+    for (const QString &wording : wordings) {
+        font = box->parentWidget()->font();
+        text = wording;
+        if (ShrinkToFit(font, text, room, wording == wordings.last() ? kSmallestFont : kNamedFont))
+            break;
+    }
     box->setFont(font);
     box->setText(text);
     box->setCursorPosition(0);
-}
-
-bool Marked(const QLineEdit *box)
-{
-    const TColor color = GetColor(box);
-    return color == clRed || color == clYellow || color == clFuchsia;
+    return text == wordings.last();
 }
 
 // The other form of a pair, when the first box holds one of them.
@@ -65,8 +83,41 @@ AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *ed
 {
 }
 
-void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
+void AnswerFeedback::MakeLabels()
 {
+    if (laAccepted)
+        return;
+    QFont font = m_client->font();
+    font.setPixelSize(kHintFont);
+    // At the foot of the row above the box, right over it.
+    laAccepted = Place(new QLabel(QCoreApplication::translate("AnswerFeedback", "Right answer:"), m_client),
+                       "laAccepted", 378, 214, 230, 21);
+    laAccepted->setFont(font);
+    laAccepted->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    laAccepted->hide();
+    laHint = new QLabel(m_client);
+    laHint->setObjectName("laHint");
+    laHint->setFont(font);
+    laHint->setTextFormat(Qt::RichText);
+    laHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    laHint->hide();
+    PlaceHints();
+}
+
+// Beside the answers where the second boxes are hidden, one line a box;
+// in the alternate-forms test, in one line at the head of the caption row.
+void AnswerFeedback::PlaceHints()
+{
+    if (m_alternates)
+        laHint->setGeometry(378, 194, 230, 20);
+    else
+        laHint->setGeometry(378, 288, 230, 79);
+    laHint->setWordWrap(!m_alternates);
+}
+
+void AnswerFeedback::ShowAccepted(const TVerb &verb)
+{
+    MakeLabels();
     // Made at first use: a window whose verb table could not be read never
     // has a box it could not fill.
     if (!edAccepted) {
@@ -78,39 +129,101 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
         QWidget::setTabOrder(edParticiple2, edAccepted);
         edAccepted->setAccessibleName("Accepted forms");
         SetColor(edAccepted, clForm);
+        laAccepted->setBuddy(edAccepted);
     }
-    const QString text = AcceptedFormsText(verb, bothTriples);
-    FitText(edAccepted, text);
-    edAccepted->setToolTip(text);
+    // Forms too long to name their columns in the box are named in the caption.
+    const bool unnamed = FitText(edAccepted, AcceptedFormsTexts(verb));
+    laAccepted->setText(unnamed
+                            ? QCoreApplication::translate("AnswerFeedback", "Right answer (past \u2013 participle):")
+                            : QCoreApplication::translate("AnswerFeedback", "Right answer:"));
+    // The columns named in full, whatever wording fitted; in sentences for
+    // a screen reader.
+    edAccepted->setToolTip(AcceptedColumns(verb));
+    edAccepted->setAccessibleDescription(AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb)));
     edAccepted->show();
+    laAccepted->show();
 }
 
 void AnswerFeedback::HideAccepted()
 {
-    if (edAccepted)
-        edAccepted->hide();
+    if (!edAccepted)
+        return;
+    edAccepted->hide();
+    laAccepted->hide();
 }
 
-void AnswerFeedback::AnswerJudged(const TVerb &verb, std::int32_t test, bool right)
+// The near misses of the marked boxes in view, with what differs marked;
+// the box's description and the verdict words say them too.
+void AnswerFeedback::ShowHints(const TVerb &verb, const AlternatesVerdict &marks)
 {
-    const bool alternates = test == kAlternatesTest;
-    ExplainMarks(verb, alternates);
-    m_verdict = ::VerdictWords(right, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, alternates));
-    if (right)
+    QStringList lines;
+    QList<std::pair<QStringList, QString>> answers;
+    for (const Box &b : Boxes(verb, marks)) {
+        if (b.mark == Mark::Wrong) {
+            lines << NearMissLine(b.name, b.accepted, b.box->text());
+            answers.append({b.accepted, b.box->text()});
+        }
+    }
+    const bool pastNearMiss = marks.past == Mark::Wrong && !NearMissHint(AcceptedPasts(verb), edPast->text()).isEmpty();
+    lines.removeAll(QString());
+    if (lines.isEmpty())
         return;
-    ShowAccepted(verb, alternates);
-    m_misses << (alternates ? AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(),
-                                                 edParticiple2->text())
-                            : ConjugationMissLine(verb, edPast->text(), edParticiple->text()));
+    MakeLabels();
+    // Above the box there is room for one short line only. Beside the
+    // answers, a participle's line alone stands in the participle's row.
+    const QString text = m_alternates ? NearMissesInLine(answers) : lines.join("<br>");
+    laHint->setAlignment(Qt::AlignLeft | (m_alternates || pastNearMiss ? Qt::AlignTop : Qt::AlignBottom));
+    QFont font = m_client->font();
+    font.setPixelSize(kHintFont);
+    if (m_alternates) {
+        // The bold marks are measured wide enough.
+        font.setBold(true);
+        ShrinkToFit(font, QTextDocumentFragment::fromHtml(text).toPlainText(), laHint->width(), kSmallestFont);
+        font.setBold(false);
+    }
+    laHint->setFont(font);
+    laHint->setText(text);
+    laHint->setToolTip(QTextDocumentFragment::fromHtml(text).toPlainText());
+    laHint->show();
+    if (edAccepted && !edAccepted->isHidden())
+        edAccepted->setAccessibleDescription(
+            AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, marks)));
 }
 
-void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, bool right)
+void AnswerFeedback::AnswerJudged(const TVerb &verb, const Verdict &verdict)
 {
-    ExplainMarks(verb, false);
-    m_verdict = ::VerdictWords(right, AcceptedPasts(verb), AcceptedParticiples(verb));
-    if (right)
+    const AlternatesVerdict marks{verdict.correct, verdict.past, verdict.participle};
+    ExplainMarks(verb, false, marks, clRed);
+    m_verdict =
+        ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, marks));
+    if (verdict.correct)
         return;
-    ShowAccepted(verb, false);
+    ShowAccepted(verb);
+    ShowHints(verb, marks);
+    m_misses << ConjugationMissLine(verb, edPast->text(), edParticiple->text());
+}
+
+void AnswerFeedback::AnswerJudged(const TVerb &verb, const AlternatesVerdict &verdict)
+{
+    ExplainMarks(verb, true, verdict, clRed);
+    m_verdict =
+        ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, verdict));
+    if (verdict.correct)
+        return;
+    ShowAccepted(verb);
+    ShowHints(verb, verdict);
+    m_misses << AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(), edParticiple2->text());
+}
+
+void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, const Verdict &verdict)
+{
+    const AlternatesVerdict marks{verdict.correct, verdict.past, verdict.participle};
+    ExplainMarks(verb, false, marks, clYellow);
+    m_verdict = ::VerdictWords(verdict.correct, AcceptedPasts(verb), AcceptedParticiples(verb));
+    if (verdict.correct)
+        return;
+    ShowAccepted(verb);
+    ShowHints(verb, marks);
     m_misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
 }
 
@@ -121,67 +234,85 @@ void AnswerFeedback::TellVerdict()
 
 void AnswerFeedback::QuestionAsked()
 {
-    m_verdict.clear();
-    HideAccepted();
-    ClearReasons();
+    // Made before the first verdict, so that a verdict adds nothing to the
+    // window's layout.
+    MakeLabels();
+    Clear();
 }
 
-void AnswerFeedback::TestChosen()
+void AnswerFeedback::TestChosen(bool alternates)
 {
-    QuestionAsked();
+    m_alternates = alternates;
+    if (laHint)
+        PlaceHints();
+    Clear();
     m_misses.clear();
 }
 
-// The checks only colour the boxes; a box with a mark colour was marked by
-// the check just made, as every question starts with plain boxes.
-void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
+void AnswerFeedback::Clear()
 {
-    const QStringList pasts = AcceptedPasts(verb);
-    const QStringList participles = AcceptedParticiples(verb);
+    m_verdict.clear();
+    HideAccepted();
+    if (laHint) {
+        laHint->hide();
+        laHint->clear();
+    }
+    ClearReasons();
+}
+
+void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor)
+{
+    const auto explain = [wrongColor](QLineEdit *box, Mark mark, const QString &reason) {
+        SetReason(box, MarkColor(mark, wrongColor), reason);
+    };
     if (!alternates) {
-        if (Marked(edPast))
-            SetReason(edPast, BoxReason(pasts, edPast->text()));
-        if (Marked(edParticiple))
-            SetReason(edParticiple, BoxReason(participles, edParticiple->text()));
+        if (marks.past != Mark::None)
+            explain(edPast, marks.past, BoxReason(AcceptedPasts(verb), edPast->text()));
+        if (marks.participle != Mark::None)
+            explain(edParticiple, marks.participle, BoxReason(AcceptedParticiples(verb), edParticiple->text()));
         return;
     }
     struct Column {
         QLineEdit *first, *second;
+        Mark firstMark, secondMark;
         QString a, b;
     };
     const Column columns[] = {
-        {edPast, edPast2, FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
-        {edParticiple, edParticiple2, FromBytes(verb.Tenses[1].Participle), FromBytes(verb.Tenses[2].Participle)}};
+        {edPast, edPast2, marks.past, marks.past2, FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
+        {edParticiple, edParticiple2, marks.participle, marks.participle2, FromBytes(verb.Tenses[1].Participle),
+         FromBytes(verb.Tenses[2].Participle)}};
     for (const Column &c : columns) {
         const QStringList pair = c.a == c.b ? QStringList{c.a} : QStringList{c.a, c.b};
-        if (Marked(c.first))
-            SetReason(c.first, BoxReason(pair, c.first->text()));
-        if (GetColor(c.second) == clFuchsia)
-            SetReason(c.second, RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
-        else if (Marked(c.second))
-            SetReason(c.second, BoxReason(pair, c.second->text()));
+        if (c.firstMark != Mark::None)
+            explain(c.first, c.firstMark, BoxReason(pair, c.first->text()));
+        if (c.secondMark == Mark::Repeated)
+            explain(c.second, c.secondMark,
+                    RepeatReason(OtherForm(c.a, c.b, c.first->text()), c.second->text().isEmpty()));
+        else if (c.secondMark != Mark::None)
+            explain(c.second, c.secondMark, BoxReason(pair, c.second->text()));
     }
 }
 
-// Near misses and repeats, which the accepted forms alone do not explain.
-QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, bool alternates) const
+// The answer boxes with their marks and names; the second ones are
+// unmarked outside the alternate-forms test.
+std::vector<AnswerFeedback::Box> AnswerFeedback::Boxes(const TVerb &verb, const AlternatesVerdict &marks) const
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
-    const struct {
-        QLineEdit *box;
-        QString name;
-        QStringList accepted;
-    } boxes[] = {{edPast, tr("Simple past"), AcceptedPasts(verb)},
-                 {edPast2, tr("Second simple past"), AcceptedPasts(verb)},
-                 {edParticiple, tr("Past participle"), AcceptedParticiples(verb)},
-                 {edParticiple2, tr("Second past participle"), AcceptedParticiples(verb)}};
+    return {{edPast, marks.past, tr("Simple past"), AcceptedPasts(verb)},
+            {edPast2, marks.past2, tr("Second simple past"), AcceptedPasts(verb)},
+            {edParticiple, marks.participle, tr("Past participle"), AcceptedParticiples(verb)},
+            {edParticiple2, marks.participle2, tr("Second past participle"), AcceptedParticiples(verb)}};
+}
+
+// Near misses and repeats, which the accepted forms alone do not explain.
+QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
     QStringList reasons;
-    for (const auto &b : boxes) {
-        if (!alternates && (b.box == edPast2 || b.box == edParticiple2))
-            continue;
-        if (GetColor(b.box) == clFuchsia)
+    for (const Box &b : Boxes(verb, marks)) {
+        if (b.mark == Mark::Repeated)
             reasons << BoxReasonWords(b.name, tr("the same form given twice"));
-        else if (const QString hint = NearMissHint(b.accepted, b.box->text()); Marked(b.box) && !hint.isEmpty())
+        else if (const QString hint = NearMissHint(b.accepted, b.box->text()); b.mark != Mark::None && !hint.isEmpty())
             reasons << BoxReasonWords(b.name, tr("your entry differs only by %1").arg(hint));
     }
     return reasons;
@@ -189,8 +320,9 @@ QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, bool alternates) co
 
 void AnswerFeedback::ClearReasons()
 {
+    // A box may keep its mark until the next question clears it.
     for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
-        SetReason(box, QString());
+        SetReason(box, GetColor(box), QString());
 }
 
 bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,

@@ -1,41 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/colors.h"
+#include "verbs/answercheck.h"
 #include "verbs/verb.h"
 
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class Announcer;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
 // What the main window tells the learner beyond the marks: the accepted
-// forms in a display box beside the infinitive after a wrong answer, the
-// reason on every marked box, and the misses of the test for its end.
+// forms in a display box beside the infinitive after a wrong answer, under
+// a caption, with the near misses (capitals, blanks) in view, the reason on
+// every marked box, and the misses of the test for its end.
 class AnswerFeedback {
 public:
     // The box is made on client, beside the infinitive, when first needed.
     AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
                    QLineEdit *edParticiple2);
 
-    // Shows the accepted forms of verb in the box edAccepted (both triples
-    // for the alternate-forms test); HideAccepted hides it again.
-    void ShowAccepted(const TVerb &verb, bool bothTriples);
+    // Shows the accepted forms of verb, column by column, in the box
+    // edAccepted under its caption; HideAccepted hides them again.
+    void ShowAccepted(const TVerb &verb);
     void HideAccepted();
     // The box, or null before it was first shown.
     QLineEdit *AcceptedBox() const { return edAccepted; }
 
-    // A typed answer (conjugation or alternate-forms test) was judged.
-    void AnswerJudged(const TVerb &verb, std::int32_t test, bool right);
+    // A typed answer of the conjugation or the alternate-forms test was
+    // judged; the verdict says which boxes were marked and how.
+    void AnswerJudged(const TVerb &verb, const Verdict &verdict);
+    void AnswerJudged(const TVerb &verb, const AlternatesVerdict &verdict);
     // A yes/no verdict (claim: "Correct") was judged.
-    void VerdictJudged(const TVerb &verb, bool claim, bool right);
+    void VerdictJudged(const TVerb &verb, bool claim, const Verdict &verdict);
 
     // A new question is on show: the box and the reasons go.
     void QuestionAsked();
-    // A test was chosen: the misses go too.
-    void TestChosen();
+    // A test was chosen: the misses go too. In the alternate-forms test the
+    // second answer boxes take the place of the near misses beside the
+    // answers, which then go above the box.
+    void TestChosen(bool alternates);
 
     // The words of the last verdict for a screen reader, empty once a new
     // question is asked; TellVerdict says them wherever the focus is.
@@ -47,9 +56,23 @@ public:
     const QStringList &Misses() const { return m_misses; }
 
 private:
-    void ExplainMarks(const TVerb &verb, bool alternates);
+    // The marks of the boxes, the second ones unmarked outside the
+    // alternate-forms test; wrongColor is the colour of a Wrong mark.
+    struct Box {
+        QLineEdit *box;
+        Mark mark;
+        QString name;
+        QStringList accepted;
+    };
+
+    void ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor);
     void ClearReasons();
-    QStringList SpokenReasons(const TVerb &verb, bool alternates) const;
+    void Clear();
+    std::vector<Box> Boxes(const TVerb &verb, const AlternatesVerdict &marks) const;
+    QStringList SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const;
+    void MakeLabels();
+    void PlaceHints();
+    void ShowHints(const TVerb &verb, const AlternatesVerdict &marks);
 
     QWidget *m_client;
     QLineEdit *edPast;
@@ -57,6 +80,9 @@ private:
     QLineEdit *edPast2;
     QLineEdit *edParticiple2;
     QLineEdit *edAccepted = nullptr;
+    QLabel *laAccepted = nullptr;
+    QLabel *laHint = nullptr;
+    bool m_alternates = false;
     Announcer *m_announcer;
     QString m_verdict;
     QStringList m_misses;

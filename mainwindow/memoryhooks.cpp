@@ -7,19 +7,17 @@
 #include "feedback/testsummary.h"
 #include "mainwindow/tfvokaro.h"
 #include "progress/tfprogress.h"
-#include "record/listverdicts.h"
 #include "record/recordkeeper.h"
 #include "record/reviewplan.h"
 #include "text/bytes.h"
-#include "toolkit/button.h"
 #include "toolkit/message.h"
+#include "verbs/listtest.h"
 #include "verbs/testkind.h"
 #include "vlist/tflist.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 
 std::unique_ptr<RecordKeeper> MakeRecordKeeper(QWidget *parent)
@@ -45,19 +43,11 @@ void TfVokaro::RememberTest(std::int32_t questions, std::int32_t correct)
 // Each verb of a judged list counts as one answer of the list test.
 void TfVokaro::RememberListVerdicts()
 {
-    const TfList *list = fList;
-    // "Answer" after a verdict that did not end the test: the next list was
-    // drawn before this tick, and the judged one is gone.
-    if (list->btQuestion->text() == "Answer" && !list->bTestDone)
-        return;
-    std::vector<std::string> leftBehind;
-    for (int i = 0; i < list->lbVerbs->count(); ++i)
-        leftBehind.push_back(ToBytes(list->lbVerbs->item(i)->text()));
-    const auto verdicts = ListVerdicts(list->aAnswers, list->aUserAnswers, leftBehind);
     QList<std::pair<QString, bool>> answers;
-    for (const auto &[verb, right] : verdicts)
-        answers.append({FromBytes(verb), right});
-    pRecord->NoteAnswers(answers, kListTest);
+    for (const ListVerdict &verdict : fList->TakeVerdicts())
+        answers.append({FromBytes(verdict.infinitive), verdict.right});
+    if (!answers.isEmpty())
+        pRecord->NoteAnswers(answers, kListTest);
 }
 
 // A conjugation test over the verbs in review; with none, nothing starts.

@@ -316,7 +316,7 @@ void TfVokaro::StartTest(std::int32_t test)
     verbGroup = mSettingsVerbs->Chosen();
     practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
-    feedback->TestChosen();
+    feedback->TestChosen(test == kAlternatesTest);
     NameAnswerBoxes(this, QString());
     AskYesNo(this, QString(), QString(), QString());
 }
@@ -540,10 +540,17 @@ void TfVokaro::AnswerQuestion()
     // or the end-of-test box must not judge it again.
     btQuestion->setEnabled(false);
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
-    const bool right = iTest == kConjugationTest ? CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed)
-                                                 : CheckAlternates(verb, edPast->text(), edParticiple->text(),
-                                                                   edPast2->text(), edParticiple2->text());
-    feedback->AnswerJudged(verb, iTest, right);
+    bool right = false;
+    if (iTest == kConjugationTest) {
+        const Verdict verdict = CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed);
+        feedback->AnswerJudged(verb, verdict);
+        right = verdict.correct;
+    } else {
+        const AlternatesVerdict verdict =
+            CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(), edParticiple2->text());
+        feedback->AnswerJudged(verb, verdict);
+        right = verdict.correct;
+    }
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
@@ -578,8 +585,10 @@ void TfVokaro::GiveVerdict(bool claim)
     // Off before a picture error can open a box that queues clicks.
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
-    const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
-    feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
+    const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
+    const Verdict verdict = CheckYesNo(verb, edPast->text(), edParticiple->text(), claim);
+    feedback->VerdictJudged(verb, claim, verdict);
+    const bool right = verdict.correct;
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);

@@ -66,11 +66,10 @@ void SetAnswerBoxesTyped(TfVokaro *w, bool typed)
     }
 }
 
-// wrongColor tells a wrong typed form (clRed) from a wrong shown one (clYellow).
 void ApplyMark(QLineEdit *edit, Mark mark, TColor wrongColor = clRed)
 {
     if (mark != Mark::None)
-        SetMark(edit, mark == Mark::Repeated ? clFuchsia : wrongColor);
+        SetMark(edit, MarkColor(mark, wrongColor));
 }
 
 } // namespace
@@ -199,24 +198,29 @@ void EndOfTest()
         fVokaro->PractiseMistakesSoon(std::move(missed));
 }
 
-bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)
+TColor MarkColor(Mark mark, TColor wrongColor)
+{
+    return mark == Mark::Repeated ? clFuchsia : mark == Mark::Wrong ? wrongColor : clDefault;
+}
+
+Verdict CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)
 {
     const Verdict verdict = JudgeConjugation(verb, ToBytes(past), ToBytes(participle));
     ApplyMark(fVokaro->edPast, verdict.past, mark);
     ApplyMark(fVokaro->edParticiple, verdict.participle, mark);
-    return verdict.correct;
+    return verdict;
 }
 
-bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim)
+Verdict CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim)
 {
     const Verdict verdict = JudgeYesNo(verb, ToBytes(past), ToBytes(participle), claim);
     ApplyMark(fVokaro->edPast, verdict.past, clYellow);
     ApplyMark(fVokaro->edParticiple, verdict.participle, clYellow);
-    return verdict.correct;
+    return verdict;
 }
 
-bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
-                     const QString &participle2)
+AlternatesVerdict CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1,
+                                  const QString &past2, const QString &participle2)
 {
     const AlternatesVerdict verdict =
         JudgeAlternates(verb, ToBytes(past1), ToBytes(participle1), ToBytes(past2), ToBytes(participle2));
@@ -225,5 +229,5 @@ bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &par
     ApplyMark(w->edParticiple, verdict.participle);
     ApplyMark(w->edPast2, verdict.past2);
     ApplyMark(w->edParticiple2, verdict.participle2);
-    return verdict.correct;
+    return verdict;
 }

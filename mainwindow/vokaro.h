@@ -3,6 +3,7 @@
 
 #include "text/bytes.h"
 #include "toolkit/colors.h"
+#include "verbs/answercheck.h"
 #include "verbs/testkind.h"
 #include "verbs/verb.h"
 
@@ -36,10 +37,14 @@ void ShowResult(bool isCorrect, std::int32_t questions, std::int32_t &correct);
 // Says that the test is over, then leaves "Start" disabled.
 void EndOfTest();
 
-// The answer checks, applied to the main window: each judges the texts and
+// The answer checks, applied to the main window: each judges the texts,
 // colours the boxes of the wrong entries (mark: clRed when typed, clYellow
-// when shown in the yes/no test).
-bool CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark);
-bool CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim);
-bool CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
-                     const QString &participle2);
+// when shown in the yes/no test) and hands the judge's verdict on.
+Verdict CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark);
+Verdict CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim);
+AlternatesVerdict CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1,
+                                  const QString &past2, const QString &participle2);
+
+// The colour of a mark; wrongColor tells a wrong typed form (clRed) from a
+// wrong shown one (clYellow).
+TColor MarkColor(Mark mark, TColor wrongColor = clRed);

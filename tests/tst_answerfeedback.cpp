@@ -29,25 +29,27 @@ using namespace guitest;
 namespace {
 
 struct Shown {
-    QString pairs, triples;
+    QString pairs, box;
 };
 
-// What the box must show for each verb of the fixture.
+// The accepted pairs of each verb of the fixture, and what the box must
+// show: the columns named where they fit, else the pairs, the names then in
+// the caption. The alternate-forms test shows the same columns.
 const std::map<QString, Shown> kShown = {
-    {"walk", {"walked \u2013 walked", ""}},
-    {"play", {"played \u2013 played", ""}},
-    {"want", {"wanted \u2013 wanted", ""}},
-    {"look", {"looked \u2013 looked", ""}},
-    {"open", {"opened \u2013 opened", ""}},
-    {"stay", {"stayed \u2013 stayed", ""}},
-    {"go", {"went \u2013 gone", ""}},
-    {"see", {"saw \u2013 seen", ""}},
-    {"take", {"took \u2013 taken", ""}},
-    {"get", {"got \u2013 got, gotten", "got \u2013 got; got \u2013 gotten"}},
-    {"learn", {"learned, learnt \u2013 learned, learnt", "learned \u2013 learned; learnt \u2013 learnt"}},
-    {"dream", {"dreamed, dreamt \u2013 dreamed, dreamt", "dreamed \u2013 dreamed; dreamt \u2013 dreamt"}},
-    {"burn", {"burned, burnt \u2013 burned, burnt", "burned \u2013 burned; burnt \u2013 burnt"}},
-    {"spell", {"spelled, spelt \u2013 spelled, spelt", "spelled \u2013 spelled; spelt \u2013 spelt"}},
+    {"walk", {"walked \u2013 walked", "past: walked \u00b7 participle: walked"}},
+    {"play", {"played \u2013 played", "past: played \u00b7 participle: played"}},
+    {"want", {"wanted \u2013 wanted", "past: wanted \u00b7 participle: wanted"}},
+    {"look", {"looked \u2013 looked", "past: looked \u00b7 participle: looked"}},
+    {"open", {"opened \u2013 opened", "past: opened \u00b7 participle: opened"}},
+    {"stay", {"stayed \u2013 stayed", "past: stayed \u00b7 participle: stayed"}},
+    {"go", {"went \u2013 gone", "past: went \u00b7 participle: gone"}},
+    {"see", {"saw \u2013 seen", "past: saw \u00b7 participle: seen"}},
+    {"take", {"took \u2013 taken", "past: took \u00b7 participle: taken"}},
+    {"get", {"got \u2013 got, gotten", "past: got \u00b7 participle: got, gotten"}},
+    {"learn", {"learned, learnt \u2013 learned, learnt", "learned, learnt \u2013 learned, learnt"}},
+    {"dream", {"dreamed, dreamt \u2013 dreamed, dreamt", "dreamed, dreamt \u2013 dreamed, dreamt"}},
+    {"burn", {"burned, burnt \u2013 burned, burnt", "burned, burnt \u2013 burned, burnt"}},
+    {"spell", {"spelled, spelt \u2013 spelled, spelt", "spelled, spelt \u2013 spelled, spelt"}},
 };
 
 QString Capitalised(QString form)
@@ -87,6 +89,7 @@ private:
     void checkReason(QLineEdit *edit, const QString &says);
     void checkNextQuestionClears();
     void checkShownBox(const QString &text);
+    void checkHints(const QStringList &marked, bool alternates);
 
 private slots:
     void initTestCase();
@@ -197,14 +200,50 @@ void TestAnswerFeedback::checkShownBox(const QString &text)
     QCOMPARE(GetColor(box()), clForm);
     // The whole text fits, however long the list of forms.
     QVERIFY2(box()->fontMetrics().horizontalAdvance(text) < box()->width(), qPrintable(text));
+    // Readable at a normal face where the columns are named.
+    if (text.contains(':'))
+        QVERIFY(box()->font().pixelSize() >= 13);
+    // The caption above it says what it is, and the column order when the
+    // box cannot; the box itself names them in full for a screen reader.
+    const auto *caption = m_w->findChild<QLabel *>("laAccepted");
+    QVERIFY(caption && caption->isVisible());
+    QCOMPARE(caption->text(), text.contains(':') ? "Right answer:" : "Right answer (past \u2013 participle):");
+    QCOMPARE(caption->buddy(), box());
+    QVERIFY(QRect(378, 194, 230, 42).contains(caption->geometry()));
+    QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
+    QVERIFY2(box()->toolTip().startsWith("simple past: "), qPrintable(box()->toolTip()));
+    QVERIFY(box()->toolTip().contains(" \u00b7 past participle: "));
+    QVERIFY2(box()->accessibleDescription().startsWith("Simple past: "), qPrintable(box()->accessibleDescription()));
+    QVERIFY(box()->accessibleDescription().contains(". Past participle: "));
 }
 
 // A question on show has neither the box nor any reason of the last answer.
 void TestAnswerFeedback::checkNextQuestionClears()
 {
     QVERIFY(!boxShown());
+    for (const char *label : {"laAccepted", "laHint"})
+        QVERIFY(!m_w->findChild<QLabel *>(label)->isVisible());
     for (QLineEdit *edit : {m_w->edPast, m_w->edParticiple, m_w->edPast2, m_w->edParticiple2})
         checkReason(edit, {});
+}
+
+// The near misses are in view, each entry with what differs marked: beside
+// the answers, or above the box where the second answer boxes are.
+void TestAnswerFeedback::checkHints(const QStringList &marked, bool alternates)
+{
+    const auto *hint = m_w->findChild<QLabel *>("laHint");
+    QVERIFY(hint);
+    QCOMPARE(hint->isVisible(), !marked.isEmpty());
+    if (marked.isEmpty())
+        return;
+    for (const QString &entry : marked)
+        QVERIFY2(hint->text().contains(entry), qPrintable(hint->text() + " / " + entry));
+    QVERIFY(hint->toolTip().contains("differs only by"));
+    QVERIFY(box()->accessibleDescription().contains("differs only by"));
+    QVERIFY(QRect(378, alternates ? 194 : 288, 230, alternates ? 21 : 80).contains(hint->geometry()));
+    if (alternates) // one line, all of it
+        QVERIFY(hint->fontMetrics().horizontalAdvance(hint->toolTip()) <= hint->width());
+    QVERIFY(!hint->geometry().intersects(box()->geometry()));
 }
 
 void TestAnswerFeedback::conjugationBox_data()
@@ -222,6 +261,7 @@ void TestAnswerFeedback::conjugationBox_data()
     QTest::newRow("blank at the end") << "blank" << "right" << "differs only by a blank at the end" << "";
     QTest::newRow("capital letters") << "capital" << "capital" << "differs only by capital letters"
                                      << "differs only by capital letters";
+    QTest::newRow("capital participle") << "right" << "capital" << "" << "differs only by capital letters";
     // clang-format on
 }
 
@@ -244,11 +284,27 @@ void TestAnswerFeedback::conjugationBox()
         QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         QCOMPARE(m_w->edFalse->text(), QString::number(wrong ? q : 0));
         if (wrong)
-            checkShownBox(kShown.at(askedInf()).pairs);
+            checkShownBox(kShown.at(askedInf()).box);
         else
             QVERIFY(!boxShown());
         checkReason(m_w->edPast, pastReason);
         checkReason(m_w->edParticiple, participleReason);
+        QStringList marked;
+        for (const bool isPast : {true, false}) {
+            const QString name = isPast ? "Simple past: " : "Past participle: ";
+            const QString right = form("right", isPast);
+            const QString how = isPast ? past : participle;
+            if (how == "capital")
+                marked << name + "<b><u>" + right.left(1).toUpper() + "</u></b>" + right.mid(1);
+            else if (how == "blank")
+                marked << name + right.toHtmlEscaped() + "<b><u>\u2423</u></b>";
+        }
+        checkHints(marked, false);
+        // A participle's line alone stands in its own row, not the past's.
+        if (!marked.isEmpty()) {
+            const auto *hint = m_w->findChild<QLabel *>("laHint");
+            QCOMPARE(bool(hint->alignment() & Qt::AlignBottom), past == "right");
+        }
     }
 }
 
@@ -300,12 +356,16 @@ void TestAnswerFeedback::alternatesBox()
             QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         }
         if (wrong)
-            checkShownBox(kShown.at(askedInf()).triples);
+            checkShownBox(kShown.at(askedInf()).box);
         else
             QVERIFY(!boxShown());
         checkReason(m_w->edPast, pastReason);
         checkReason(m_w->edParticiple, {});
         checkReason(m_w->edParticiple2, {});
+        const QString first = form("right", true, 1);
+        checkHints(how == "C2" ? QStringList{"<b><u>" + first.left(1).toUpper() + "</u></b>" + first.mid(1)}
+                               : QStringList(),
+                   true);
         if (!wrong) {
             checkReason(m_w->edPast2, {});
         } else if (how == "1x") {
@@ -342,7 +402,7 @@ void TestAnswerFeedback::yesNoBox()
         const bool wrong = claimCorrect == yellow;
         QCOMPARE(m_w->edCorrect->text().toInt() + m_w->edFalse->text().toInt(), q);
         if (wrong)
-            checkShownBox(kShown.at(askedInf()).pairs);
+            checkShownBox(kShown.at(askedInf()).box);
         else
             QVERIFY(!boxShown());
         checkReason(m_w->edPast, GetColor(m_w->edPast) == clYellow ? "Accepted" : "");
@@ -417,11 +477,10 @@ void TestAnswerFeedback::boxInTabChain()
 void TestAnswerFeedback::shownForAnyVerb_data()
 {
     QTest::addColumn<QString>("inf");
-    QTest::addColumn<bool>("bothTriples");
 
-    QTest::newRow("one triple") << "go" << false;
-    QTest::newRow("pairs") << "learn" << false;
-    QTest::newRow("triples") << "spell" << true;
+    QTest::newRow("one triple") << "go";
+    QTest::newRow("pairs") << "learn";
+    QTest::newRow("triples") << "spell";
 }
 
 // Other windows' code shows the forms of any verb in the same box and hides
@@ -429,12 +488,11 @@ void TestAnswerFeedback::shownForAnyVerb_data()
 void TestAnswerFeedback::shownForAnyVerb()
 {
     QFETCH(QString, inf);
-    QFETCH(bool, bothTriples);
     const auto verb = std::find_if(m_w->aVerbs.begin(), m_w->aVerbs.end(),
                                    [&](const TVerb &v) { return FromBytes(v.Tenses[1].Inf).remove('*') == inf; });
     QVERIFY(verb != m_w->aVerbs.end());
-    m_w->feedback->ShowAccepted(*verb, bothTriples);
-    checkShownBox(bothTriples ? kShown.at(inf).triples : kShown.at(inf).pairs);
+    m_w->feedback->ShowAccepted(*verb);
+    checkShownBox(kShown.at(inf).box);
     QCOMPARE(m_w->feedback->AcceptedBox(), box());
     m_w->feedback->HideAccepted();
     QVERIFY(!boxShown());

@@ -8,6 +8,7 @@
 #include "feedback/testsummary.h"
 #include "feedback/toofewverbs.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <utility>
@@ -52,8 +53,14 @@ class TestFeedback : public QObject {
 private slots:
     void acceptedForms_data();
     void acceptedForms();
+    void acceptedColumns_data();
+    void acceptedColumns();
     void nearMissHint_data();
     void nearMissHint();
+    void markedNearMiss_data();
+    void markedNearMiss();
+    void nearMissesInLine_data();
+    void nearMissesInLine();
     void boxReason_data();
     void boxReason();
     void listReason_data();
@@ -92,8 +99,42 @@ void TestFeedback::acceptedForms()
     QFETCH(QString, pairs);
     QFETCH(QString, triples);
     QCOMPARE(AcceptedPairs(verb), Dashed(pairs));
-    QCOMPARE(AcceptedFormsText(verb, false), Dashed(pairs));
-    QCOMPARE(AcceptedFormsText(verb, true), Dashed(triples));
+    if (verb.NTenses >= 2)
+        QCOMPARE(AcceptedTriples(verb), Dashed(triples));
+    // The box's shortest wording is the pairs.
+    QCOMPARE(AcceptedFormsTexts(verb).last(), Dashed(pairs));
+}
+
+void TestFeedback::acceptedColumns_data()
+{
+    // clang-format off
+    QTest::addColumn<TVerb>("verb");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("shortNames");
+
+    QTest::newRow("one triple") << kGo << "simple past: went * past participle: gone" << "past: went * participle: gone";
+    QTest::newRow("one past, two participles") << kGet << "simple past: got * past participle: got, gotten"
+                                               << "past: got * participle: got, gotten";
+    // The alternate-forms test asks column by column; so do its forms.
+    QTest::newRow("two triples") << kLearn << "simple past: learned, learnt * past participle: learned, learnt"
+                                 << "past: learned, learnt * participle: learned, learnt";
+    QTest::newRow("three triples, repeats once") << kBid << "simple past: bid, bade * past participle: bid, bidden"
+                                                 << "past: bid, bade * participle: bid, bidden";
+    QTest::newRow("be takes were") << Verb("be", {{"was", "been"}}) << "simple past: was, were * past participle: been"
+                                   << "past: was, were * participle: been";
+    QTest::newRow("no participle") << kCan << "simple past: could * past participle: -" << "past: could * participle: -";
+    // clang-format on
+}
+
+void TestFeedback::acceptedColumns()
+{
+    QFETCH(TVerb, verb);
+    QFETCH(QString, columns);
+    QFETCH(QString, shortNames);
+    const auto dotted = [](QString text) { return text.replace(" * ", QStringLiteral(" \u00b7 ")); };
+    QCOMPARE(AcceptedColumns(verb), dotted(columns));
+    QCOMPARE(AcceptedColumns(verb, true), dotted(shortNames));
+    QCOMPARE(AcceptedFormsTexts(verb), (QStringList{dotted(columns), dotted(shortNames), AcceptedPairs(verb)}));
 }
 
 void TestFeedback::nearMissHint_data()
@@ -128,6 +169,75 @@ void TestFeedback::nearMissHint()
     QFETCH(QString, typed);
     QFETCH(QString, hint);
     QCOMPARE(NearMissHint(accepted, typed), hint);
+}
+
+// Marked: [x]; a marked blank shows as "_".
+void TestFeedback::markedNearMiss_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("marked");
+
+    const QStringList ruled{"ruled"};
+    QTest::newRow("first capital") << ruled << "Ruled" << "[R]uled";
+    QTest::newRow("capitals inside") << ruled << "ruLEd" << "ru[L][E]d";
+    QTest::newRow("all capitals") << ruled << "RULED" << "[R][U][L][E][D]";
+    QTest::newRow("small letter") << QStringList{"Ruled"} << "ruled" << "[r]uled";
+    QTest::newRow("blank at the end") << ruled << "ruled " << "ruled[_]";
+    QTest::newRow("blanks at the start") << ruled << "  ruled" << "[_][_]ruled";
+    QTest::newRow("blank inside") << ruled << "ru led" << "ru[_]led";
+    QTest::newRow("capital and blank") << ruled << "Ruled " << "[R]uled[_]";
+    // A blank the form has is no mistake; one more is.
+    QTest::newRow("form with a blank") << QStringList{"got up"} << "got  Up" << "got [_][U]p";
+    QTest::newRow("blank the entry lacks") << QStringList{"got up"} << "GOTup" << "[G][O][T]up";
+    QTest::newRow("second accepted form") << QStringList{"learned", "learnt"} << "learnT" << "learn[T]";
+    QTest::newRow("misspelt") << ruled << "Rulled" << "";
+    QTest::newRow("right") << ruled << "ruled" << "";
+    QTest::newRow("markup is text") << QStringList{"a<b"} << "A<b" << "[A]&lt;b";
+    // clang-format on
+}
+
+void TestFeedback::markedNearMiss()
+{
+    QFETCH(QStringList, accepted);
+    QFETCH(QString, typed);
+    QFETCH(QString, marked);
+    const QString expected = QString(marked)
+                                 .replace("[_]", QStringLiteral("<b><u>\u2423</u></b>"))
+                                 .replace(QRegularExpression("\\[(.)\\]"), "<b><u>\\1</u></b>");
+    QCOMPARE(MarkedNearMiss(accepted, typed), expected);
+    QCOMPARE(NearMissLine("Simple past", accepted, typed).isEmpty(), marked.isEmpty());
+    if (!marked.isEmpty())
+        QCOMPARE(NearMissLine("Simple past", accepted, typed),
+                 "Simple past: " + expected + " differs only by " + NearMissHint(accepted, typed));
+}
+
+void TestFeedback::nearMissesInLine_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("line");
+
+    const QString markedL = "<b><u>L</u></b>", markedE = "<b><u>E</u></b>", blank = QStringLiteral("<b><u>\u2423</u></b>");
+    QTest::newRow("none") << QStringList{"learned", "xx"} << "";
+    QTest::newRow("one") << QStringList{"Learned", "xx"} << markedL + "earned differs only by capital letters";
+    QTest::newRow("two alike") << QStringList{"Learned", "lEarnt"}
+                               << markedL + "earned, l" + markedE + "arnt differ only by capital letters";
+    QTest::newRow("two ways") << QStringList{"Learned", "learnt "}
+                              << markedL + "earned differs only by capital letters; learnt" + blank
+                                     + " differs only by a blank at the end";
+    // clang-format on
+}
+
+void TestFeedback::nearMissesInLine()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, line);
+    QList<std::pair<QStringList, QString>> answers;
+    for (const QString &entry : typed)
+        answers.append({{"learned", "learnt"}, entry});
+    QCOMPARE(NearMissesInLine(answers), line);
 }
 
 void TestFeedback::boxReason_data()
@@ -322,6 +432,10 @@ void TestFeedback::spokenWords_data()
     QTest::newRow("right")                << VerdictWords(true, {"trusted"}, {"trusted"}, {"ignored"}) << "Right.";
     QTest::newRow("wrong")                << VerdictWords(false, {"trusted"}, {"trusted"})
                                           << "Wrong. Simple past: trusted. Past participle: trusted.";
+    QTest::newRow("accepted forms")       << AcceptedFormsWords({"sewed"}, {"sewn", "sewed"})
+                                          << "Simple past: sewed. Past participle: sewn, sewed.";
+    QTest::newRow("accepted, with reason") << AcceptedFormsWords({"went"}, {"gone"}, {"Simple past: your entry differs only by capital letters"})
+                                          << "Simple past: went. Past participle: gone. Simple past: your entry differs only by capital letters.";
     QTest::newRow("wrong, two forms")     << VerdictWords(false, {"was", "were"}, {"been"})
                                           << "Wrong. Simple past: was, were. Past participle: been.";
     // A reason ends with one full stop, whether it brought its own or not.

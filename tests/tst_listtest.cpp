@@ -43,6 +43,8 @@ private slots:
     void distinctInfinitives();
     void answerCorrect_data();
     void answerCorrect();
+    void listVerdicts_data();
+    void listVerdicts();
     void drawGivesDifferentInfinitives();
     void drawRefusesRepeats_data();
     void drawRefusesRepeats();
@@ -173,6 +175,42 @@ void TestListTest::answerCorrect()
 
 // Lists of as many verbs as the table has infinitives, over many seeds:
 // always all different, and every record's infinitive turns up.
+void TestListTest::listVerdicts_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("verdicts");
+
+    QTest::newRow("all right") << QStringList{"go", "walk", "see", "play"} << QStringList{"walk", "play"}
+                               << QStringList{"play", "walk"} << "go+ walk+ see+ play+";
+    QTest::newRow("expected verb left behind") << QStringList{"walk", "play", "go"} << QStringList{"walk", "play"}
+                                               << QStringList{"walk"} << "walk+ play- go+";
+    QTest::newRow("wrong verb moved") << QStringList{"walk", "go", "see"} << QStringList{"walk"}
+                                      << QStringList{"walk", "go"} << "walk+ go- see+";
+    QTest::newRow("nothing moved") << QStringList{"walk", "go"} << QStringList{"walk"} << QStringList()
+                                   << "walk- go+";
+    QTest::newRow("nothing expected") << QStringList{"go", "see"} << QStringList() << QStringList{"go"}
+                                      << "go- see+";
+    // Verbs are compared as drawn: an upper-case one is not any other verb.
+    QTest::newRow("capitals are letters") << QStringList{"WALK", "walk"} << QStringList{"walk"}
+                                          << QStringList{"WALK"} << "WALK- walk-";
+    // clang-format on
+}
+
+void TestListTest::listVerdicts()
+{
+    QFETCH(QStringList, drawn);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, given);
+    QFETCH(QString, verdicts);
+    QStringList seen;
+    for (const ListVerdict &verdict : ListVerdicts(Strings(drawn), Strings(expected), Strings(given)))
+        seen << QString::fromStdString(verdict.infinitive) + (verdict.right ? '+' : '-');
+    QCOMPARE(seen.join(' '), verdicts);
+}
+
 void TestListTest::drawGivesDifferentInfinitives()
 {
     const TVerbs verbs = WithDuplicates();

@@ -90,6 +90,7 @@ private slots:
     void clearProgressAsksFirst();
     void unwritableRecordToldOnce();
     void damagedRecordMovedAside();
+    void listTestVerbsCount_data();
     void listTestVerbsCount();
     void dueVerbsDaysLater();
     void progressShowsSchedule();
@@ -494,21 +495,41 @@ void TestMemory::damagedRecordMovedAside()
     QVERIFY(boxes[1].startsWith("noReview|"));
 }
 
+void TestMemory::listTestVerbsCount_data()
+{
+    QTest::addColumn<bool>("nextBeforeTick");
+
+    QTest::newRow("each list taken at the tick") << false;
+    // The learner judges a list and asks for the next before the 10 ms
+    // timer ticks: the judged list is still counted.
+    QTest::newRow("next list drawn before the tick") << true;
+}
+
 // Nothing moved: in each list the irregular verbs are missed, the others right.
 void TestMemory::listTestVerbsCount()
 {
+    QFETCH(bool, nextBeforeTick);
     m_w->iSetQuestions = 5;
     m_w->mSettingsLItems5->trigger();
     QStringList drawn;
+    const auto draw = [&] {
+        QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
+        for (int i = 0; i < fList->lbVerbs->count(); ++i)
+            drawn << fList->lbVerbs->item(i)->text();
+    };
     const auto play = [&](QWidget *list) {
         QCOMPARE(list, static_cast<QWidget *>(fList));
         for (int q = 1; q <= 5; ++q) {
+            if (q == 1 || !nextBeforeTick)
+                draw();
             QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
-            for (int i = 0; i < fList->lbVerbs->count(); ++i)
-                drawn << fList->lbVerbs->item(i)->text();
-            QTest::mouseClick(fList->btQuestion, Qt::LeftButton);
-            if (q < 5)
+            if (q < 5 && nextBeforeTick) {
+                draw();
+                QVERIFY(fList->bEvalChanged); // no tick came between
+                QTRY_VERIFY(!fList->bEvalChanged);
+            } else if (q < 5) {
                 QTRY_COMPARE(m_w->edQuestions->text(), QString::number(q));
+            }
         }
     };
     Modals modals({{"fList", play}, {"*", [](QWidget *box) { Press(box, QMessageBox::Ok); }}});

@@ -4,7 +4,6 @@
 // copy stopped in the middle of its writes.
 #include "oddfiles.h"
 #include "record/learnerrecord.h"
-#include "record/listverdicts.h"
 #include "record/recordfile.h"
 #include "record/recordkeeper.h"
 #include "record/recordlock.h"
@@ -187,8 +186,6 @@ private slots:
     void mostMissed();
     void planReview_data();
     void planReview();
-    void listVerdicts_data();
-    void listVerdicts();
     void twoCopiesLoseNothing();
     void stoppedMidWriteLosesNothing();
 };
@@ -905,46 +902,6 @@ void TestRecord::planReview()
         QVERIFY2(drawnFrom.contains(inf), qPrintable(inf));
     QCOMPARE(FindVerb(verbs, "take"), std::optional<std::int32_t>(2));
     QCOMPARE(FindVerb(verbs, "swim"), std::nullopt);
-}
-
-// Left-behind entries are as the marking leaves them: expected ones upper-cased.
-void TestRecord::listVerdicts_data()
-{
-    // clang-format off
-    QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QStringList>("given");
-    QTest::addColumn<QStringList>("leftBehind");
-    QTest::addColumn<QString>("verdicts");
-
-    QTest::newRow("all right") << QStringList{"walk", "play"} << QStringList{"play", "walk"}
-                               << QStringList{"go", "see"} << "walk+ play+ go+ see+";
-    QTest::newRow("expected verb left behind") << QStringList{"walk", "play"} << QStringList{"walk"}
-                                               << QStringList{"PLAY", "go"} << "walk+ play- go+";
-    QTest::newRow("wrong verb moved") << QStringList{"walk"} << QStringList{"walk", "go"} << QStringList{"see"}
-                                      << "walk+ go- see+";
-    QTest::newRow("nothing moved") << QStringList{"walk"} << QStringList() << QStringList{"WALK", "go"}
-                                   << "walk- go+";
-    QTest::newRow("nothing expected") << QStringList() << QStringList{"go"} << QStringList{"see"} << "go- see+";
-    // clang-format on
-}
-
-void TestRecord::listVerdicts()
-{
-    QFETCH(QStringList, expected);
-    QFETCH(QStringList, given);
-    QFETCH(QStringList, leftBehind);
-    QFETCH(QString, verdicts);
-
-    const auto bytes = [](const QStringList &list) {
-        std::vector<std::string> out;
-        for (const QString &s : list)
-            out.push_back(s.toStdString());
-        return out;
-    };
-    QStringList seen;
-    for (const auto &[verb, right] : ListVerdicts(bytes(expected), bytes(given), bytes(leftBehind)))
-        seen << QString::fromStdString(verb) + (right ? '+' : '-');
-    QCOMPARE(seen.join(' '), verdicts);
 }
 
 void TestRecord::twoCopiesLoseNothing()

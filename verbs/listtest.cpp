@@ -41,6 +41,15 @@ bool ListAnswerCorrect(std::span<const std::string> expected, std::span<const st
            std::all_of(given.begin(), given.end(), [&](const std::string &entry) { return IsAnswer(expected, entry); });
 }
 
+std::vector<ListVerdict> ListVerdicts(std::span<const std::string> drawn, std::span<const std::string> expected,
+                                      std::span<const std::string> given)
+{
+    std::vector<ListVerdict> verdicts;
+    for (const std::string &verb : drawn)
+        verdicts.push_back({verb, IsAnswer(expected, verb) == IsAnswer(given, verb)});
+    return verdicts;
+}
+
 std::vector<std::int32_t> DrawList(std::span<const TVerb> verbs, std::int32_t count, Random &random)
 {
     return DrawList(verbs, count, CountDistinctInfinitives(verbs), random);

@@ -31,6 +31,19 @@ bool IsAnswer(std::span<const std::string> answers, std::string_view text);
 // each side, so equal counts and every given entry expected is enough.
 bool ListAnswerCorrect(std::span<const std::string> expected, std::span<const std::string> given);
 
+// One verb of a judged list and whether the learner placed it right.
+struct ListVerdict {
+    std::string infinitive;
+    bool right = false;
+
+    bool operator==(const ListVerdict &) const = default;
+};
+
+// The verdicts on one judged list, in the order drawn: a drawn verb is
+// placed right when it was moved exactly if it was expected.
+std::vector<ListVerdict> ListVerdicts(std::span<const std::string> drawn, std::span<const std::string> expected,
+                                      std::span<const std::string> given);
+
 // Draws the indices of count verbs of the table with all different
 // infinitives: each draw over the whole table, refused and repeated while
 // its infinitive is already in the list. Throws std::runtime_error, without

@@ -155,6 +155,7 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     bEvalChanged = false;
     bClose = false;
     bTestDone = false;
+    m_judged.clear();
     btQuestion->setText("Start");
 }
 
@@ -236,12 +237,14 @@ void TfList::Draw()
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
     aAnswers.clear();
+    m_drawn.clear();
     lbVerbs->clear();
     lbAnswers->clear();
     imEval->ClearVerdict();
     for (const std::int32_t r : drawn) {
         const TVerb &verb = (*aVerbs)[static_cast<std::size_t>(r)];
         lbVerbs->addItem(FromBytes(verb.Tenses[1].Inf));
+        m_drawn.push_back(verb.Tenses[1].Inf);
         if (IsExpected(verb, rbReg->isChecked(), cbInclude->isChecked()))
             aAnswers.push_back(verb.Tenses[1].Inf);
     }
@@ -272,6 +275,8 @@ void TfList::Judge()
         aUserAnswers.push_back(ToBytes(lbAnswers->item(k)->text()));
     iUserAnswers = static_cast<std::int32_t>(aUserAnswers.size());
     const bool correct = ListAnswerCorrect(aAnswers, aUserAnswers);
+    const std::vector<ListVerdict> verdicts = ListVerdicts(m_drawn, aAnswers, aUserAnswers);
+    m_judged.insert(m_judged.end(), verdicts.begin(), verdicts.end());
 
     // A picture that cannot be read is reported; the verdict goes on.
     QStringList leftBehind, movedWrongly;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "verbs/listtest.h"
 #include "verbs/verb.h"
 #include "vlist/listfeedback.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Announcer;
@@ -75,6 +77,11 @@ public:
     // screen coordinates; on a screen too low its controls scroll.
     void PlaceOnScreen(const QRect &avoid);
 
+    // The verdicts on the lists judged since they were last taken, which
+    // bEvalChanged announces. They wait here, so a list judged and followed
+    // by the next one before the main window's timer ticks is not lost.
+    std::vector<ListVerdict> TakeVerdicts() { return std::exchange(m_judged, {}); }
+
     // The words of the last verdict for a screen reader; empty while a
     // question waits for its answer.
     const QString &LastVerdict() const { return m_verdict; }
@@ -102,6 +109,9 @@ private:
     void rbIrregChange();
 
     Random *m_random = nullptr;
+    // The infinitives of the list on show, as drawn.
+    std::vector<std::string> m_drawn;
+    std::vector<ListVerdict> m_judged;
     bool m_closing = false;
     ContentScroller *m_scroller;
     Announcer *m_announcer;
