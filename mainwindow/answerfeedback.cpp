@@ -21,6 +21,11 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class AnswerFeedbackText {
+    Q_DECLARE_TR_FUNCTIONS(AnswerFeedback)
+};
+
 // The smallest face the box shrinks to for a long list of forms.
 constexpr int kSmallestFont = 10;
 
@@ -76,7 +81,7 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb, bool bothTriples)
         // main button, where a verdict leaves the focus, reads it.
         edAccepted->setFocusPolicy(Qt::StrongFocus);
         QWidget::setTabOrder(edParticiple2, edAccepted);
-        edAccepted->setAccessibleName("Accepted forms");
+        edAccepted->setAccessibleName(AnswerFeedbackText::tr("Accepted forms"));
         SetColor(edAccepted, clForm);
     }
     const QString text = AcceptedFormsText(verb, bothTriples);
@@ -166,23 +171,22 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates)
 // Near misses and repeats, which the accepted forms alone do not explain.
 QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, bool alternates) const
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
     const struct {
         QLineEdit *box;
         QString name;
         QStringList accepted;
-    } boxes[] = {{edPast, tr("Simple past"), AcceptedPasts(verb)},
-                 {edPast2, tr("Second simple past"), AcceptedPasts(verb)},
-                 {edParticiple, tr("Past participle"), AcceptedParticiples(verb)},
-                 {edParticiple2, tr("Second past participle"), AcceptedParticiples(verb)}};
+    } boxes[] = {{edPast, AnswerFeedbackText::tr("Simple past"), AcceptedPasts(verb)},
+                 {edPast2, AnswerFeedbackText::tr("Second simple past"), AcceptedPasts(verb)},
+                 {edParticiple, AnswerFeedbackText::tr("Past participle"), AcceptedParticiples(verb)},
+                 {edParticiple2, AnswerFeedbackText::tr("Second past participle"), AcceptedParticiples(verb)}};
     QStringList reasons;
     for (const auto &b : boxes) {
         if (!alternates && (b.box == edPast2 || b.box == edParticiple2))
             continue;
         if (GetColor(b.box) == clFuchsia)
-            reasons << BoxReasonWords(b.name, tr("the same form given twice"));
+            reasons << BoxReasonWords(b.name, AnswerFeedbackText::tr("the same form given twice"));
         else if (const QString hint = NearMissHint(b.accepted, b.box->text()); Marked(b.box) && !hint.isEmpty())
-            reasons << BoxReasonWords(b.name, tr("your entry differs only by %1").arg(hint));
+            reasons << BoxReasonWords(b.name, AnswerFeedbackText::tr("your entry differs only by %1").arg(hint));
     }
     return reasons;
 }
@@ -196,12 +200,13 @@ void AnswerFeedback::ClearReasons()
 bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
                    const QString &lastVerdict, bool offerPractice, QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, AnswerFeedbackText::tr("End of test"),
+                    EndOfTestText(answered, questions, correct), QMessageBox::Ok, parent);
+
     box.setObjectName("endOfTest");
     // The box takes the focus at once and would cut the last verdict short.
     if (!lastVerdict.isEmpty())
-        box.setInformativeText(QCoreApplication::translate("AnswerFeedback", "Last answer: %1").arg(lastVerdict));
+        box.setInformativeText(AnswerFeedbackText::tr("Last answer: %1").arg(lastVerdict));
     box.setDetailedText(details);
     // Tab reaches the details once they are shown, so they can be read.
     if (auto *detailsText = box.findChild<QTextEdit *>())

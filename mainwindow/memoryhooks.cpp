@@ -12,6 +12,7 @@
 #include "text/bytes.h"
 #include "toolkit/button.h"
 #include "toolkit/message.h"
+#include "toolkit/stepcaptions.h"
 #include "verbs/testkind.h"
 #include "vlist/tflist.h"
 
@@ -47,7 +48,7 @@ void TfVokaro::RememberListVerdicts()
     const TfList *list = fList;
     // "Answer" after a verdict that did not end the test: the next list was
     // drawn before this tick, and the judged one is gone.
-    if (list->btQuestion->text() == "Answer" && !list->bTestDone)
+    if (list->btQuestion->text() == AnswerCaption() && !list->bTestDone)
         return;
     std::vector<std::string> leftBehind;
     for (int i = 0; i < list->lbVerbs->count(); ++i)
@@ -65,16 +66,17 @@ void TfVokaro::mTestReviewClick()
     const LearnerRecord record = pRecord->Read();
     std::vector<std::int32_t> plan = PlanReview(record, aVerbs, iSetQuestions, rRandom);
     if (plan.empty()) {
-        ShowMessage(QMessageBox::Information, "Review mistakes", NoReviewText(record), "noReview", this);
+        ShowMessage(QMessageBox::Information, tr("Review mistakes"), NoReviewText(record), "noReview", this);
         return;
     }
     StartTest(kConjugationTest);
     bReview = true;
     aReview = std::move(plan);
     iQuestions = static_cast<std::int32_t>(aReview.size());
-    stTitle->setText("Review mistakes");
-    memoDetails->setPlainText("Enter the simple past and the past participle of the verbs you missed. Three right "
-                              "answers in a row here take a verb out of the review.");
+    stTitle->setText(tr("Review mistakes"));
+    memoDetails->setPlainText(tr("Enter the simple past and the past participle of the verbs you missed. Three right "
+                                 "answers in a row here take a verb out of the review."));
+
     cbIrreg->setEnabled(false);
 }
 
