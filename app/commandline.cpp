@@ -21,6 +21,11 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // Usage mistakes exit with 2, as most command-line programs do.
 constexpr int kUsageError = 2;
 
@@ -30,7 +35,8 @@ CommandLine Mistake(const QString &program, const QString &what)
     line.program = program;
     line.outcome = CommandLine::Outcome::Exit;
     line.exitCode = kUsageError;
-    line.errors = QString("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
+    //: The program's name, then the mistake.
+    line.errors = CommandLineText::tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
     return line;
 }
 
@@ -41,11 +47,6 @@ CommandLine FolderMistake(const QString &program, const QString &what)
     CommandLine line = Mistake(program, what);
     line.boxText = what;
     return line;
-}
-
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
 }
 
 // Qt's own GUI options (QGuiApplication, QApplication, the xcb plugin),
@@ -92,7 +93,7 @@ QByteArray RawData(const QByteArrayList &raw, const QStringList &decoded, const 
 
 QString TooLong()
 {
-    return Tr("its path is longer than this system allows");
+    return CommandLineText::tr("its path is longer than this system allows");
 }
 
 // Why the folder cannot become the current one, or nothing when it has.
@@ -105,17 +106,17 @@ QString EnterFolder(const QByteArray &path)
         if (errno == ENAMETOOLONG)
             return TooLong();
         if (errno == ENOENT || errno == ENOTDIR)
-            return Tr("there is no such folder");
+            return CommandLineText::tr("there is no such folder");
         return QString::fromLocal8Bit(std::strerror(errno)).toLower();
     }
     if (!S_ISDIR(info.st_mode))
-        return Tr("it is a file, not a folder");
+        return CommandLineText::tr("it is a file, not a folder");
     const int back = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (::chdir(path.constData()) != 0) {
         const int error = errno;
         if (back >= 0)
             ::close(back);
-        return error == ENAMETOOLONG ? TooLong() : Tr("it cannot be entered");
+        return error == ENAMETOOLONG ? TooLong() : CommandLineText::tr("it cannot be entered");
     }
     // Entered by a short relative name, the folder may still lie deeper
     // than a whole path can reach; Qt and the messages need that path.
@@ -144,20 +145,25 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QString program = arguments.isEmpty() ? QString("vokaro") : QFileInfo(arguments.first()).fileName();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Drills the simple past and past participle of English verbs.\n"
-                                     "Reads regular.txt, irregular.txt, regular.dat, irregular.dat, help.txt,\n"
-                                     "correct.jpg and false.jpg from the current folder, or from FOLDER.");
+    //: Lines of --help, up to 80 characters each; keep the file names and FOLDER as they are.
+    parser.setApplicationDescription(
+        CommandLineText::tr("Drills the simple past and past participle of English verbs.\n"
+                            "Reads regular.txt, irregular.txt, regular.dat, irregular.dat, help.txt,\n"
+                            "correct.jpg and false.jpg from the current folder, or from FOLDER."));
     // Qt's own help option would add --help-all, whose text parse() cannot give.
-    const QCommandLineOption help({"h", "help"}, "Displays this help.");
+    const QCommandLineOption help({"h", "help"}, CommandLineText::tr("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption data("data", "Read the verb files, help text and pictures from FOLDER.", "FOLDER");
+    //: --help: keep FOLDER as it is.
+    const QCommandLineOption data(
+        "data", CommandLineText::tr("Read the verb files, help text and pictures from FOLDER."), "FOLDER");
     parser.addOption(data);
 
     if (!parser.parse(arguments))
         return Mistake(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return Mistake(program, QString("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return Mistake(program,
+                       CommandLineText::tr("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help))
         return Answer(program, parser.helpText());
     if (parser.isSet(version))
@@ -168,7 +174,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet(data)) {
         line.dataFolder = parser.value(data);
         if (line.dataFolder.isEmpty())
-            return Mistake(program, "--data needs a folder.");
+            return Mistake(program, CommandLineText::tr("--data needs a folder."));
     }
     return line;
 }
@@ -210,9 +216,8 @@ CommandLine EnterDataFolder(const CommandLine &line)
     const QString why = EnterFolder(line.dataPath.isEmpty() ? QFile::encodeName(line.dataFolder) : line.dataPath);
     if (why.isEmpty())
         return line;
-    return FolderMistake(
-        line.program,
-        Tr("cannot read the verb files from %1: %2.").arg(QDir::toNativeSeparators(line.dataFolder), why));
+    return FolderMistake(line.program, CommandLineText::tr("cannot read the verb files from %1: %2.")
+                                           .arg(QDir::toNativeSeparators(line.dataFolder), why));
 }
 
 DataChoice ChooseDataFolder(bool dataGiven, int verbFilesHere, bool installedExists)
@@ -252,9 +257,10 @@ CommandLine FindDataFolder(const CommandLine &line, const QString &installed)
     }
     return FolderMistake(
         line.program,
-        Tr("none of the verb files regular.txt, irregular.txt, regular.dat and irregular.dat is in this folder "
-           "(%1), and there is no installed set of them in %2. Start Vokaro in the folder of your verb files, "
-           "or name that folder with --data FOLDER.")
+        CommandLineText::tr(
+            "none of the verb files regular.txt, irregular.txt, regular.dat and irregular.dat is in this folder "
+            "(%1), and there is no installed set of them in %2. Start Vokaro in the folder of your verb files, "
+            "or name that folder with --data FOLDER.")
             .arg(QDir::toNativeSeparators(QDir::currentPath()), QDir::toNativeSeparators(installed)));
 }
 

@@ -4,6 +4,7 @@
 #include "app/appicon.h"
 #include "app/commandline.h"
 #include "help/tfhelp.h"
+#include "i18n/language.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/message.h"
 #include "vlist/tflist.h"
@@ -46,10 +47,13 @@ int RunVokaro(QApplication &app)
 int StartVokaro(int &argc, char *argv[])
 {
     CommandLine line;
+    QString language;
     {
         // Nothing here needs a display: --help and a mistake are told
         // without one.
         const QCoreApplication core(argc, argv);
+        language = StartLanguage();
+        const Translations translations(language);
         QByteArrayList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QByteArray(argv[i]);
@@ -62,12 +66,14 @@ int StartVokaro(int &argc, char *argv[])
             !CanShowMessages(platform, !qgetenv("DISPLAY").isEmpty(), !qgetenv("WAYLAND_DISPLAY").isEmpty()))
             return line.exitCode;
         const QApplication app(argc, argv);
+        const Translations translations(language);
         QApplication::setWindowIcon(AppIcon());
         ShowMessage(QMessageBox::Warning, QCoreApplication::translate("StartVokaro", "Vokaro cannot start"),
                     line.boxText, "startupMistake");
         return line.exitCode;
     }
     QApplication app(argc, argv);
+    const Translations translations(language);
     QApplication::setWindowIcon(AppIcon());
     return RunVokaro(app);
 }

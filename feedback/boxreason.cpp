@@ -7,6 +7,14 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class BoxReasonText {
+    Q_DECLARE_TR_FUNCTIONS(BoxReason)
+};
+
+// Where typed blanks lie that the accepted form does not have.
+enum class BlankPlace { Start, Inside, End };
+
 // Only the letters A to Z fold, as everywhere in the program.
 QString LowerAscii(QString text)
 {
@@ -38,9 +46,18 @@ qsizetype TrailingBlanks(const QString &text)
     return n;
 }
 
-QString Blanks(qsizetype count, const char *where)
+// Whether one blank or more, without their number.
+QString Blanks(qsizetype count, BlankPlace where)
 {
-    return QString(count == 1 ? "a blank %1" : "blanks %1").arg(where);
+    switch (where) {
+    case BlankPlace::Start:
+        return count == 1 ? BoxReasonText::tr("a blank at the start") : BoxReasonText::tr("blanks at the start");
+    case BlankPlace::Inside:
+        return count == 1 ? BoxReasonText::tr("a blank inside the word") : BoxReasonText::tr("blanks inside the word");
+    case BlankPlace::End:
+        break;
+    }
+    return count == 1 ? BoxReasonText::tr("a blank at the end") : BoxReasonText::tr("blanks at the end");
 }
 
 QString Hint(const QString &accepted, const QString &typed)
@@ -59,14 +76,15 @@ QString Hint(const QString &accepted, const QString &typed)
 
     QStringList parts;
     if (squeezed != wanted)
-        parts << (HasCapital(squeezed) ? "capital letters" : "small letters");
+        parts << (HasCapital(squeezed) ? BoxReasonText::tr("capital letters") : BoxReasonText::tr("small letters"));
     if (lead > 0)
-        parts << Blanks(lead, "at the start");
+        parts << Blanks(lead, BlankPlace::Start);
     if (core.count(' ') > accepted.count(' '))
-        parts << Blanks(core.count(' ') - accepted.count(' '), "inside the word");
+        parts << Blanks(core.count(' ') - accepted.count(' '), BlankPlace::Inside);
     if (trail > 0)
-        parts << Blanks(trail, "at the end");
-    return parts.join(" and ");
+        parts << Blanks(trail, BlankPlace::End);
+    //: Between the differences of a typed form, as in "capital letters and a blank at the end".
+    return parts.join(BoxReasonText::tr(" and "));
 }
 
 QString Emphasised(const QString &text)
@@ -152,16 +170,19 @@ QString NearMissHint(const QStringList &accepted, const QString &typed)
 
 QString BoxReason(const QStringList &accepted, const QString &typed)
 {
-    QString reason = "Accepted: " + accepted.join(", ");
+    //: The forms an answer box accepts, as "went, gone".
+    QString reason = BoxReasonText::tr("Accepted: %1").arg(accepted.join(", "));
     if (accepted.contains("-"))
-        reason += " (an empty box is taken as \"-\")";
+        reason = BoxReasonText::tr("%1 (an empty box is taken as \"-\")").arg(reason);
     if (const QString hint = NearMissHint(accepted, typed); !hint.isEmpty())
-        reason += "; your entry differs only by " + hint;
+        //: %2 is as "capital letters and a blank at the end".
+        reason = BoxReasonText::tr("%1; your entry differs only by %2").arg(reason, hint);
     return reason;
 }
 
 QString RepeatReason(const QString &missing, bool leftEmpty)
 {
-    return "Accepted: " + missing +
-           (leftEmpty ? "; left empty, this box counts as the first form again" : "; this box repeats the first form");
+    return leftEmpty
+               ? BoxReasonText::tr("Accepted: %1; left empty, this box counts as the first form again").arg(missing)
+               : BoxReasonText::tr("Accepted: %1; this box repeats the first form").arg(missing);
 }

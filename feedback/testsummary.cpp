@@ -9,38 +9,48 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class TestSummaryText {
+    Q_DECLARE_TR_FUNCTIONS(TestSummary)
+};
+
 // An empty box would vanish between the quotes.
 QString Entry(const QString &typed)
 {
-    return typed.isEmpty() ? "(empty)" : typed;
+    //: An answer box left empty, in the list of missed questions.
+    return typed.isEmpty() ? TestSummaryText::tr("(empty)") : typed;
 }
 
 QString Line(const TVerb &verb, const QString &what, const QString &accepted)
 {
-    return FromBytes(verb.Tenses[1].Inf) + ": " + what + "; accepted: " + accepted;
+    //: A missed question: the verb, what the learner did, the accepted forms.
+    return TestSummaryText::tr("%1: %2; accepted: %3").arg(FromBytes(verb.Tenses[1].Inf), what, accepted);
 }
 
 } // namespace
 
 QString ConjugationMissLine(const TVerb &verb, const QString &past, const QString &participle)
 {
-    return Line(verb, "you answered \"" + Entry(past) + kFormsDash + Entry(participle) + '"', AcceptedPairs(verb));
+    return Line(verb, TestSummaryText::tr("you answered \"%1\"").arg(Entry(past) + kFormsDash + Entry(participle)),
+                AcceptedPairs(verb));
 }
 
 QString AlternatesMissLine(const TVerb &verb, const QString &past1, const QString &participle1, const QString &past2,
                            const QString &participle2)
 {
     return Line(verb,
-                "you answered \"" + Entry(past1) + kFormsDash + Entry(participle1) + "; " + Entry(past2) + kFormsDash +
-                    Entry(participle2) + '"',
+                TestSummaryText::tr("you answered \"%1\"")
+                    .arg(Entry(past1) + kFormsDash + Entry(participle1) + "; " + Entry(past2) + kFormsDash +
+                         Entry(participle2)),
                 AcceptedTriples(verb));
 }
 
 QString YesNoMissLine(const TVerb &verb, const QString &shownPast, const QString &shownParticiple, bool claim)
 {
+    const QString shown = Entry(shownPast) + kFormsDash + Entry(shownParticiple);
     return Line(verb,
-                "you judged \"" + Entry(shownPast) + kFormsDash + Entry(shownParticiple) + "\" " +
-                    (claim ? "correct" : "false"),
+                claim ? TestSummaryText::tr("you judged \"%1\" correct").arg(shown)
+                      : TestSummaryText::tr("you judged \"%1\" false").arg(shown),
                 AcceptedPairs(verb));
 }
 
@@ -48,12 +58,16 @@ QString EndOfTestText(std::int32_t answered, std::int32_t questions, std::int32_
 {
     QString text =
         answered < questions
-            ? QString("The test ended after %1 of %2 questions: no verb left that fits").arg(answered).arg(questions)
-            : QString("All questions of the test have been done");
-    text += "\r\nPlease, use the \"Test\" menu items to start a new one...";
+            ? TestSummaryText::tr("The test ended after %1 of %n questions: no verb left that fits", nullptr, questions)
+                  .arg(answered)
+            : TestSummaryText::tr("All questions of the test have been done");
+    text += "\r\n" + TestSummaryText::tr("Please, use the \"Test\" menu items to start a new one...");
     if (answered > 0)
-        text +=
-            QString("\r\n\r\n%1 of %2 right, %3 %").arg(correct).arg(answered).arg(SuccessPercent(answered, correct));
+        //: Right answers, answers given, the share right in per cent.
+        text += "\r\n\r\n" + TestSummaryText::tr("%1 of %2 right, %3 %")
+                                 .arg(correct)
+                                 .arg(answered)
+                                 .arg(SuccessPercent(answered, correct));
     return text;
 }
 

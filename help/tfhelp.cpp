@@ -44,9 +44,10 @@ QFont HelpFont()
 
 std::runtime_error UnableToOpen(const QString &fileName, const QString &cause = {})
 {
-    QString message = QString("Unable to open file \"%1\"").arg(fileName);
+    QString message = TfHelp::tr("Unable to open file \"%1\"").arg(fileName);
     if (!cause.isEmpty())
-        message += ": " + cause;
+        //: An error, then its cause.
+        message = TfHelp::tr("%1: %2").arg(message, cause);
     return std::runtime_error(message.toStdString());
 }
 
@@ -69,7 +70,7 @@ TfHelp::TfHelp()
 {
     fHelp = this;
     setObjectName("fHelp");
-    setWindowTitle("Orvelle: English verbs");
+    setWindowTitle(tr("Orvelle: English verbs"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -95,7 +96,7 @@ TfHelp::TfHelp()
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    btClose = new Button("Close", this);
+    btClose = new Button(tr("Close"), this);
     btClose->setObjectName("btClose");
     btClose->setGeometry(939, 560, 94, 31);
     connect(btClose, &Button::clicked, this, &TfHelp::btCloseClick);
@@ -107,7 +108,7 @@ TfHelp::TfHelp()
     // On Close the scroll keys scroll the text: they go to its scroll bars,
     // as in the text they move the caret. Escape and F1 (which opened it)
     // close the window.
-    memoHelp->setAccessibleName("Help text");
+    memoHelp->setAccessibleName(tr("Help text"));
     new KeyForwarder(btClose, memoHelp->verticalScrollBar(),
                      {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
     new KeyForwarder(btClose, memoHelp->horizontalScrollBar(), {Qt::Key_Left, Qt::Key_Right});
@@ -149,7 +150,7 @@ void TfHelp::LoadHelp(const QString &fileName)
         memoHelp->setPlainText(text);
     } catch (const std::bad_alloc &) {
         memoHelp->clear();
-        throw std::runtime_error(QString("Not enough memory to show \"%1\"").arg(fileName).toStdString());
+        throw std::runtime_error(tr("Not enough memory to show \"%1\"").arg(fileName).toStdString());
     }
 }
 

@@ -23,6 +23,11 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class AnswerFeedbackText {
+    Q_DECLARE_TR_FUNCTIONS(AnswerFeedback)
+};
+
 // The smallest face the box shrinks to for a long list of forms.
 constexpr int kSmallestFont = 10;
 // A wording that names the columns gives way to a shorter one below this.
@@ -90,7 +95,7 @@ void AnswerFeedback::MakeLabels()
     QFont font = m_client->font();
     font.setPixelSize(kHintFont);
     // At the foot of the row above the box, right over it.
-    laAccepted = Place(new QLabel(QCoreApplication::translate("AnswerFeedback", "Right answer:"), m_client),
+    laAccepted = Place(new QLabel(AnswerFeedbackText::tr("Right answer:"), m_client),
                        "laAccepted", 378, 214, 230, 21);
     laAccepted->setFont(font);
     laAccepted->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -127,15 +132,15 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb)
         // main button, where a verdict leaves the focus, reads it.
         edAccepted->setFocusPolicy(Qt::StrongFocus);
         QWidget::setTabOrder(edParticiple2, edAccepted);
-        edAccepted->setAccessibleName("Accepted forms");
+        edAccepted->setAccessibleName(AnswerFeedbackText::tr("Accepted forms"));
         SetColor(edAccepted, clForm);
         laAccepted->setBuddy(edAccepted);
     }
     // Forms too long to name their columns in the box are named in the caption.
     const bool unnamed = FitText(edAccepted, AcceptedFormsTexts(verb));
     laAccepted->setText(unnamed
-                            ? QCoreApplication::translate("AnswerFeedback", "Right answer (past \u2013 participle):")
-                            : QCoreApplication::translate("AnswerFeedback", "Right answer:"));
+                            ? AnswerFeedbackText::tr("Right answer (past \u2013 participle):")
+                            : AnswerFeedbackText::tr("Right answer:"));
     // The columns named in full, whatever wording fitted; in sentences for
     // a screen reader.
     edAccepted->setToolTip(AcceptedColumns(verb));
@@ -297,23 +302,21 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const Alte
 // unmarked outside the alternate-forms test.
 std::vector<AnswerFeedback::Box> AnswerFeedback::Boxes(const TVerb &verb, const AlternatesVerdict &marks) const
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
-    return {{edPast, marks.past, tr("Simple past"), AcceptedPasts(verb)},
-            {edPast2, marks.past2, tr("Second simple past"), AcceptedPasts(verb)},
-            {edParticiple, marks.participle, tr("Past participle"), AcceptedParticiples(verb)},
-            {edParticiple2, marks.participle2, tr("Second past participle"), AcceptedParticiples(verb)}};
+    return {{edPast, marks.past, AnswerFeedbackText::tr("Simple past"), AcceptedPasts(verb)},
+            {edPast2, marks.past2, AnswerFeedbackText::tr("Second simple past"), AcceptedPasts(verb)},
+            {edParticiple, marks.participle, AnswerFeedbackText::tr("Past participle"), AcceptedParticiples(verb)},
+            {edParticiple2, marks.participle2, AnswerFeedbackText::tr("Second past participle"), AcceptedParticiples(verb)}};
 }
 
 // Near misses and repeats, which the accepted forms alone do not explain.
 QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("AnswerFeedback", text); };
     QStringList reasons;
     for (const Box &b : Boxes(verb, marks)) {
         if (b.mark == Mark::Repeated)
-            reasons << BoxReasonWords(b.name, tr("the same form given twice"));
+            reasons << BoxReasonWords(b.name, AnswerFeedbackText::tr("the same form given twice"));
         else if (const QString hint = NearMissHint(b.accepted, b.box->text()); b.mark != Mark::None && !hint.isEmpty())
-            reasons << BoxReasonWords(b.name, tr("your entry differs only by %1").arg(hint));
+            reasons << BoxReasonWords(b.name, AnswerFeedbackText::tr("your entry differs only by %1").arg(hint));
     }
     return reasons;
 }
@@ -328,13 +331,14 @@ void AnswerFeedback::ClearReasons()
 bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
                    const QString &lastVerdict, bool offerPractice, QWidget *parent, const QString &note)
 {
-    QMessageBox box(QMessageBox::Information, "End of test", EndOfTestText(answered, questions, correct),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, AnswerFeedbackText::tr("End of test"),
+                    EndOfTestText(answered, questions, correct), QMessageBox::Ok, parent);
+
     box.setObjectName("endOfTest");
     // The box takes the focus at once and would cut the last verdict short.
     QStringList informative;
     if (!lastVerdict.isEmpty())
-        informative << QCoreApplication::translate("AnswerFeedback", "Last answer: %1").arg(lastVerdict);
+        informative << AnswerFeedbackText::tr("Last answer: %1").arg(lastVerdict);
     if (!note.isEmpty())
         informative << note;
     if (!informative.isEmpty())

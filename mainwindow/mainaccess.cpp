@@ -26,7 +26,7 @@ void NameControls(TfVokaro *w)
     for (const auto &[label, control] : buddies)
         label->setBuddy(control);
     NameAnswerBoxes(w, QString());
-    w->memoDetails->setAccessibleName("Test description");
+    w->memoDetails->setAccessibleName(TfVokaro::tr("Test description"));
 
     // The frame is white in every colour scheme, so its text must stay dark.
     for (QLabel *label : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5}) {
@@ -45,7 +45,9 @@ void AddWindowKeys(TfVokaro *w)
         if (w->cbIrreg->isVisible() && w->cbIrreg->isEnabled())
             w->cbIrreg->click();
     });
-    w->cbIrreg->setToolTip("Irregular verbs only: " + kIrregularOnlyKey.toString(QKeySequence::NativeText));
+    //: The tooltip of the check box: its name, then its shortcut key.
+    w->cbIrreg->setToolTip(
+        TfVokaro::tr("Irregular verbs only: %1").arg(kIrregularOnlyKey.toString(QKeySequence::NativeText)));
 
     // The Help item's own, so that the menu shows it beside the item.
     w->mHelpHelp->setShortcut(kHelpKey);
@@ -64,8 +66,9 @@ void NameAnswerBoxes(TfVokaro *w, const QString &infinitive)
     } boxes[] = {
         {w->edPast, w->laPast, w->laPast->text()},
         {w->edParticiple, w->laParticiple, w->laParticiple->text()},
-        {w->edPast2, nullptr, "Second simple past"},
-        {w->edParticiple2, nullptr, "Second past participle"},
+        {w->edPast2, nullptr, TfVokaro::tr("Second simple past")},
+        {w->edParticiple2, nullptr, TfVokaro::tr("Second past participle")},
+
     };
     for (const auto &b : boxes) {
         const QString name = infinitive.isEmpty() ? b.name : AnswerBoxName(b.name, infinitive);

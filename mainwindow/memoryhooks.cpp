@@ -56,16 +56,17 @@ void TfVokaro::mTestReviewClick()
     const LearnerRecord record = pRecord->Read();
     std::vector<std::int32_t> plan = PlanReview(record, aVerbs, iSetQuestions, rRandom);
     if (plan.empty()) {
-        ShowMessage(QMessageBox::Information, "Review mistakes", NoReviewText(record), "noReview", this);
+        ShowMessage(QMessageBox::Information, tr("Review mistakes"), NoReviewText(record), "noReview", this);
         return;
     }
     StartTest(kConjugationTest);
     bReview = true;
     aReview = std::move(plan);
     iQuestions = static_cast<std::int32_t>(aReview.size());
-    stTitle->setText("Review mistakes");
-    memoDetails->setPlainText("Enter the simple past and the past participle of the verbs you missed. Three right "
-                              "answers in a row here take a verb out of the review.");
+    stTitle->setText(tr("Review mistakes"));
+    memoDetails->setPlainText(tr("Enter the simple past and the past participle of the verbs you missed. Three right "
+                                 "answers in a row here take a verb out of the review."));
+
     cbIrreg->setEnabled(false);
 }
 

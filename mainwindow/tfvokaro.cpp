@@ -2,9 +2,12 @@
 #include "mainwindow/tfvokaro.h"
 
 #include "feedback/toofewverbs.h"
+#include "help/helpfile.h"
 #include "help/tfhelp.h"
+#include "i18n/language.h"
 #include "mainwindow/about.h"
 #include "mainwindow/answerfeedback.h"
+#include "mainwindow/languagemenu.h"
 #include "mainwindow/mainaccess.h"
 #include "mainwindow/memoryhooks.h"
 #include "mainwindow/verbsmenu.h"
@@ -20,6 +23,7 @@
 #include "toolkit/message.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/shape.h"
+#include "toolkit/stepcaptions.h"
 #include "verbs/listtest.h"
 #include "verbs/questiondraw.h"
 #include "verbs/readlimits.h"
@@ -83,14 +87,17 @@ QString VerbFileProblem(const std::string &name)
         CheckRegularFile(name, kMaxVerbFileBytes);
     } catch (const FileReadError &e) {
         if (e.FailureKind() == FileReadError::Kind::Missing)
-            return "missing";
+            //: What is wrong with a verb file, after its name and a colon.
+            return TfVokaro::tr("missing");
         if (e.FailureKind() == FileReadError::Kind::Folder)
-            return "a folder, not a file";
+            //: What is wrong with a verb file, after its name and a colon.
+            return TfVokaro::tr("a folder, not a file");
         QString cause = QString::fromStdString(e.Cause());
         cause[0] = cause[0].toLower();
         return cause;
     }
-    return QFileInfo(QString::fromStdString(name)).isReadable() ? QString() : "cannot be read";
+    //: What is wrong with a verb file, after its name and a colon.
+    return QFileInfo(QString::fromStdString(name)).isReadable() ? QString() : TfVokaro::tr("cannot be read");
 }
 
 // What is wrong with each verb file in the current folder, for the learner.
@@ -100,7 +107,8 @@ QStringList VerbFileProblems()
     for (const auto name : kVerbFiles) {
         const QString problem = VerbFileProblem(std::string(name));
         if (!problem.isEmpty())
-            problems << QString::fromLatin1(name.data(), qsizetype(name.size())) + ": " + problem;
+            //: A verb file's name, then what is wrong with it.
+            problems << TfVokaro::tr("%1: %2").arg(QString::fromLatin1(name.data(), qsizetype(name.size())), problem);
     }
     return problems;
 }
@@ -114,7 +122,7 @@ std::uint32_t TickCount()
 
 void TellTooFewVerbs(QWidget *parent, const QString &text)
 {
-    ShowMessage(QMessageBox::Warning, "Too few verbs", text, "tooFewVerbs", parent);
+    ShowMessage(QMessageBox::Warning, TfVokaro::tr("Too few verbs"), text, "tooFewVerbs", parent);
 }
 
 } // namespace
@@ -123,7 +131,7 @@ TfVokaro::TfVokaro()
 {
     fVokaro = this;
     setObjectName("fVokaro");
-    setWindowTitle("Orvelle: English verbs");
+    setWindowTitle(tr("Orvelle: English verbs"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -168,42 +176,54 @@ TfVokaro::~TfVokaro()
 void TfVokaro::CreateControls(QWidget *client)
 {
     Shape1 = Place(new Shape(client), "Shape1", 640, 8, 161, 209);
-    stTitle = Place(new QLabel("Tenses conjugation test.", client), "stTitle", 8, 8, 600, 38);
+    stTitle = Place(new QLabel(tr("Tenses conjugation test."), client), "stTitle", 8, 8, 600, 38);
     stTitle->setFont(WindowFont(20, true));
     stTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     memoDetails = Place(new QPlainTextEdit(client), "memoDetails", 8, 56, 600, 57);
-    memoDetails->setPlainText("Find the conjugated form of the simple past (preterite) and the past participle of "
-                              "randomly selected verbs.");
+    memoDetails->setPlainText(tr("Find the conjugated form of the simple past (preterite) and the past participle of "
+                                 "randomly selected verbs."));
     memoDetails->setReadOnly(true);
     memoDetails->setFocusPolicy(Qt::ClickFocus);
     memoDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetColor(memoDetails, clCream);
-    laQuestion = Place(new QLabel("Question", client), "laQuestion", 8, 194, 69, 23);
+    //: The label above the question before the first one is asked.
+    laQuestion = Place(new QLabel(tr("Question"), client), "laQuestion", 8, 194, 69, 23);
     laQuestion->setFont(WindowFont(17, false, true));
-    laInf = Place(new QLabel("Infinitive", client), "laInf", 8, 244, 65, 23);
+    //: The label of the verb asked; about 12 letters fit.
+    laInf = Place(new QLabel(tr("Infinitive"), client), "laInf", 8, 244, 65, 23);
     edInf = DisplayEdit(Place(new QLineEdit(client), "edInf", 128, 240, 230, 31));
-    laPast = Place(new QLabel("Simple past", client), "laPast", 8, 292, 88, 23);
+    //: The tense (past simple, preterite), as schools name it; about 12 letters fit.
+    laPast = Place(new QLabel(tr("Simple past"), client), "laPast", 8, 292, 88, 23);
     edPast = Place(new QLineEdit(client), "edPast", 128, 288, 230, 31);
-    laParticiple = Place(new QLabel("Past participle", client), "laParticiple", 8, 340, 106, 23);
+    //: The past participle, as schools name it; about 12 letters fit.
+    laParticiple = Place(new QLabel(tr("Past participle"), client), "laParticiple", 8, 340, 106, 23);
     edParticiple = Place(new QLineEdit(client), "edParticiple", 128, 336, 230, 31);
-    cbIrreg = Place(new QCheckBox(" Irregular verbs only", client), "cbIrreg", 8, 144, 176, 27);
+    //: Keep the leading blank; about 20 letters fit.
+    cbIrreg = Place(new QCheckBox(tr(" Irregular verbs only"), client), "cbIrreg", 8, 144, 176, 27);
     cbIrreg->setFocusPolicy(Qt::ClickFocus);
-    Label1 = Place(new QLabel("Evaluation:", client), "Label1", 648, 16, 88, 23);
+    //: The heading of the score box; about 10 letters fit.
+    Label1 = Place(new QLabel(tr("Evaluation:"), client), "Label1", 648, 16, 88, 23);
     Label1->setFont(WindowFont(17, true));
-    Label2 = Place(new QLabel("Questions", client), "Label2", 648, 60, 76, 23);
+    //: Score box: questions asked so far; about 10 letters fit.
+    Label2 = Place(new QLabel(tr("Questions"), client), "Label2", 648, 60, 76, 23);
     edQuestions = DisplayEdit(Place(new QLineEdit(client), "edQuestions", 735, 56, 57, 31), Qt::AlignRight);
-    Label3 = Place(new QLabel("Correct", client), "Label3", 648, 100, 56, 23);
+    //: Score box: answers right so far; about 10 letters fit.
+    Label3 = Place(new QLabel(tr("Correct", "score"), client), "Label3", 648, 100, 56, 23);
     edCorrect = DisplayEdit(Place(new QLineEdit(client), "edCorrect", 735, 96, 57, 31), Qt::AlignRight);
-    Label4 = Place(new QLabel("False", client), "Label4", 648, 140, 36, 23);
+    //: Score box: answers wrong so far; about 10 letters fit.
+    Label4 = Place(new QLabel(tr("False", "score"), client), "Label4", 648, 140, 36, 23);
     edFalse = DisplayEdit(Place(new QLineEdit(client), "edFalse", 735, 136, 57, 31), Qt::AlignRight);
-    Label5 = Place(new QLabel("Success", client), "Label5", 648, 180, 58, 23);
+    //: Score box: the share of right answers; about 10 letters fit.
+    Label5 = Place(new QLabel(tr("Success"), client), "Label5", 648, 180, 58, 23);
     edSuccess = DisplayEdit(Place(new QLineEdit(client), "edSuccess", 735, 176, 57, 31), Qt::AlignRight);
-    btQuestion = Place(new Button("Start", client), "btQuestion", 707, 336, 94, 31);
+    btQuestion = Place(new Button(StartCaption(), client), "btQuestion", 707, 336, 94, 31);
     edPast2 = Place(new QLineEdit(client), "edPast2", 378, 288, 230, 31);
     edParticiple2 = Place(new QLineEdit(client), "edParticiple2", 378, 336, 230, 31);
-    btCorrect = Place(new Button("Correct", client), "btCorrect", 707, 240, 94, 31);
-    btFalse = Place(new Button("False", client), "btFalse", 707, 288, 94, 31);
+    //: Yes/no test: the learner's verdict that the forms shown are right; about 10 letters fit.
+    btCorrect = Place(new Button(tr("Correct", "verdict"), client), "btCorrect", 707, 240, 94, 31);
+    //: Yes/no test: the learner's verdict that the forms shown are wrong; about 10 letters fit.
+    btFalse = Place(new Button(tr("False", "verdict"), client), "btFalse", 707, 288, 94, 31);
     imEval = Place(new Image(client), "imEval", 664, 336, 31, 31);
     for (QLabel *label : {laQuestion, laInf, laPast, laParticiple, Label1, Label2, Label3, Label4, Label5})
         AutoSize(label);
@@ -242,6 +262,8 @@ void TfVokaro::CreateMenu()
     mSettingsLItems10->setChecked(true);
     mSettingsVerbs = new VerbsMenu(mSettings);
     mSettings->addMenu(mSettingsVerbs);
+    mSettingsLanguage = new LanguageMenu(OfferedLanguages(), InterfaceLanguage(), mSettings);
+    mSettings->addMenu(mSettingsLanguage);
     bar->addMenu(mSettings);
 
     mHelp = SubMenu(this, "mHelp", tr("&Help"));
@@ -297,14 +319,16 @@ void TfVokaro::RefuseTests()
     for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt, mTestReview})
         test->setEnabled(false);
 
-    QString text = "No test can be started: the verb table could not be read.\n\n"
-                   "Vokaro reads regular.txt, irregular.txt, regular.dat and irregular.dat from this folder:\n" +
-                   QDir::toNativeSeparators(QDir::currentPath()) + "\n\n";
+    QString text = tr("No test can be started: the verb table could not be read.\n\n"
+                      "Vokaro reads regular.txt, irregular.txt, regular.dat and irregular.dat from this folder:\n"
+                      "%1")
+                       .arg(QDir::toNativeSeparators(QDir::currentPath())) +
+                   "\n\n";
     const QStringList problems = VerbFileProblems();
     if (!problems.isEmpty())
         text += problems.join('\n') + "\n\n";
-    text += "Put the four files there, or correct the one the error named, and start Vokaro again.";
-    ShowMessage(QMessageBox::Warning, "Verb files", text, "verbFilesReport");
+    text += tr("Put the four files there, or correct the one the error named, and start Vokaro again.");
+    ShowMessage(QMessageBox::Warning, tr("Verb files"), text, "verbFilesReport");
 }
 
 // Drops any test in progress without asking.
@@ -356,8 +380,8 @@ void TfVokaro::mSettingsQuestionsClick()
     const QString preset = QString::number(iSetQuestions);
     QInputDialog dialog(this);
     dialog.setObjectName("questionsDialog");
-    dialog.setWindowTitle("English verbs test");
-    dialog.setLabelText("Number of questions");
+    dialog.setWindowTitle(tr("English verbs test"));
+    dialog.setLabelText(tr("Number of questions"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(preset);
     const QString text = dialog.exec() == QDialog::Accepted ? dialog.textValue() : preset;
@@ -400,7 +424,7 @@ void TfVokaro::mHelpHelpClick()
         fHelp->hide();
         return;
     }
-    fHelp->LoadHelp("help.txt");
+    fHelp->LoadHelp(HelpFileFor(InterfaceLanguage(), [](const QString &name) { return QFileInfo(name).isFile(); }));
     fHelp->show();
     fHelp->raise();
     fHelp->activateWindow();
@@ -410,8 +434,9 @@ void TfVokaro::mHelpHelpClick()
 
 void TfVokaro::mHelpAboutClick()
 {
-    QMessageBox box(QMessageBox::Information, "About \"Vokaro\"",
-                    "Orvelle: English verbs exercice generator.\r\nVersion " VOKARO_VERSION, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("About \"Vokaro\""),
+                    tr("Orvelle: English verbs exercice generator.\r\nVersion %1").arg(VOKARO_VERSION), QMessageBox::Ok,
+                    this);
     box.setObjectName("aboutBox");
     box.setDetailedText(AboutDetails());
     box.exec();
@@ -421,11 +446,11 @@ void TfVokaro::mHelpAboutClick()
 void TfVokaro::btQuestionClick()
 {
     const QString caption = btQuestion->text();
-    if (caption != "Start" && caption != "Question") {
+    if (caption != StartCaption() && caption != QuestionCaption()) {
         AnswerQuestion();
         return;
     }
-    if (caption == "Start" && !CanStart())
+    if (caption == StartCaption() && !CanStart())
         return;
     ++iQuestion;
     if (iTest == kListTest) {
@@ -436,7 +461,7 @@ void TfVokaro::btQuestionClick()
         FocusAfterList(this);
         return;
     }
-    AskQuestion(caption == "Start");
+    AskQuestion(caption == StartCaption());
 }
 
 // Enter goes on to the next answer box in reading order (both simple pasts
@@ -496,7 +521,8 @@ void TfVokaro::AskQuestion(bool first)
         return;
     }
     // Numbered only once drawn, so an early end never shows a question it did not ask.
-    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+    //: The question's number, then how many the test has.
+    laQuestion->setText(tr("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
     feedback->QuestionAsked();
     iVerb = *drawn;
@@ -519,7 +545,8 @@ void TfVokaro::AskQuestion(bool first)
         btCorrect->setFocus();
     } else {
         NameAnswerBoxes(this, infinitive);
-        btQuestion->setText("Answer");
+        btQuestion->setText(AnswerCaption());
+
         edPast->setFocus();
     }
     edInf->setText(infinitive);
@@ -555,7 +582,7 @@ void TfVokaro::AnswerQuestion()
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
-    btQuestion->setText("Question");
+    btQuestion->setText(QuestionCaption());
     if (iQuestion == iQuestions) {
         RememberTest(iQuestion, iCorrect);
         EndOfTest();
@@ -593,7 +620,7 @@ void TfVokaro::GiveVerdict(bool claim)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
     RememberAnswer(right);
-    btQuestion->setText("Question");
+    btQuestion->setText(QuestionCaption());
     if (iQuestion == iQuestions) {
         RememberTest(iQuestion, iCorrect);
         EndOfTest();

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QTimer;
 class RecordKeeper;
 class Shape;
+class LanguageMenu;
 class VerbsMenu;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
@@ -77,6 +78,7 @@ public:
     QAction *mSettingsLItems10;
     QAction *mSettingsLItems15;
     VerbsMenu *mSettingsVerbs;
+    LanguageMenu *mSettingsLanguage;
     QMenu *mHelp;
     QAction *mHelpHelp;
     QAction *mHelpAbout;

@@ -9,6 +9,7 @@
 #include "toolkit/image.h"
 #include "toolkit/marks.h"
 #include "toolkit/message.h"
+#include "toolkit/stepcaptions.h"
 #include "verbs/answercheck.h"
 #include "verbs/evaluation.h"
 #include "vlist/tflist.h"
@@ -27,18 +28,22 @@ struct TestText {
     const char *description;
 };
 
+// Translated where shown, in the main window's context.
 constexpr TestText kTests[] = {
-    {"Regular/irregular verbs test",
-     "In a list of randomly selected verbs, find those that have a regular/irregular simple past and/or past "
-     "participle."},
-    {"Tenses yes/no test",
-     "Select if the conjugated form of the simple past and the past participle of the verbs displayed are correct or "
-     "not."},
-    {"Tenses Conjugation test",
-     "Enter the conjugated form of the simple past and the past participle of randomly selected verbs."},
-    {"Tenses alternate forms test",
-     "Enter all possibilities of the simple past and past participle of verbs, that have several conjugations for "
-     "these tenses."},
+    {QT_TRANSLATE_NOOP("TfVokaro", "Regular/irregular verbs test"),
+     QT_TRANSLATE_NOOP("TfVokaro",
+                       "In a list of randomly selected verbs, find those that have a regular/irregular simple past "
+                       "and/or past participle.")},
+    {QT_TRANSLATE_NOOP("TfVokaro", "Tenses yes/no test"),
+     QT_TRANSLATE_NOOP("TfVokaro", "Select if the conjugated form of the simple past and the past participle of the "
+                                   "verbs displayed are correct or not.")},
+    {QT_TRANSLATE_NOOP("TfVokaro", "Tenses Conjugation test"),
+     QT_TRANSLATE_NOOP("TfVokaro",
+                       "Enter the conjugated form of the simple past and the past participle of randomly selected "
+                       "verbs.")},
+    {QT_TRANSLATE_NOOP("TfVokaro", "Tenses alternate forms test"),
+     QT_TRANSLATE_NOOP("TfVokaro", "Enter all possibilities of the simple past and past participle of verbs, that "
+                                   "have several conjugations for these tenses.")},
 };
 
 const TestText &TextsOf(std::int32_t test)
@@ -76,12 +81,12 @@ void ApplyMark(QLineEdit *edit, Mark mark, TColor wrongColor = clRed)
 
 QString TestTitle(std::int32_t test)
 {
-    return TextsOf(test).title;
+    return TfVokaro::tr(TextsOf(test).title);
 }
 
 QString TestDescription(std::int32_t test)
 {
-    return TextsOf(test).description;
+    return TfVokaro::tr(TextsOf(test).description);
 }
 
 void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListItems, bool creating,
@@ -100,7 +105,7 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
         w->btFalse->hide();
     } else {
         ShowQuestionControls(w, true);
-        w->laQuestion->setText("Question");
+        w->laQuestion->setText(TfVokaro::tr("Question"));
         w->edInf->clear();
         w->edPast->clear();
         w->edParticiple->clear();
@@ -141,7 +146,7 @@ void NewTest(std::int32_t test, std::int32_t setQuestions, std::int32_t setListI
     SetColor(w->edSuccess, clForm);
     w->imEval->ClearVerdict();
 
-    w->btQuestion->setText("Start");
+    w->btQuestion->setText(StartCaption());
     w->btQuestion->setEnabled(true);
     if (!creating)
         w->btQuestion->setFocus();
@@ -184,15 +189,17 @@ void EndOfTest()
     std::vector<std::int32_t> missed = list ? fList->feedback.MissedVerbs() : w->practice.Misses();
     const bool practise =
         list ? ShowEndOfTest(fList->iQuestion, fList->iQuestions, fList->iCorrect,
-                             MissesDetails("Verbs marked in the lists:", fList->feedback.Misses()),
+                             MissesDetails(TfVokaro::tr("Verbs marked in the lists:"), fList->feedback.Misses()),
                              fList->LastVerdict(), !missed.empty(), fVokaro)
              : ShowEndOfTest(w->iQuestion, w->iQuestions, w->iCorrect,
-                             MissesDetails("Missed questions:", w->feedback->Misses()), w->feedback->VerdictWords(),
-                             !missed.empty(), fVokaro, w->bReview ? fVokaro->ReviewEndNote() : QString());
+                             MissesDetails(TfVokaro::tr("Missed questions:"), w->feedback->Misses()),
+                             w->feedback->VerdictWords(), !missed.empty(), fVokaro,
+                             w->bReview ? fVokaro->ReviewEndNote() : QString());
     // A test chosen while the box was open keeps its enabled "Start".
     if (w->TestsChosen() != chosen)
         return;
-    fVokaro->btQuestion->setText("Start");
+    fVokaro->btQuestion->setText(StartCaption());
+
     fVokaro->btQuestion->setEnabled(false);
     if (practise)
         fVokaro->PractiseMistakesSoon(std::move(missed));

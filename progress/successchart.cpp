@@ -6,7 +6,7 @@
 SuccessChart::SuccessChart(QWidget *parent) : QWidget(parent)
 {
     setMinimumHeight(140);
-    setAccessibleName("Success of the last tests");
+    setAccessibleName(tr("Success of the last tests"));
 }
 
 void SuccessChart::SetPercents(const QList<int> &percents)
@@ -15,7 +15,9 @@ void SuccessChart::SetPercents(const QList<int> &percents)
     QStringList spoken;
     for (const int percent : m_percents)
         spoken << QString::number(percent) + '%';
-    setAccessibleDescription(spoken.isEmpty() ? "No test finished yet" : "Oldest to newest: " + spoken.join(", "));
+    //: What a screen reader says for the chart: the success of each test, as "80%, 95%".
+    setAccessibleDescription(spoken.isEmpty() ? tr("No test finished yet")
+                                              : tr("Oldest to newest: %1").arg(spoken.join(", ")));
     update();
 }
 
@@ -70,6 +72,6 @@ void SuccessChart::paintEvent(QPaintEvent *)
     }
     if (m_percents.isEmpty()) {
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(plot, Qt::AlignCenter, "No test finished yet");
+        painter.drawText(plot, Qt::AlignCenter, tr("No test finished yet"));
     }
 }

@@ -25,6 +25,9 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <iterator>
+#include <string_view>
+
 namespace {
 
 constexpr int kProgressWidth = 780;
@@ -53,6 +56,24 @@ QLabel *Caption(QWidget *parent, const char *name, const QString &text, QWidget 
     return label;
 }
 
+// The kinds' names for the translator, checked against the one list of kinds.
+constexpr const char *kKindNames[] = {
+    QT_TRANSLATE_NOOP("TestKind", "Regular/Irregular test"),
+    QT_TRANSLATE_NOOP("TestKind", "Tenses yes/no test"),
+    QT_TRANSLATE_NOOP("TestKind", "Tenses conjugation test"),
+    QT_TRANSLATE_NOOP("TestKind", "Tenses alternate forms test"),
+    QT_TRANSLATE_NOOP("TestKind", "Review mistakes"),
+};
+static_assert([] {
+    if (std::size(kKindNames) != kTestKindList.size())
+        return false;
+    for (std::size_t i = 0; i < kTestKindList.size(); ++i) {
+        if (kTestKindList[i].name != std::string_view(kKindNames[i]))
+            return false;
+    }
+    return true;
+}());
+
 QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto *item = new QTableWidgetItem(text);
@@ -71,7 +92,7 @@ QString LocalTime(const QString &when)
 QString TestName(std::int32_t test)
 {
     if (const TestKind *kind = FindTestKind(test))
-        return QString::fromUtf8(kind->name.data(), qsizetype(kind->name.size()));
+        return QCoreApplication::translate("TestKind", kKindNames[kind - kTestKindList.data()]);
     // A kind a later Vokaro added, by its number.
     return QCoreApplication::translate("TfProgress", "Test %1").arg(test);
 }
@@ -80,18 +101,22 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     : QDialog(parent), m_verbs(verbs), m_clear(std::move(clear))
 {
     setObjectName("fProgress");
-    setWindowTitle("Progress");
-    setAccessibleName("Progress");
+    setWindowTitle(tr("Progress"));
+    setAccessibleName(tr("Progress"));
 
-    tbHistory = Table(this, "tbHistory", {"Date and time", "Test", "Questions", "Right", "Success", "Verb folder"});
-    tbHistory->setAccessibleName("Finished tests, newest first");
-    laHistory = Caption(this, "laHistory", "&Finished tests, newest first:", tbHistory);
+    tbHistory =
+        Table(this, "tbHistory",
+              {tr("Date and time"), tr("Test"), tr("Questions"), tr("Right"), tr("Success"), tr("Verb folder")});
+    tbHistory->setAccessibleName(tr("Finished tests, newest first"));
+    laHistory = Caption(this, "laHistory", tr("&Finished tests, newest first:"), tbHistory);
     chSuccess = new SuccessChart(this);
     chSuccess->setObjectName("chSuccess");
-    laChart = Caption(this, "laChart", "Success of the last 30 tests, oldest on the left:", chSuccess);
-    tbMissed = Table(this, "tbMissed", {"Verb", "Missed", "Asked", "Simple past", "Past participle"});
-    tbMissed->setAccessibleName("The ten verbs missed most");
-    laMissed = Caption(this, "laMissed", "The ten verbs &missed most:", tbMissed);
+    laChart = Caption(this, "laChart", tr("Success of the last %1 tests, oldest on the left:").arg(SuccessChart::kBars),
+                      chSuccess);
+    tbMissed =
+        Table(this, "tbMissed", {tr("Verb"), tr("Missed"), tr("Asked"), tr("Simple past"), tr("Past participle")});
+    tbMissed->setAccessibleName(tr("The ten verbs missed most"));
+    laMissed = Caption(this, "laMissed", tr("The ten verbs &missed most:"), tbMissed);
     tbSchedule = Table(this, "tbSchedule", {tr("Verb"), tr("Next review")});
     tbSchedule->setAccessibleName(tr("Verbs in review, next due first"));
     // Reached by its key, out of the Tab chain, which runs as it always has.
@@ -101,12 +126,12 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     laReview->setObjectName("laReview");
     laDue = new QLabel(this);
     laDue->setObjectName("laDue");
-    btClear = new Button("C&lear progress", this);
+    btClear = new Button(tr("C&lear progress"), this);
     btClear->setObjectName("btClear");
-    btClear->setAccessibleName("Clear progress");
-    btClose = new Button("Close", this);
+    btClear->setAccessibleName(tr("Clear progress"));
+    btClose = new Button(tr("Close"), this);
     btClose->setObjectName("btClose");
-    btClose->setAccessibleName("Close");
+    btClose->setAccessibleName(tr("Close"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(laReview);
@@ -158,7 +183,7 @@ void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now)
     FillMissed(record);
     FillSchedule(record);
     const qsizetype inReview = VerbsInReview(record).size();
-    laReview->setText(QString("Verbs in review: %1").arg(inReview));
+    laReview->setText(tr("Verbs in review: %1").arg(inReview));
     laReview->setAccessibleName(laReview->text());
     // By the end of today and of the sixth day after it, here.
     const QDateTime today(now.toLocalTime().date().addDays(1), QTime(0, 0));
@@ -210,7 +235,7 @@ void TfProgress::FillMissed(const LearnerRecord &record)
             tbMissed->setItem(row, 3, Cell(FromBytes(AcceptedForms(verb, &TTenses::Past)).join(", ")));
             tbMissed->setItem(row, 4, Cell(FromBytes(AcceptedForms(verb, &TTenses::Participle)).join(", ")));
         } else {
-            tbMissed->setItem(row, 3, Cell("(not in the verb files)"));
+            tbMissed->setItem(row, 3, Cell(tr("(not in the verb files)")));
             tbMissed->setItem(row, 4, Cell(""));
         }
     }
@@ -235,8 +260,9 @@ void TfProgress::FillSchedule(const LearnerRecord &record)
 
 void TfProgress::btClearClick()
 {
-    QMessageBox ask(QMessageBox::Question, "Clear progress",
-                    "Forget every finished test and every verb to review?\n\nThis cannot be undone.",
+    QMessageBox ask(QMessageBox::Question, tr("Clear progress"),
+                    tr("Forget every finished test and every verb to review?\n\nThis cannot be undone."),
+
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName("clearProgress");
     ask.setDefaultButton(QMessageBox::No);

@@ -5,6 +5,7 @@
 #include "verbs/readlimits.h"
 #include "verbs/safefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The translator's context of this file's texts.
+class RecordFileText {
+    Q_DECLARE_TR_FUNCTIONS(RecordFile)
+};
 
 // A live copy holds the lock for the few milliseconds of an update.
 constexpr int kLockWaitMs = 3000;
@@ -50,13 +56,13 @@ QString WriteErrorText(int error)
 {
     switch (error) {
     case ENOSPC:
-        return "the disk is full";
+        return RecordFileText::tr("the disk is full");
     case EDQUOT:
-        return "your disk quota is used up";
+        return RecordFileText::tr("your disk quota is used up");
     case EFBIG:
-        return "the file would be larger than this system lets a program write";
+        return RecordFileText::tr("the file would be larger than this system lets a program write");
     case EROFS:
-        return "the disk is read-only";
+        return RecordFileText::tr("the disk is read-only");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -113,7 +119,9 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
         // where it ends, so it reads whole without the lock too; only nothing
         // can be written.
         outcome.cannotKeep =
-            lock.FolderReadOnly() ? Native(m_path) + " cannot be written: its folder is read-only" : lock.Why();
+            lock.FolderReadOnly()
+                ? RecordFileText::tr("%1 cannot be written: its folder is read-only").arg(Native(m_path))
+                : lock.Why();
         break;
     }
     const bool locked = outcome.cannotKeep.isEmpty();
@@ -128,8 +136,10 @@ bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
 {
     if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         outcome.ok = false;
-        outcome.error = m_path.isEmpty() ? "this system names no folder for it"
-                                         : "its folder " + Native(QFileInfo(m_path).absolutePath()) + " cannot be made";
+        outcome.error =
+            m_path.isEmpty()
+                ? RecordFileText::tr("this system names no folder for it")
+                : RecordFileText::tr("its folder %1 cannot be made").arg(Native(QFileInfo(m_path).absolutePath()));
         return false;
     }
     const RecordLock::Result taken = lock.Take(m_lockWaitMs);
@@ -137,8 +147,9 @@ bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
         if (taken == RecordLock::Result::Busy)
             m_lockWaitMs = 0;
         outcome.ok = false;
-        outcome.error =
-            lock.FolderReadOnly() ? Native(m_path) + " cannot be written: its folder is read-only" : lock.Why();
+        outcome.error = lock.FolderReadOnly()
+                            ? RecordFileText::tr("%1 cannot be written: its folder is read-only").arg(Native(m_path))
+                            : lock.Why();
         return false;
     }
     RemoveStaleCopies();
@@ -175,7 +186,7 @@ RecordOutcome RecordFile::Append(const QByteArray &line)
     }
     if (error != 0) {
         outcome.ok = false;
-        outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
+        outcome.error = RecordFileText::tr("%1 cannot be written: %2").arg(Native(m_path), WriteErrorText(error));
         Forget(); // read anew next time
         return outcome;
     }
@@ -269,10 +280,12 @@ bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
             throw FileReadError(errno == ENOENT ? FileReadError::Kind::Missing : FileReadError::Kind::Failed,
                                 std::strerror(errno));
         if (!S_ISREG(info.st_mode) || std::uint64_t(info.st_size) > kMaxRecordBytes)
-            throw FileReadError(FileReadError::Kind::NotAFile, "Is not a regular file");
+            throw FileReadError(FileReadError::Kind::NotAFile,
+                                RecordFileText::tr("Is not a regular file").toStdString());
         bytes.resize(qsizetype(info.st_size));
         if (::pread(m_fd, bytes.data(), bytes.size(), 0) != bytes.size())
-            throw FileReadError(FileReadError::Kind::Failed, "It changed while it was read");
+            throw FileReadError(FileReadError::Kind::Failed,
+                                RecordFileText::tr("It changed while it was read").toStdString());
     } catch (const FileReadError &error) {
         Forget();
         if (error.FailureKind() == FileReadError::Kind::Missing) {
@@ -281,7 +294,8 @@ bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
         }
         // Not a file, or too large to be one this program wrote: left as it is.
         outcome.ok = false;
-        outcome.error = Native(m_path) + " cannot be read: " + QString::fromStdString(error.Cause());
+        outcome.error =
+            RecordFileText::tr("%1 cannot be read: %2").arg(Native(m_path), QString::fromStdString(error.Cause()));
         return false;
     }
     qsizetype recordEnd = 0, consumed = 0;
@@ -292,12 +306,14 @@ bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
             // That version still needs it: left in place, and not written.
             outcome.ok = false;
             outcome.why = ReadFailure::Newer;
-            outcome.error = Native(m_path) + " was written by a newer version of Vokaro, and is left as it is for it";
+            outcome.error =
+                RecordFileText::tr("%1 was written by a newer version of Vokaro, and is left as it is for it")
+                    .arg(Native(m_path));
             return false;
         }
         if (!locked) {
             outcome.ok = false;
-            outcome.error = Native(m_path) + " cannot be read: it is damaged";
+            outcome.error = RecordFileText::tr("%1 cannot be read: it is damaged").arg(Native(m_path));
             return false;
         }
         m_loaded = true;
@@ -323,7 +339,8 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
     outcome.why = why;
     if (!QFile::rename(m_path, aside)) {
         outcome.ok = false;
-        outcome.error = Native(m_path) + " cannot be read, nor moved aside to " + Native(aside);
+        outcome.error =
+            RecordFileText::tr("%1 cannot be read, nor moved aside to %2").arg(Native(m_path), Native(aside));
         return false;
     }
     outcome.movedAside = aside;
@@ -350,7 +367,7 @@ bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
     }
     if (error != 0) {
         outcome.ok = false;
-        outcome.error = Native(m_path) + " cannot be written: " + WriteErrorText(error);
+        outcome.error = RecordFileText::tr("%1 cannot be written: %2").arg(Native(m_path), WriteErrorText(error));
         return false;
     }
     // Kept open as the file the cache stands for.

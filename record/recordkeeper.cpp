@@ -6,10 +6,10 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("RecordKeeper", text);
-}
+// The translator's context of this file's texts.
+class RecordKeeperText {
+    Q_DECLARE_TR_FUNCTIONS(RecordKeeper)
+};
 
 } // namespace
 
@@ -57,21 +57,25 @@ void RecordKeeper::Clear()
 void RecordKeeper::Report(const RecordOutcome &outcome)
 {
     if (!outcome.movedAside.isEmpty()) {
-        m_tell(Tr("Learning record"),
-               Tr("Your learning record could not be read: it is damaged.\n\nIt was kept as\n%1\n\nand a new "
-                  "record was started as\n%2")
+        m_tell(RecordKeeperText::tr("Learning record"),
+               RecordKeeperText::tr(
+                   "Your learning record could not be read: it is damaged.\n\nIt was kept as\n%1\n\nand a new "
+                   "record was started as\n%2")
                    .arg(QDir::toNativeSeparators(outcome.movedAside), QDir::toNativeSeparators(Path())));
     }
     if ((outcome.ok && outcome.cannotKeep.isEmpty()) || m_failureTold)
         return;
     m_failureTold = true;
-    const QString again = Tr("The tests go on without it. Vokaro will not say this again until it is started anew.");
+    const QString again =
+        RecordKeeperText::tr("The tests go on without it. Vokaro will not say this again until it is started anew.");
     if (outcome.ok) {
-        m_tell(Tr("Learning record"), Tr("Your learning record can be read, but new answers cannot be kept in it: "
-                                         "%1.\n\n%2")
-                                          .arg(outcome.cannotKeep, again));
+        m_tell(RecordKeeperText::tr("Learning record"),
+               RecordKeeperText::tr("Your learning record can be read, but new answers cannot be kept in it: "
+                                    "%1.\n\n%2")
+                   .arg(outcome.cannotKeep, again));
         return;
     }
-    m_tell(Tr("Learning record"),
-           Tr("Your answers cannot be kept in your learning record: %1.\n\n%2").arg(outcome.error, again));
+    m_tell(RecordKeeperText::tr("Learning record"),
+           RecordKeeperText::tr("Your answers cannot be kept in your learning record: %1.\n\n%2")
+               .arg(outcome.error, again));
 }

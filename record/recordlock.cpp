@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/recordlock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -15,20 +16,26 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class RecordLockText {
+    Q_DECLARE_TR_FUNCTIONS(RecordLock)
+};
+
+//: What a file is, as in "the lock file X is a folder, not a plain file".
 QString TypeText(mode_t mode)
 {
     switch (mode & S_IFMT) {
     case S_IFDIR:
-        return "a folder";
+        return RecordLockText::tr("a folder");
     case S_IFIFO:
-        return "a FIFO (named pipe)";
+        return RecordLockText::tr("a FIFO (named pipe)");
     case S_IFCHR:
     case S_IFBLK:
-        return "a device";
+        return RecordLockText::tr("a device");
     case S_IFSOCK:
-        return "a socket";
+        return RecordLockText::tr("a socket");
     default:
-        return "not a plain file";
+        return RecordLockText::tr("not a plain file");
     }
 }
 
@@ -58,27 +65,29 @@ RecordLock::Result RecordLock::Take(int waitMs)
             const int error = errno;
             m_readOnly = error == EACCES || error == EROFS || error == EPERM;
             if (error == ELOOP)
-                m_why = "the lock file " + shown + " is a link, not a plain file";
+                m_why = RecordLockText::tr("the lock file %1 is a link, not a plain file").arg(shown);
             else if (error == EISDIR)
-                m_why = "the lock file " + shown + " is a folder, not a plain file";
+                m_why = RecordLockText::tr("the lock file %1 is a folder, not a plain file").arg(shown);
             else
-                m_why = "the lock file " + shown + " cannot be made: " + QString::fromLocal8Bit(std::strerror(error));
+                m_why = RecordLockText::tr("the lock file %1 cannot be made: %2")
+                            .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
             return Result::Unusable;
         }
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            m_why = "the lock file " + shown + " is " + TypeText(info.st_mode) + ", not a plain file";
+            m_why = RecordLockText::tr("the lock file %1 is %2, not a plain file").arg(shown, TypeText(info.st_mode));
             ::close(fd);
             return Result::Unusable;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             if (errno != EWOULDBLOCK && errno != EINTR) {
-                m_why = "the lock file " + shown + " cannot be locked: " + QString::fromLocal8Bit(std::strerror(errno));
+                m_why = RecordLockText::tr("the lock file %1 cannot be locked: %2")
+                            .arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
                 return Result::Unusable;
             }
             if (deadline.hasExpired()) {
-                m_why = "another program keeps the record locked (" + shown + ")";
+                m_why = RecordLockText::tr("another program keeps the record locked (%1)").arg(shown);
                 return Result::Busy;
             }
             QThread::msleep(2);

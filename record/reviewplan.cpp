@@ -3,6 +3,8 @@
 
 #include "text/bytes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
@@ -76,11 +78,13 @@ QString NoReviewText(const LearnerRecord &record)
 {
     const qsizetype waiting = VerbsInReview(record).size();
     if (waiting > 0)
-        return QString("The %1 verbs waiting for review are not in the verb files of this folder. "
-                       "They stay in your record.")
-            .arg(waiting);
+        return QCoreApplication::translate("ReviewPlan",
+                                           "The %n verbs waiting for review are not in the verb files of this folder. "
+                                           "They stay in your record.",
+                                           nullptr, int(waiting));
     if (MostMissed(record, 1).isEmpty())
-        return "No verb is waiting for review: you have not missed any verb yet.";
-    return "No verb is waiting for review: every verb you missed has since been answered right three times in a "
-           "row here.";
+        return QCoreApplication::translate("ReviewPlan",
+                                           "No verb is waiting for review: you have not missed any verb yet.");
+    return QCoreApplication::translate("ReviewPlan", "No verb is waiting for review: every verb you missed has since "
+                                                     "been answered right three times in a row here.");
 }

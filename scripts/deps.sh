@@ -12,6 +12,8 @@ packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
           # a real X server for the installed program's message box; the
           # manual page as readers see it
           xvfb man-db
+          # the translations: lupdate and lrelease, and Qt's own texts
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           # the benchmarks
           libbenchmark-dev
           # the screen-reader test: Orca on a private accessibility bus,

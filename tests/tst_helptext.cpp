@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "help/helpfile.h"
 #include "help/helptext.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ private slots:
     void lineFeeds();
     void longestWord_data();
     void longestWord();
+    void helpFileFor_data();
+    void helpFileFor();
 };
 
 void TestHelpText::decode_data()
@@ -117,6 +120,35 @@ void TestHelpText::longestWord()
     QFETCH(QString, text);
     QFETCH(int, longest);
     QCOMPARE(int(LongestWord(text)), longest);
+}
+
+void TestHelpText::helpFileFor_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("folder");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList all{"help.txt", "help.de.txt", "help.pt_BR.txt", "help.pt.txt", "help.zh_CN.txt"};
+    QTest::newRow("English: the design's") << "" << all << "help.txt";
+    QTest::newRow("German beside it") << "de" << all << "help.de.txt";
+    QTest::newRow("German missing") << "de" << QStringList{"help.txt", "help.fr.txt"} << "help.txt";
+    QTest::newRow("Brazilian before Portuguese") << "pt_BR" << all << "help.pt_BR.txt";
+    QTest::newRow("Brazilian, only Portuguese") << "pt_BR" << QStringList{"help.txt", "help.pt.txt"} << "help.pt.txt";
+    QTest::newRow("Portuguese does not take Brazil's") << "pt" << QStringList{"help.txt", "help.pt_BR.txt"} << "help.txt";
+    QTest::newRow("Chinese by its country") << "zh_CN" << all << "help.zh_CN.txt";
+    QTest::newRow("no help.txt either") << "de" << QStringList{} << "help.txt";
+    // clang-format on
+}
+
+// The help window shows the interface language's help text where the folder
+// has one, else the design's.
+void TestHelpText::helpFileFor()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, folder);
+    QFETCH(QString, shown);
+    QCOMPARE(HelpFileFor(language, [&](const QString &name) { return folder.contains(name); }), shown);
 }
 
 QTEST_APPLESS_MAIN(TestHelpText)

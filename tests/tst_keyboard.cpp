@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "guitest.h"
 #include "help/tfhelp.h"
+#include "i18n/language.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/button.h"
 #include "vlist/tflist.h"
@@ -322,10 +323,10 @@ void TestKeyboard::menuMnemonics()
             keys << key;
         }
     }
-    // The bar's 3, Test's 7, Settings' 3, the list items' 3, the verb
-    // groups' 6, Help's 2.
-    QCOMPARE(menus.size(), 6);
-    QCOMPARE(items, 24);
+    // The bar's 3, Test's 7, Settings' 4, the list items' 3, the verb
+    // groups' 6, the languages (English and those offered), Help's 2.
+    QCOMPARE(menus.size(), 7);
+    QCOMPARE(items, 25 + 1 + int(OfferedLanguages().size()));
 }
 
 void TestKeyboard::altOpensMenu_data()

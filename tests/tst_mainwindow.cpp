@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "guitest.h"
 #include "help/tfhelp.h"
+#include "i18n/language.h"
 #include "mainwindow/tfvokaro.h"
 #include "mainwindow/vokaro.h"
 #include "oddfiles.h"
@@ -216,7 +217,12 @@ void TestMainWindow::menuGroups_data()
                                          "mTestReview", "mTestProgress", "-",
                                          "mTestExit"};
     QTest::newRow("Settings") << QByteArray("mSettings")
-                              << QStringList{"mSettingsQuestions", "mSettingsLItems", "mSettingsVerbs"};
+                              << QStringList{"mSettingsQuestions", "mSettingsLItems", "mSettingsVerbs",
+                                             "mSettingsLanguage"};
+    QStringList languages{"mLanguage_en"};
+    for (const QString &language : OfferedLanguages())
+        languages << "mLanguage_" + language;
+    QTest::newRow("Language") << QByteArray("mSettingsLanguage") << languages;
     QTest::newRow("Number of list items") << QByteArray("mSettingsLItems")
                                           << QStringList{"mSettingsLItems5", "mSettingsLItems10", "mSettingsLItems15"};
     QTest::newRow("Verbs") << QByteArray("mSettingsVerbs")

@@ -13,7 +13,10 @@ QString ErrorReportText(const QString &message)
     QString text = message;
     if (!text.endsWith('.'))
         text += '.';
-    return text + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+    //: Name the box's buttons OK and Abort as Qt's own translation does.
+    return text + "\n\n" +
+           QCoreApplication::translate(
+               "ErrorReport", "Press OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 }
 
 void ShowErrorReport(const QString &message)
@@ -37,7 +40,7 @@ bool RunGuarded(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         ShowErrorReport(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorReport("Unknown error");
+        ShowErrorReport(QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
     return false;
 }

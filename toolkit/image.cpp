@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -14,21 +15,30 @@
 #include <stdexcept>
 
 namespace {
-constexpr char kNoVerdict[] = "No verdict yet";
-}
+
+// The translator's context of this file's texts.
+class ImageText {
+    Q_DECLARE_TR_FUNCTIONS(Image)
+};
+
+//: What a screen reader says for the verdict picture before a verdict.
+constexpr char kNoVerdict[] = QT_TRANSLATE_NOOP("Image", "No verdict yet");
+
+} // namespace
 
 Image::Image(QWidget *parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setScaledContents(false);
-    setAccessibleName(kNoVerdict);
+    setAccessibleName(ImageText::tr(kNoVerdict));
 }
 
 namespace {
 
 std::runtime_error CannotShow(const QString &fileName, const QString &cause)
 {
-    return std::runtime_error(QString("Cannot show the picture \"%1\": %2").arg(fileName, cause).toStdString());
+    const QString message = ImageText::tr("Cannot show the picture \"%1\": %2").arg(fileName, cause);
+    return std::runtime_error(message.toStdString());
 }
 
 } // namespace
@@ -49,7 +59,7 @@ void Image::LoadFromFile(const QString &fileName)
     QImageReader reader(&buffer, QFileInfo(fileName).suffix().toLatin1());
     const QSize size = reader.size();
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        throw CannotShow(fileName, QString("Is %1 by %2 pixels, more than the %3 by %3 this program shows")
+        throw CannotShow(fileName, ImageText::tr("Is %1 by %2 pixels, more than the %3 by %3 this program shows")
                                        .arg(size.width())
                                        .arg(size.height())
                                        .arg(kMaxPictureSide));
@@ -62,7 +72,7 @@ void Image::LoadFromFile(const QString &fileName)
 void Image::ClearVerdict()
 {
     clear();
-    setAccessibleName(kNoVerdict);
+    setAccessibleName(ImageText::tr(kNoVerdict));
 }
 
 bool Image::IsEmpty() const
@@ -77,7 +87,8 @@ void ShowPicture(Image *image, const QString &fileName)
 
 void AnnounceVerdict(Image *image, bool correct)
 {
-    image->setAccessibleName(correct ? "Correct" : "Wrong");
+    //: What a screen reader says for the verdict picture.
+    image->setAccessibleName(correct ? ImageText::tr("Correct") : ImageText::tr("Wrong"));
     QAccessibleEvent event(image, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     emit image->Announced(image->accessibleName());

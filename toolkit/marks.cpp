@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/marks.h"
 
+#include <QCoreApplication>
 #include <QListWidgetItem>
+
+namespace {
+
+// The translator's context of this file's texts.
+class MarksText {
+    Q_DECLARE_TR_FUNCTIONS(Marks)
+};
+
+} // namespace
 #include <QWidget>
 
 QString MarkDescription(TColor color)
 {
     switch (color) {
     case clRed:
-        return "Marked red: wrong";
+        return MarksText::tr("Marked red: wrong");
     case clYellow:
-        return "Marked yellow: this form is wrong";
+        return MarksText::tr("Marked yellow: this form is wrong");
     case clFuchsia:
-        return "Marked fuchsia: the same form given twice";
+        return MarksText::tr("Marked fuchsia: the same form given twice");
     default:
         return {};
     }
@@ -20,7 +30,8 @@ QString MarkDescription(TColor color)
 
 QString ListMarkDescription(bool leftBehind)
 {
-    return leftBehind ? "Upper-cased: should have been moved" : "Upper-cased: moved by mistake";
+    return leftBehind ? MarksText::tr("Upper-cased: should have been moved")
+                      : MarksText::tr("Upper-cased: moved by mistake");
 }
 
 void SetMark(QWidget *box, TColor color)

@@ -12,6 +12,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/marks.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/stepcaptions.h"
 #include "verbs/listtest.h"
 #include "verbs/random.h"
 #include "vlist/listkeyboard.h"
@@ -63,7 +64,7 @@ TfList::TfList()
 {
     fList = this;
     setObjectName("fList");
-    setWindowTitle("Orvelle: English verbs");
+    setWindowTitle(tr("Orvelle: English verbs"));
     // A title bar without any buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -95,19 +96,23 @@ TfList::~TfList()
 
 void TfList::CreateControls()
 {
-    stTitle = Place(new QLabel("Regular/irregular verbs test", this), "stTitle", 41, 8, 442, 38);
+    stTitle = Place(new QLabel(tr("Regular/irregular verbs test"), this), "stTitle", 41, 8, 442, 38);
     stTitle->setFont(WindowFont(20, true));
     stTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Both radio buttons share this parent, so Qt keeps exactly one checked.
-    rbReg = Place(new QRadioButton(" Find all regular verbs", this), "rbReg", 10, 56, 187, 27);
-    rbIrreg = Place(new QRadioButton(" Find all irregular verbs", this), "rbIrreg", 317, 56, 197, 27);
+    //: Keep the leading blank; about 22 letters fit.
+    rbReg = Place(new QRadioButton(tr(" Find all regular verbs"), this), "rbReg", 10, 56, 187, 27);
+    //: Keep the leading blank; about 22 letters fit.
+    rbIrreg = Place(new QRadioButton(tr(" Find all irregular verbs"), this), "rbIrreg", 317, 56, 197, 27);
     rbIrreg->setChecked(true);
-    cbInclude = Place(new QCheckBox(" Include verbs with both a regular and an irregular conjugation", this),
+    //: Keep the leading blank; about 60 letters fit.
+    cbInclude = Place(new QCheckBox(tr(" Include verbs with both a regular and an irregular conjugation"), this),
                       "cbInclude", 10, 88, 504, 27);
-    laQuestion = Place(new QLabel("Question", this), "laQuestion", 10, 136, 69, 23);
+    //: The label above the list before the first one is drawn.
+    laQuestion = Place(new QLabel(tr("Question"), this), "laQuestion", 10, 136, 69, 23);
     laQuestion->setFont(WindowFont(kFontHeight, false, true));
-    Label1 = Place(new QLabel("All verbs list:", this), "Label1", 10, 176, 94, 23);
-    laAnswers = Place(new QLabel("Irregular verb list:", this), "laAnswers", 317, 184, 133, 23);
+    Label1 = Place(new QLabel(tr("All verbs list:"), this), "Label1", 10, 176, 94, 23);
+    laAnswers = Place(new QLabel(tr("Irregular verb list:"), this), "laAnswers", 317, 184, 133, 23);
     lbVerbs = ListBox(Place(new QListWidget(this), "lbVerbs", 10, 216, 197, 360));
     lbAnswers = ListBox(Place(new QListWidget(this), "lbAnswers", 317, 216, 197, 360));
     btVerbAdd = Place(new Button("-->", this), "btVerbAdd", 240, 312, 50, 31);
@@ -115,8 +120,8 @@ void TfList::CreateControls()
     btVerbRemove = Place(new Button("<--", this), "btVerbRemove", 240, 360, 50, 31);
     btVerbRemove->setFont(WindowFont(18, true));
     imEval = Place(new Image(this), "imEval", 376, 592, 31, 31);
-    btQuestion = Place(new Button("Start", this), "btQuestion", 420, 592, 94, 31);
-    btClose = Place(new Button("Close", this), "btClose", 420, 632, 94, 31);
+    btQuestion = Place(new Button(StartCaption(), this), "btQuestion", 420, 592, 94, 31);
+    btClose = Place(new Button(tr("Close"), this), "btClose", 420, 632, 94, 31);
     for (QLabel *label : {laQuestion, Label1, laAnswers})
         AutoSize(label);
 }
@@ -156,7 +161,7 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     bClose = false;
     bTestDone = false;
     m_judged.clear();
-    btQuestion->setText("Start");
+    btQuestion->setText(StartCaption());
 }
 
 // Screen readers read the arrows as punctuation, and a list has no label of
@@ -164,8 +169,10 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
 // kind of list.
 void TfList::NameControls()
 {
-    btVerbAdd->setAccessibleName("Move to the answer list");
-    btVerbRemove->setAccessibleName("Move back");
+    //: What a screen reader says for the button "-->".
+    btVerbAdd->setAccessibleName(tr("Move to the answer list"));
+    //: What a screen reader says for the button "<--".
+    btVerbRemove->setAccessibleName(tr("Move back"));
     lbVerbs->setAccessibleName(Label1->text());
     Label1->setBuddy(lbVerbs);
     laAnswers->setBuddy(lbAnswers);
@@ -214,7 +221,7 @@ void TfList::reject()
 void TfList::btQuestionClick()
 {
     const QString step = btQuestion->text();
-    if (step == "Start" || step == "Question")
+    if (step == StartCaption() || step == QuestionCaption())
         Draw();
     else if (!bTestDone) // the last verdict is given once, even if clicked again before the window closes
         Judge();
@@ -225,7 +232,7 @@ void TfList::Draw()
     // Drawn first: a table too small for a list then leaves the test as it was.
     const std::vector<std::int32_t> drawn = DrawList(*aVerbs, iListItems, iDistinct, *m_random);
 
-    if (btQuestion->text() == "Start") {
+    if (btQuestion->text() == StartCaption()) {
         iQuestion = 0;
         iCorrect = 0;
         rbReg->setEnabled(false);
@@ -234,7 +241,8 @@ void TfList::Draw()
         feedback.TestStarted();
     }
     ++iQuestion;
-    laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
+    //: The list's number, then how many the test has.
+    laQuestion->setText(tr("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
     aAnswers.clear();
     m_drawn.clear();
@@ -252,7 +260,7 @@ void TfList::Draw()
     feedback.ListDrawn(*aVerbs, drawn, iQuestion, rbReg->isChecked(), cbInclude->isChecked());
     btVerbAdd->setEnabled(true);
     btVerbRemove->setEnabled(true);
-    btQuestion->setText("Answer");
+    btQuestion->setText(AnswerCaption());
 
     // The focus stays on the main button; the question is told there, and
     // the button that moves the verbs keeps it to be heard again.
@@ -296,7 +304,7 @@ void TfList::Judge()
         bTestDone = true;
         bClose = true;
     } else {
-        btQuestion->setText("Question");
+        btQuestion->setText(QuestionCaption());
     }
     btQuestion->setEnabled(true);
     // Disabling passed the focus on to Close, where the Enter that brings
@@ -346,11 +354,11 @@ void TfList::btCloseClick()
 void TfList::rbRegChange()
 {
     if (rbReg->isChecked())
-        laAnswers->setText("Regular verb list:");
+        laAnswers->setText(tr("Regular verb list:"));
 }
 
 void TfList::rbIrregChange()
 {
     if (rbIrreg->isChecked())
-        laAnswers->setText("Irregular verb list:");
+        laAnswers->setText(tr("Irregular verb list:"));
 }
