@@ -816,7 +816,7 @@ y se ha empezado un historial nuevo como
     </message>
     <message>
         <source>Asked</source>
-        <translation>Preguntado</translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Simple past</source>
@@ -893,7 +893,7 @@ Esto no se puede deshacer.</translation>
     <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
-        <translation>no está</translation>
+        <translation>falta</translation>
     </message>
     <message>
         <source>a folder, not a file</source>
