@@ -816,7 +816,7 @@ e um novo histórico foi iniciado como
     </message>
     <message>
         <source>Asked</source>
-        <translation>Perguntado</translation>
+        <translation>Perguntas</translation>
     </message>
     <message>
         <source>Simple past</source>
