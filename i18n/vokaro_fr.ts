@@ -168,7 +168,7 @@ correct.jpg et false.jpg dans le dossier courant ou dans FOLDER.</translation>
     </message>
     <message>
         <source>--data needs a folder.</source>
-        <translation>--data demande un dossier.</translation>
+        <translation>--data attend un dossier.</translation>
     </message>
     <message>
         <source>cannot read the verb files from %1: %2.</source>
@@ -398,7 +398,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>%1 cannot be read, nor moved aside to %2</source>
-        <translation>impossible de lire %1 ou de le mettre de côté sous %2</translation>
+        <translation>impossible de lire %1 ni de le mettre de côté sous %2</translation>
     </message>
 </context>
 <context>
@@ -667,7 +667,7 @@ et un nouveau carnet a été commencé sous
     <message>
         <source>%1 of %2 right, %3 %</source>
         <extracomment>Right answers, answers given, the share right in per cent.</extracomment>
-        <translation>%1 sur %2 justes, %3 %</translation>
+        <translation>%1 sur %2 justes, %3 %</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Asked</source>
-        <translation>Posé</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Simple past</source>
