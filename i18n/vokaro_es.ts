@@ -14,166 +14,178 @@ This program is free software: you can redistribute it and/or modify it under th
 This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details: https://www.gnu.org/licenses/gpl-3.0.html
 </source>
         <extracomment>The licence&apos;s notice is usually left in English, as the licence itself is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vokaro %1, compilado con Qt %2, funcionando con Qt %3.
+Copyright 2026 Los desarrolladores de Vokaro.
+
+Licencia: GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).
+
+Este programa es software libre: puedes redistribuirlo y/o modificarlo según los términos de la GNU General Public License publicada por la Free Software Foundation, ya sea la versión 3 de la licencia o (a tu elección) cualquier versión posterior.
+
+Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN FIN DETERMINADO. Consulta la GNU General Public License para más detalles: https://www.gnu.org/licenses/gpl-3.0.html
+</translation>
     </message>
 </context>
 <context>
     <name>AnswerFeedback</name>
     <message>
         <source>Accepted forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas aceptadas</translation>
     </message>
     <message>
         <source>Simple past</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasado simple</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo pasado simple</translation>
     </message>
     <message>
         <source>Past participle</source>
-        <translation type="unfinished"></translation>
+        <translation>Participio pasado</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo participio pasado</translation>
     </message>
     <message>
         <source>the same form given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la misma forma dos veces</translation>
     </message>
     <message>
         <source>your entry differs only by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tu respuesta solo difiere en %1</translation>
     </message>
     <message>
         <source>End of test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la prueba</translation>
     </message>
     <message>
         <source>Last answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última respuesta: %1</translation>
     </message>
 </context>
 <context>
     <name>BoxReason</name>
     <message>
         <source>a blank at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio al principio</translation>
     </message>
     <message>
         <source>blanks at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>espacios al principio</translation>
     </message>
     <message>
         <source>a blank inside the word</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio dentro de la palabra</translation>
     </message>
     <message>
         <source>blanks inside the word</source>
-        <translation type="unfinished"></translation>
+        <translation>espacios dentro de la palabra</translation>
     </message>
     <message>
         <source>a blank at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio al final</translation>
     </message>
     <message>
         <source>blanks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>espacios al final</translation>
     </message>
     <message>
         <source>capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>mayúsculas</translation>
     </message>
     <message>
         <source>small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>minúsculas</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Between the differences of a typed form, as in &quot;capital letters and a blank at the end&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>Accepted: %1</source>
         <extracomment>The forms an answer box accepts, as &quot;went, gone&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formas aceptadas: %1</translation>
     </message>
     <message>
         <source>%1 (an empty box is taken as &quot;-&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (una casilla vacía cuenta como «-»)</translation>
     </message>
     <message>
         <source>%1; your entry differs only by %2</source>
         <extracomment>%2 is as &quot;capital letters and a blank at the end&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; tu respuesta solo difiere en %2</translation>
     </message>
     <message>
         <source>Accepted: %1; left empty, this box counts as the first form again</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas aceptadas: %1; si la dejas vacía, esta casilla cuenta otra vez como la primera forma</translation>
     </message>
     <message>
         <source>Accepted: %1; this box repeats the first form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas aceptadas: %1; esta casilla repite la primera forma</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>its path is longer than this system allows</source>
-        <translation type="unfinished"></translation>
+        <translation>su ruta es más larga de lo que permite este sistema</translation>
     </message>
     <message>
         <source>there is no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>esa carpeta no existe</translation>
     </message>
     <message>
         <source>it is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo, no una carpeta</translation>
     </message>
     <message>
         <source>it cannot be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a ella</translation>
     </message>
     <message>
         <source>Drills the simple past and past participle of English verbs.
 Reads regular.txt, irregular.txt, regular.dat, irregular.dat, help.txt,
 correct.jpg and false.jpg from the current folder, or from FOLDER.</source>
         <extracomment>Lines of --help, up to 80 characters each; keep the file names and FOLDER as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Practica el pasado simple y el participio pasado de los verbos ingleses.
+Lee regular.txt, irregular.txt, regular.dat, irregular.dat, help.txt,
+correct.jpg y false.jpg de la carpeta actual o de FOLDER.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
         <source>Read the verb files, help text and pictures from FOLDER.</source>
         <extracomment>--help: keep FOLDER as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lee los archivos de verbos, la ayuda y las imágenes de FOLDER.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>--data needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--data necesita una carpeta.</translation>
     </message>
     <message>
         <source>cannot read the verb files from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden leer los archivos de verbos de %1: %2.</translation>
     </message>
     <message>
         <source>none of the verb files regular.txt, irregular.txt, regular.dat and irregular.dat is in this folder (%1), and there is no installed set of them in %2. Start Vokaro in the folder of your verb files, or name that folder with --data FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno de los archivos de verbos regular.txt, irregular.txt, regular.dat e irregular.dat está en esta carpeta (%1), y no hay ningún juego instalado en %2. Inicia Vokaro en la carpeta de tus archivos de verbos o indica esa carpeta con --data FOLDER.</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>The program&apos;s name, then the mistake.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Prueba «%1 --help» para más información.
+</translation>
     </message>
 </context>
 <context>
@@ -182,11 +194,12 @@ Try &apos;%1 --help&apos; for more information.
         <source>Press OK to ignore and risk data corruption.
 Press Abort to kill the program.</source>
         <extracomment>Name the box&apos;s buttons OK and Abort as Qt&apos;s own translation does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa Aceptar para ignorar el error, con riesgo de dañar los datos.
+Pulsa Interrumpir para terminar el programa.</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -194,205 +207,205 @@ Press Abort to kill the program.</source>
     <message>
         <source>No verdict yet</source>
         <extracomment>What a screen reader says for the verdict picture before a verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay veredicto</translation>
     </message>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la imagen «%1»: %2</translation>
     </message>
     <message>
         <source>Is %1 by %2 pixels, more than the %3 by %3 this program shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mide %1 × %2 píxeles, más que los %3 × %3 que muestra este programa</translation>
     </message>
     <message>
         <source>Correct</source>
         <extracomment>What a screen reader says for the verdict picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language changes when Vokaro is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará la próxima vez que se inicie Vokaro.</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
     <name>ListReason</name>
     <message>
         <source>Regular verb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbo regular</translation>
     </message>
     <message>
         <source>Regular and irregular verb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbo regular e irregular</translation>
     </message>
     <message>
         <source>Irregular verb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbo irregular</translation>
     </message>
     <message>
         <source>it belongs in the regular verb list</source>
-        <translation type="unfinished"></translation>
+        <translation>va en la lista de verbos regulares</translation>
     </message>
     <message>
         <source>it does not belong in the regular verb list</source>
-        <translation type="unfinished"></translation>
+        <translation>no va en la lista de verbos regulares</translation>
     </message>
     <message>
         <source>it belongs in the irregular verb list</source>
-        <translation type="unfinished"></translation>
+        <translation>va en la lista de verbos irregulares</translation>
     </message>
     <message>
         <source>it does not belong in the irregular verb list</source>
-        <translation type="unfinished"></translation>
+        <translation>no va en la lista de verbos irregulares</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>The kind of verb, then its forms, as &quot;Irregular verb: go, went, gone&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, so %2</source>
         <extracomment>%1 tells whether the list window&apos;s check box is ticked, %2 where the verb belongs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, así que %2</translation>
     </message>
     <message>
         <source>&quot;Include verbs with both…&quot; is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>«Incluir verbos con…» está marcada</translation>
     </message>
     <message>
         <source>&quot;Include verbs with both…&quot; is not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>«Incluir verbos con…» no está marcada</translation>
     </message>
     <message>
         <source>%1; it was moved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se movió allí.</translation>
     </message>
     <message>
         <source>%1; it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se dejó fuera.</translation>
     </message>
     <message>
         <source>Question %1, %2: %3</source>
         <extracomment>A line of the end-of-test details: the list&apos;s number, the verb, why it was marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1, %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Marks</name>
     <message>
         <source>Marked red: wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>En rojo: incorrecto</translation>
     </message>
     <message>
         <source>Marked yellow: this form is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>En amarillo: esta forma es incorrecta</translation>
     </message>
     <message>
         <source>Marked fuchsia: the same form given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>En fucsia: la misma forma dos veces</translation>
     </message>
     <message>
         <source>Upper-cased: should have been moved</source>
-        <translation type="unfinished"></translation>
+        <translation>En mayúsculas: había que moverlo</translation>
     </message>
     <message>
         <source>Upper-cased: moved by mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>En mayúsculas: movido por error</translation>
     </message>
 </context>
 <context>
     <name>MistakePractice</name>
     <message>
         <source>Practise mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar errores</translation>
     </message>
     <message>
         <source>Enter the simple past and the past participle of each verb you missed in the last test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el pasado simple y el participio pasado de cada verbo que fallaste en la última prueba.</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar errores</translation>
     </message>
 </context>
 <context>
     <name>RecordFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>your disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>tu cuota de disco está agotada</translation>
     </message>
     <message>
         <source>the file would be larger than this system lets a program write</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo sería más grande de lo que este sistema deja escribir a un programa</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco es de solo lectura</translation>
     </message>
     <message>
         <source>%1 cannot be written: its folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: su carpeta es de solo lectura</translation>
     </message>
     <message>
         <source>this system names no folder for it</source>
-        <translation type="unfinished"></translation>
+        <translation>este sistema no indica ninguna carpeta para él</translation>
     </message>
     <message>
         <source>its folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear su carpeta %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>It changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambió mientras se leía</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of Vokaro, and is left as it is for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo escribió una versión más reciente de Vokaro y se deja tal cual para ella</translation>
     </message>
     <message>
         <source>%1 cannot be read: it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: está dañado</translation>
     </message>
     <message>
         <source>%1 cannot be read, nor moved aside to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1 ni apartarlo como %2</translation>
     </message>
 </context>
 <context>
     <name>RecordKeeper</name>
     <message>
         <source>Learning record</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de aprendizaje</translation>
     </message>
     <message>
         <source>Your learning record could not be read: it is damaged.
@@ -402,23 +415,33 @@ It was kept as
 
 and a new record was started as
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer tu historial de aprendizaje: está dañado.
+
+Se ha guardado como
+%1
+
+y se ha empezado un historial nuevo como
+%2</translation>
     </message>
     <message>
         <source>The tests go on without it. Vokaro will not say this again until it is started anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas continúan sin él. Vokaro no volverá a avisar hasta que se inicie de nuevo.</translation>
     </message>
     <message>
         <source>Your learning record can be read, but new answers cannot be kept in it: %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu historial de aprendizaje se puede leer, pero no se pueden guardar en él respuestas nuevas: %1.
+
+%2</translation>
     </message>
     <message>
         <source>Your answers cannot be kept in your learning record: %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus respuestas no se pueden guardar en tu historial de aprendizaje: %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -426,123 +449,123 @@ and a new record was started as
     <message>
         <source>a folder</source>
         <extracomment>What a file is, as in &quot;the lock file X is a folder, not a plain file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>un FIFO (tubería con nombre)</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>no un archivo normal</translation>
     </message>
     <message>
         <source>the lock file %1 is a link, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de bloqueo %1 es un enlace, no un archivo normal</translation>
     </message>
     <message>
         <source>the lock file %1 is a folder, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de bloqueo %1 es una carpeta, no un archivo normal</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el archivo de bloqueo %1: %2</translation>
     </message>
     <message>
         <source>the lock file %1 is %2, not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de bloqueo %1 es %2, no un archivo normal</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear el archivo de bloqueo %1: %2</translation>
     </message>
     <message>
         <source>another program keeps the record locked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa mantiene bloqueado el historial (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReviewPlan</name>
     <message numerus="yes">
         <source>The %n verbs waiting for review are not in the verb files of this folder. They stay in your record.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El verbo que espera repaso no está en los archivos de verbos de esta carpeta. Se queda en tu historial.</numerusform>
+            <numerusform>Los %n verbos que esperan repaso no están en los archivos de verbos de esta carpeta. Se quedan en tu historial.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is waiting for review: you have not missed any verb yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún verbo espera repaso: aún no has fallado ningún verbo.</translation>
     </message>
     <message>
         <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún verbo espera repaso: desde entonces has acertado aquí tres veces seguidas cada verbo que fallaste.</translation>
     </message>
 </context>
 <context>
     <name>SpokenWords</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1: right or wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ¿correcto o incorrecto?</translation>
     </message>
     <message>
         <source>Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto.</translation>
     </message>
     <message>
         <source>Simple past: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasado simple: %1.</translation>
     </message>
     <message>
         <source>Past participle: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Participio pasado: %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Find all regular verbs among: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra todos los verbos regulares entre: %1.</translation>
     </message>
     <message>
         <source>Find all irregular verbs among: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra todos los verbos irregulares entre: %1.</translation>
     </message>
     <message>
         <source>Question %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2.</translation>
     </message>
     <message>
         <source>Should have been moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Había que moverlos: %1.</translation>
     </message>
     <message>
         <source>Moved by mistake: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movidos por error: %1.</translation>
     </message>
 </context>
 <context>
     <name>StartVokaro</name>
     <message>
         <source>Vokaro cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaro no puede iniciarse</translation>
     </message>
 </context>
 <context>
@@ -550,56 +573,56 @@ and a new record was started as
     <message>
         <source>Start</source>
         <extracomment>The main button before a test: starts it. About 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Answer</source>
         <extracomment>The main button while a question waits: judges the typed answer. About 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>The main button after a verdict: asks the next question. About 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
     <name>SuccessChart</name>
     <message>
         <source>Success of the last tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito de las últimas pruebas</translation>
     </message>
     <message>
         <source>No test finished yet</source>
         <extracomment>What a screen reader says for the chart: the success of each test, as &quot;80%, 95%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay pruebas terminadas</translation>
     </message>
     <message>
         <source>Oldest to newest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De la más antigua a la más reciente: %1</translation>
     </message>
 </context>
 <context>
     <name>TestKind</name>
     <message>
         <source>Regular/Irregular test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba regular/irregular</translation>
     </message>
     <message>
         <source>Tenses yes/no test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba sí/no</translation>
     </message>
     <message>
         <source>Tenses conjugation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de conjugación</translation>
     </message>
     <message>
         <source>Tenses alternate forms test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de formas dobles</translation>
     </message>
     <message>
         <source>Review mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar errores</translation>
     </message>
 </context>
 <context>
@@ -607,592 +630,598 @@ and a new record was started as
     <message>
         <source>(empty)</source>
         <extracomment>An answer box left empty, in the list of missed questions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
     <message>
         <source>%1: %2; accepted: %3</source>
         <extracomment>A missed question: the verb, what the learner did, the accepted forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; formas aceptadas: %3</translation>
     </message>
     <message>
         <source>you answered &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>respondiste «%1»</translation>
     </message>
     <message>
         <source>you judged &quot;%1&quot; correct</source>
-        <translation type="unfinished"></translation>
+        <translation>diste «%1» por correcto</translation>
     </message>
     <message>
         <source>you judged &quot;%1&quot; false</source>
-        <translation type="unfinished"></translation>
+        <translation>diste «%1» por incorrecto</translation>
     </message>
     <message numerus="yes">
         <source>The test ended after %1 of %n questions: no verb left that fits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La prueba terminó tras %1 de %n pregunta: no queda ningún verbo que sirva</numerusform>
+            <numerusform>La prueba terminó tras %1 de %n preguntas: no queda ningún verbo que sirva</numerusform>
         </translation>
     </message>
     <message>
         <source>All questions of the test have been done</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han respondido todas las preguntas de la prueba</translation>
     </message>
     <message>
         <source>Please, use the &quot;Test&quot; menu items to start a new one...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el menú «Prueba» para empezar una nueva...</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3 %</source>
         <extracomment>Right answers, answers given, the share right in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correctas, %3 %</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1»</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error, then its cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Orvelle: English verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle: verbos ingleses</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <source>Not enough memory to show &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para mostrar «%1»</translation>
     </message>
 </context>
 <context>
     <name>TfList</name>
     <message>
         <source>Orvelle: English verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle: verbos ingleses</translation>
     </message>
     <message>
         <source>Regular/irregular verbs test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de verbos regulares/irregulares</translation>
     </message>
     <message>
         <source> Find all regular verbs</source>
         <extracomment>Keep the leading blank; about 22 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Todos los regulares</translation>
     </message>
     <message>
         <source> Find all irregular verbs</source>
         <extracomment>Keep the leading blank; about 22 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Todos los irregulares</translation>
     </message>
     <message>
         <source> Include verbs with both a regular and an irregular conjugation</source>
         <extracomment>Keep the leading blank; about 60 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Incluir verbos con conjugación regular e irregular</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>The label above the list before the first one is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>All verbs list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los verbos:</translation>
     </message>
     <message>
         <source>Irregular verb list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbos irregulares:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Move to the answer list</source>
         <extracomment>What a screen reader says for the button &quot;--&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la lista de respuestas</translation>
     </message>
     <message>
         <source>Move back</source>
         <extracomment>What a screen reader says for the button &quot;&lt;--&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Devolver</translation>
     </message>
     <message>
         <source>Question %1/%2</source>
         <extracomment>The list&apos;s number, then how many the test has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1/%2</translation>
     </message>
     <message>
         <source>Regular verb list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbos regulares:</translation>
     </message>
 </context>
 <context>
     <name>TfProgress</name>
     <message>
         <source>Test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Verb folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de verbos</translation>
     </message>
     <message>
         <source>Finished tests, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas terminadas, la más reciente primero</translation>
     </message>
     <message>
         <source>&amp;Finished tests, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pruebas terminadas, la más reciente primero:</translation>
     </message>
     <message>
         <source>Success of the last %1 tests, oldest on the left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito de las últimas %1 pruebas, la más antigua a la izquierda:</translation>
     </message>
     <message>
         <source>Verb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbo</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Simple past</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasado simple</translation>
     </message>
     <message>
         <source>Past participle</source>
-        <translation type="unfinished"></translation>
+        <translation>Participio pasado</translation>
     </message>
     <message>
         <source>The ten verbs missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Los diez verbos más fallados</translation>
     </message>
     <message>
         <source>The ten verbs &amp;missed most:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los diez verbos más &amp;fallados:</translation>
     </message>
     <message>
         <source>C&amp;lear progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar el progreso</translation>
     </message>
     <message>
         <source>Clear progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el progreso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Verbs in review: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbos en repaso: %1</translation>
     </message>
     <message>
         <source>(not in the verb files)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no está en los archivos de verbos)</translation>
     </message>
     <message>
         <source>Forget every finished test and every verb to review?
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar todas las pruebas terminadas y todos los verbos por repasar?
+
+Esto no se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>TfVokaro</name>
     <message>
         <source>Test description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la prueba</translation>
     </message>
     <message>
         <source>Irregular verbs only: %1</source>
         <extracomment>The tooltip of the check box: its name, then its shortcut key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo verbos irregulares: %1</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo pasado simple</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo participio pasado</translation>
     </message>
     <message>
         <source>Review mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar errores</translation>
     </message>
     <message>
         <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el pasado simple y el participio pasado de los verbos que fallaste. Tres aciertos seguidos aquí sacan un verbo del repaso.</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta</translation>
     </message>
     <message>
         <source>a folder, not a file</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A verb file&apos;s name, then what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Too few verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay bastantes verbos</translation>
     </message>
     <message>
         <source>Orvelle: English verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle: verbos ingleses</translation>
     </message>
     <message>
         <source>Tenses conjugation test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de conjugación.</translation>
     </message>
     <message>
         <source>Find the conjugated form of the simple past (preterite) and the past participle of randomly selected verbs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra la forma conjugada del pasado simple (pretérito) y del participio pasado de verbos elegidos al azar.</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>The label above the question before the first one is asked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Infinitive</source>
         <extracomment>The label of the verb asked; about 12 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Infinitivo</translation>
     </message>
     <message>
         <source>Simple past</source>
         <extracomment>The tense (past simple, preterite), as schools name it; about 12 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pasado simple</translation>
     </message>
     <message>
         <source>Past participle</source>
         <extracomment>The past participle, as schools name it; about 12 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Participio</translation>
     </message>
     <message>
         <source> Irregular verbs only</source>
         <extracomment>Keep the leading blank; about 20 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Solo irregulares</translation>
     </message>
     <message>
         <source>Evaluation:</source>
         <extracomment>The heading of the score box; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>Score box: questions asked so far; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Correct</source>
         <comment>score</comment>
         <extracomment>Score box: answers right so far; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>False</source>
         <comment>score</comment>
         <extracomment>Score box: answers wrong so far; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falladas</translation>
     </message>
     <message>
         <source>Success</source>
         <extracomment>Score box: the share of right answers; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Correct</source>
         <comment>verdict</comment>
         <extracomment>Yes/no test: the learner&apos;s verdict that the forms shown are right; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>False</source>
         <comment>verdict</comment>
         <extracomment>Yes/no test: the learner&apos;s verdict that the forms shown are wrong; about 10 letters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prueba</translation>
     </message>
     <message>
         <source>&amp;Regular/Irregular test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba &amp;regular/irregular</translation>
     </message>
     <message>
         <source>Tenses &amp;yes/no test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba &amp;sí/no</translation>
     </message>
     <message>
         <source>Tenses &amp;conjugation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de &amp;conjugación</translation>
     </message>
     <message>
         <source>Tenses &amp;alternate forms test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de formas &amp;dobles</translation>
     </message>
     <message>
         <source>Review &amp;mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar &amp;errores</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;greso</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;alir</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Number of &amp;questions ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de &amp;preguntas ...</translation>
     </message>
     <message>
         <source>Number of &amp;list items</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de elementos de la &amp;lista</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>1&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0</translation>
     </message>
     <message>
         <source>&amp;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>No test can be started: the verb table could not be read.
 
 Vokaro reads regular.txt, irregular.txt, regular.dat and irregular.dat from this folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede empezar ninguna prueba: no se pudo leer la tabla de verbos.
+
+Vokaro lee regular.txt, irregular.txt, regular.dat e irregular.dat de esta carpeta:
+%1</translation>
     </message>
     <message>
         <source>Put the four files there, or correct the one the error named, and start Vokaro again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon allí los cuatro archivos, o corrige el que indica el error, y vuelve a iniciar Vokaro.</translation>
     </message>
     <message>
         <source>Verb files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de verbos</translation>
     </message>
     <message>
         <source>English verbs test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de verbos ingleses</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <source>About &quot;Vokaro&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de «Vokaro»</translation>
     </message>
     <message>
         <source>Orvelle: English verbs exercice generator.<byte value="xd"/>
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle: generador de ejercicios de verbos ingleses.<byte value="xd"/>
+Versión %1</translation>
     </message>
     <message>
         <source>Question %1/%2</source>
         <extracomment>The question&apos;s number, then how many the test has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1/%2</translation>
     </message>
     <message>
         <source>Regular/irregular verbs test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de verbos regulares/irregulares</translation>
     </message>
     <message>
         <source>In a list of randomly selected verbs, find those that have a regular/irregular simple past and/or past participle.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una lista de verbos elegidos al azar, encuentra los que tienen el pasado simple y/o el participio pasado regular/irregular.</translation>
     </message>
     <message>
         <source>Tenses yes/no test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba sí/no</translation>
     </message>
     <message>
         <source>Select if the conjugated form of the simple past and the past participle of the verbs displayed are correct or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si las formas mostradas del pasado simple y del participio pasado de cada verbo son correctas o no.</translation>
     </message>
     <message>
         <source>Tenses Conjugation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de conjugación</translation>
     </message>
     <message>
         <source>Enter the conjugated form of the simple past and the past participle of randomly selected verbs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la forma conjugada del pasado simple y del participio pasado de verbos elegidos al azar.</translation>
     </message>
     <message>
         <source>Tenses alternate forms test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos: prueba de formas dobles</translation>
     </message>
     <message>
         <source>Enter all possibilities of the simple past and past participle of verbs, that have several conjugations for these tenses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe todas las formas posibles del pasado simple y del participio pasado de los verbos que tienen varias conjugaciones en estos tiempos.</translation>
     </message>
     <message>
         <source>Verbs marked in the lists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbos marcados en las listas:</translation>
     </message>
     <message>
         <source>Missed questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas falladas:</translation>
     </message>
 </context>
 <context>
     <name>TooFewVerbs</name>
     <message>
         <source>Verbs added to the data files count from the next start of Vokaro: the verb files are read when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los verbos añadidos a los archivos de datos cuentan a partir del próximo inicio de Vokaro: los archivos de verbos se leen al iniciarse.</translation>
     </message>
     <message numerus="yes">
         <source>Only %n verbs of the table fit the %1, but it has %2 questions.</source>
         <extracomment>%n verbs fit, %1 is the test&apos;s title, %2 its number of questions.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Solo %n verbo de la tabla sirve para «%1», pero la prueba tiene %2 preguntas.</numerusform>
+            <numerusform>Solo %n verbos de la tabla sirven para «%1», pero la prueba tiene %2 preguntas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %n verbs of the group &quot;%1&quot; fit the %2, but it has %3 questions.</source>
         <extracomment>%n verbs fit, %1 is the group&apos;s name, %2 the test&apos;s title, %3 its number of questions.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Solo %n verbo del grupo «%1» sirve para «%2», pero la prueba tiene %3 preguntas.</numerusform>
+            <numerusform>Solo %n verbos del grupo «%1» sirven para «%2», pero la prueba tiene %3 preguntas.</numerusform>
         </translation>
     </message>
     <message>
         <source>set the number of questions to %1 or less (Settings, &quot;Number of questions ...&quot;)</source>
         <extracomment>The first of the remedies, joined by &quot;, or &quot;; the first letter is made a capital.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pon el número de preguntas en %1 o menos (Opciones, «Número de preguntas ...»)</translation>
     </message>
     <message>
         <source>clear &quot;Irregular verbs only&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>desmarca «Solo irregulares»</translation>
     </message>
     <message>
         <source>choose another group (Settings, &quot;Verbs&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>elige otro grupo (Opciones, «Verbos»)</translation>
     </message>
     <message>
         <source>%1, then choose the test again.</source>
         <extracomment>%1 is one remedy or several joined by &quot;, or &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y vuelve a elegir la prueba.</translation>
     </message>
     <message>
         <source>, or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message numerus="yes">
         <source>Each list of the list test holds %n different verbs, but the verb table has only %1.</source>
         <extracomment>%n different verbs in a list, %1 verbs in the table.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada lista de la prueba de listas tiene %n verbo, pero la tabla de verbos solo tiene %1.</numerusform>
+            <numerusform>Cada lista de la prueba de listas tiene %n verbos distintos, pero la tabla de verbos solo tiene %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose fewer list items (Settings, &quot;Number of list items&quot;), then choose the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige menos elementos de lista (Opciones, «Número de elementos de la lista») y vuelve a elegir la prueba.</translation>
     </message>
 </context>
 <context>
     <name>VerbsMenu</name>
     <message>
         <source>&amp;Verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbos</translation>
     </message>
     <message>
         <source>&amp;All verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los verbos</translation>
     </message>
     <message>
         <source>&amp;No change: cut, cut, cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin cambio: cut, cut, cut</translation>
     </message>
     <message>
         <source>&amp;Past = participle: keep, kept, kept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasado = participio: keep, kept, kept</translation>
     </message>
     <message>
         <source>&amp;Vowel change i, a, u: sing, sang, sung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambio de vocal i, a, u: sing, sang, sung</translation>
     </message>
     <message>
         <source>Participle in -n or -&amp;en: break, broke, broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Participio en -n o -&amp;en: break, broke, broken</translation>
     </message>
     <message>
         <source>My &amp;review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mi repaso</translation>
     </message>
 </context>
 </TS>
