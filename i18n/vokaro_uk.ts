@@ -106,7 +106,7 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     <message>
         <source>Accepted: %1</source>
         <extracomment>The forms an answer box accepts, as &quot;went, gone&quot;.</extracomment>
-        <translation>Прийнятно: %1</translation>
+        <translation>Прийнятні форми: %1</translation>
     </message>
     <message>
         <source>%1 (an empty box is taken as &quot;-&quot;)</source>
@@ -119,11 +119,11 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     </message>
     <message>
         <source>Accepted: %1; left empty, this box counts as the first form again</source>
-        <translation>Прийнятно: %1; порожнє поле знову вважається першою формою</translation>
+        <translation>Прийнятні форми: %1; порожнє поле знову вважається першою формою</translation>
     </message>
     <message>
         <source>Accepted: %1; this box repeats the first form</source>
-        <translation>Прийнятно: %1; це поле повторює першу форму</translation>
+        <translation>Прийнятні форми: %1; це поле повторює першу форму</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@ Press Abort to kill the program.</source>
     </message>
     <message>
         <source>Is not a regular file</source>
-        <translation>Не звичайний файл</translation>
+        <translation>Не є звичайним файлом</translation>
     </message>
     <message>
         <source>It changed while it was read</source>
@@ -615,7 +615,7 @@ and a new record was started as
     </message>
     <message>
         <source>Tenses conjugation test</source>
-        <translation>Часи: тест на відмінювання</translation>
+        <translation>Часи: тест на дієвідмінювання</translation>
     </message>
     <message>
         <source>Tenses alternate forms test</source>
@@ -636,7 +636,7 @@ and a new record was started as
     <message>
         <source>%1: %2; accepted: %3</source>
         <extracomment>A missed question: the verb, what the learner did, the accepted forms.</extracomment>
-        <translation>%1: %2; прийнятно: %3</translation>
+        <translation>%1: %2; прийнятні форми: %3</translation>
     </message>
     <message>
         <source>you answered &quot;%1&quot;</source>
@@ -922,7 +922,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Tenses conjugation test.</source>
-        <translation>Часи: тест на відмінювання.</translation>
+        <translation>Часи: тест на дієвідмінювання.</translation>
     </message>
     <message>
         <source>Find the conjugated form of the simple past (preterite) and the past participle of randomly selected verbs.</source>
@@ -1006,11 +1006,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Tenses &amp;conjugation test</source>
-        <translation>Часи: тест на &amp;відмінювання</translation>
+        <translation>Часи: тест на &amp;дієвідмінювання</translation>
     </message>
     <message>
         <source>Tenses &amp;alternate forms test</source>
-        <translation>Часи: тест на по&amp;двійні форми</translation>
+        <translation>Часи: тест на подвійні &amp;форми</translation>
     </message>
     <message>
         <source>Review &amp;mistakes</source>
@@ -1115,7 +1115,7 @@ Version %1</source>
     </message>
     <message>
         <source>Tenses Conjugation test</source>
-        <translation>Часи: тест на відмінювання</translation>
+        <translation>Часи: тест на дієвідмінювання</translation>
     </message>
     <message>
         <source>Enter the conjugated form of the simple past and the past participle of randomly selected verbs.</source>
@@ -1188,9 +1188,9 @@ Version %1</source>
         <source>Each list of the list test holds %n different verbs, but the verb table has only %1.</source>
         <extracomment>%n different verbs in a list, %1 verbs in the table.</extracomment>
         <translation>
-            <numerusform>Кожен список тесту зі списком містить %n дієслово, але в таблиці дієслів лише %1.</numerusform>
-            <numerusform>Кожен список тесту зі списком містить %n різні дієслова, але в таблиці дієслів лише %1.</numerusform>
-            <numerusform>Кожен список тесту зі списком містить %n різних дієслів, але в таблиці дієслів лише %1.</numerusform>
+            <numerusform>Кожен список тесту зі списками містить %n дієслово, але в таблиці дієслів лише %1.</numerusform>
+            <numerusform>Кожен список тесту зі списками містить %n різні дієслова, але в таблиці дієслів лише %1.</numerusform>
+            <numerusform>Кожен список тесту зі списками містить %n різних дієслів, але в таблиці дієслів лише %1.</numerusform>
         </translation>
     </message>
     <message>
