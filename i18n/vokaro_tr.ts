@@ -497,7 +497,7 @@ ve yeni bir kayıt başlatıldı:
     <message numerus="yes">
         <source>The %n verbs waiting for review are not in the verb files of this folder. They stay in your record.</source>
         <translation>
-            <numerusform>Tekrar bekleyen %n fiil bu klasörün fiil dosyalarında yok. Kaydınızda kalmaya devam ediyorlar.</numerusform>
+            <numerusform>Tekrar bekleyen %n fiil bu klasörün fiil dosyalarında yok. Kaydınızda kalmaya devam ediyor.</numerusform>
         </translation>
     </message>
     <message>
@@ -513,7 +513,7 @@ ve yeni bir kayıt başlatıldı:
     <name>SpokenWords</name>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 için %1</translation>
+        <translation>%2 fiili: %1</translation>
     </message>
     <message>
         <source>%1: right or wrong?</source>
@@ -704,7 +704,7 @@ ve yeni bir kayıt başlatıldı:
     </message>
     <message>
         <source>Regular/irregular verbs test</source>
-        <translation>Düzenli/düzensiz fiiller testi</translation>
+        <translation>Düzenli/düzensiz fiil testi</translation>
     </message>
     <message>
         <source> Find all regular verbs</source>
@@ -1072,7 +1072,7 @@ Vokaro regular.txt, irregular.txt, regular.dat ve irregular.dat dosyalarını ş
     </message>
     <message>
         <source>English verbs test</source>
-        <translation>İngilizce fiiller testi</translation>
+        <translation>İngilizce fiil testi</translation>
     </message>
     <message>
         <source>Number of questions</source>
@@ -1095,7 +1095,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Regular/irregular verbs test</source>
-        <translation>Düzenli/düzensiz fiiller testi</translation>
+        <translation>Düzenli/düzensiz fiil testi</translation>
     </message>
     <message>
         <source>In a list of randomly selected verbs, find those that have a regular/irregular simple past and/or past participle.</source>
