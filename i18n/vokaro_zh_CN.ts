@@ -665,7 +665,7 @@ and a new record was started as
     <message>
         <source>%1 of %2 right, %3 %</source>
         <extracomment>Right answers, answers given, the share right in per cent.</extracomment>
-        <translation>%2 题中答对 %1 题，%3 %</translation>
+        <translation>%2 题中答对 %1 题，%3%</translation>
     </message>
 </context>
 <context>
@@ -810,11 +810,11 @@ and a new record was started as
     </message>
     <message>
         <source>Missed</source>
-        <translation>答错</translation>
+        <translation>答错次数</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation>被问</translation>
+        <translation>提问次数</translation>
     </message>
     <message>
         <source>Simple past</source>
@@ -932,7 +932,7 @@ This cannot be undone.</source>
     <message>
         <source>Infinitive</source>
         <extracomment>The label of the verb asked; about 12 letters fit.</extracomment>
-        <translation>不定式</translation>
+        <translation>动词原形</translation>
     </message>
     <message>
         <source>Simple past</source>
@@ -952,7 +952,7 @@ This cannot be undone.</source>
     <message>
         <source>Evaluation:</source>
         <extracomment>The heading of the score box; about 10 letters fit.</extracomment>
-        <translation>评估：</translation>
+        <translation>成绩：</translation>
     </message>
     <message>
         <source>Questions</source>
