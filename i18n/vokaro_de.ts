@@ -425,7 +425,7 @@ und ein neues Protokoll wurde begonnen als
     </message>
     <message>
         <source>The tests go on without it. Vokaro will not say this again until it is started anew.</source>
-        <translation>Die Tests gehen ohne es weiter. Vokaro sagt das erst nach dem nächsten Start wieder.</translation>
+        <translation>Die Tests laufen ohne Protokoll weiter. Vokaro sagt das erst nach dem nächsten Start wieder.</translation>
     </message>
     <message>
         <source>Your learning record can be read, but new answers cannot be kept in it: %1.
