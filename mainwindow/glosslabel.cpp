@@ -22,9 +22,14 @@ void ShowGloss(TfVokaro *w, const QString &infinitive, const QString &meaning)
     }
     QLabel *label = w->laGloss;
     const QString text = GlossText(infinitive, meaning);
-    // A long meaning is cut with "…" and shown whole in the tooltip; a
-    // screen reader hears it whole with the question.
-    const QString shown = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, label->width());
+    // Too long a meaning shows its first sense, and if that is still too
+    // long it is cut with "…"; the tooltip shows it whole, and a screen
+    // reader hears it whole with the question.
+    const QFontMetrics metrics(label->font());
+    QString shown = text;
+    if (metrics.horizontalAdvance(shown) > label->width())
+        shown = GlossText(infinitive, meaning.section(QStringLiteral(", "), 0, 0));
+    shown = metrics.elidedText(shown, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
     label->setAccessibleName(text);

@@ -27,6 +27,22 @@ const std::map<QString, QString> kGerman = {{"go", "gehen"},      {"see", "sehen
                                             {"dream", "träumen"}, {"burn", "brennen"}, {"walk", "zu Fuß gehen"},
                                             {"play", "spielen"}};
 
+const QStringList kInfinitives = {"walk", "play", "talk", "go", "see", "learn", "dream", "burn", "spell", "smell"};
+
+// The verb files and companions of the tests' folder.
+void WriteSet(const QString &folder)
+{
+    CopyCompanions(folder);
+    WriteVerbFiles(folder, {RegularLines({"walk", "play", "talk"}),
+                            Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
+                                   Cols({"learn*", "learned,learnt", "learned,learnt"}),
+                                   Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}),
+                                   Cols({"burn*", "burned,burnt", "burned,burnt"}),
+                                   Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
+                                   Cols({"smell*", "smelled,smelt", "smelled,smelt"})}),
+                            PlainDat(3), Lines({Dat("N", "goed", "goed"), Dat("N", "seed", "seed")}) + PlainDat(5)});
+}
+
 QString Description(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
@@ -48,20 +64,12 @@ private slots:
     void cleanup();
     void meaningShown_data();
     void meaningShown();
+    void longMeaningCut();
 };
 
 void TestGlossWindow::initTestCase()
 {
-    CopyCompanions(m_dir.path());
-    WriteVerbFiles(
-        m_dir.path(),
-        {RegularLines({"walk", "play", "talk"}),
-         Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}),
-                Cols({"learn*", "learned,learnt", "learned,learnt"}),
-                Cols({"dream*", "dreamed,dreamt", "dreamed,dreamt"}), Cols({"burn*", "burned,burnt", "burned,burnt"}),
-                Cols({"spell*", "spelled,spelt", "spelled,spelt"}),
-                Cols({"smell*", "smelled,smelt", "smelled,smelt"})}),
-         PlainDat(3), Lines({Dat("N", "goed", "goed"), Dat("N", "seed", "seed")}) + PlainDat(5)});
+    WriteSet(m_dir.path());
     QVERIFY(QDir(m_dir.path()).mkdir("glosses"));
     QString german;
     for (const auto &[infinitive, meaning] : kGerman)
@@ -133,6 +141,7 @@ void TestGlossWindow::meaningShown()
         if (!meaning.isEmpty()) {
             ++shown;
             QCOMPARE(m_w->laGloss->text(), infinitive + " \u2014 " + meaning);
+            QVERIFY(m_w->laGloss->toolTip().isEmpty());
             CheckPlaced(m_w->laGloss, QRect(128, 194, 230, 23), false);
         }
         if (yesNo) {
@@ -151,6 +160,40 @@ void TestGlossWindow::meaningShown()
     m_w->findChild<QAction *>(test)->trigger();
     QVERIFY(!m_w->laGloss || !m_w->laGloss->isVisible());
     QCOMPARE(modals.log, QStringList());
+}
+
+// A meaning too long for its place shows its first sense; the tooltip and
+// a screen reader have all of it.
+void TestGlossWindow::longMeaningCut()
+{
+    const QString meaning = "sehen, erblicken, betrachten, wahrnehmen, bemerken, einsehen";
+    QTemporaryDir dir;
+    WriteSet(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir("glosses"));
+    QString german;
+    for (const QString &infinitive : kInfinitives)
+        german += infinitive.leftJustified(25) + meaning + '\n';
+    WriteFile(dir.filePath("glosses/de.txt"), german.toUtf8());
+
+    QLocale::setDefault(QLocale("de_DE"));
+    QVERIFY(QDir::setCurrent(dir.path()));
+    m_windows = CreateWindows();
+    m_w = m_windows->main.get();
+    m_w->iSetQuestions = 5;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    Modals modals({{"*", Dismiss}});
+    m_w->mTestConj->trigger();
+    QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+    const QString infinitive = m_w->edInf->text();
+    QVERIFY(kInfinitives.contains(infinitive));
+    QCOMPARE(m_w->laGloss->text(), infinitive + " \u2014 sehen");
+    QCOMPARE(m_w->laGloss->toolTip(), infinitive + " \u2014 " + meaning);
+    QCOMPARE(m_w->edPast->accessibleName(), "Simple past of " + infinitive + " (" + meaning + ")");
+    QCOMPARE(modals.log, QStringList());
+    // Closed while its folder is there.
+    m_windows.reset();
+    m_w = nullptr;
 }
 
 QTEST_MAIN(TestGlossWindow)
