@@ -8,6 +8,7 @@
 #include "mainwindow/about.h"
 #include "mainwindow/answerfeedback.h"
 #include "mainwindow/languagemenu.h"
+#include "mainwindow/glosslabel.h"
 #include "mainwindow/mainaccess.h"
 #include "mainwindow/memoryhooks.h"
 #include "mainwindow/verbsmenu.h"
@@ -40,6 +41,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -300,6 +302,7 @@ void TfVokaro::FormCreate()
     bCreating = true;
     aVerbs.clear();
     ReadVerbs(aVerbs);
+    glossBook = GlossBook::ForLocale(QDir::currentPath(), QLocale());
     iVerbs = static_cast<std::int32_t>(aVerbs.size());
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
@@ -343,6 +346,7 @@ void TfVokaro::StartTest(std::int32_t test)
     feedback->TestChosen(test == kAlternatesTest);
     NameAnswerBoxes(this, QString());
     AskYesNo(this, QString(), QString(), QString());
+    ShowGloss(this, QString(), QString());
 }
 
 // The list test starts at once: its "Start" is the main button's click.
@@ -529,6 +533,9 @@ void TfVokaro::AskQuestion(bool first)
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
     const QString infinitive = FromBytes(verb.Tenses[1].Inf);
+    const QString meaning = glossBook.Meaning(infinitive);
+    // A screen reader says the meaning with the infinitive, where the question is named.
+    const QString named = GlossedInfinitive(infinitive, meaning);
 
     // The question is put where the focus lands before it lands, and the
     // old answers are cleared after: a screen reader that sees a box change
@@ -538,18 +545,19 @@ void TfVokaro::AskQuestion(bool first)
     YesNoForms shown;
     if (yesNo) {
         shown = ChooseYesNoForms(verb, rRandom);
-        AskYesNo(this, infinitive, FromBytes(shown.past), FromBytes(shown.participle));
+        AskYesNo(this, named, FromBytes(shown.past), FromBytes(shown.participle));
         btCorrect->setEnabled(true);
         btFalse->setEnabled(true);
         btQuestion->setEnabled(false);
         btCorrect->setFocus();
     } else {
-        NameAnswerBoxes(this, infinitive);
+        NameAnswerBoxes(this, named);
         btQuestion->setText(AnswerCaption());
 
         edPast->setFocus();
     }
     edInf->setText(infinitive);
+    ShowGloss(this, infinitive, meaning);
     for (QLineEdit *edit : {edPast, edParticiple, edPast2, edParticiple2}) {
         edit->clear();
         SetMark(edit, yesNo ? clForm : clDefault);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "feedback/glossbook.h"
 #include "mainwindow/mistakepractice.h"
 #include "verbs/random.h"
 #include "verbs/verb.h"
@@ -62,6 +63,8 @@ public:
     Button *btCorrect;
     Button *btFalse;
     Image *imEval;
+    // The meaning of the verb asked; made when the first one is shown.
+    QLabel *laGloss = nullptr;
 
     QMenu *mTest;
     QAction *mTestRegIrreg;
@@ -112,6 +115,8 @@ public:
     std::vector<bool> aInGroup;
     // The misses of the test in progress, and the practice of the last one's.
     MistakePractice practice;
+    // The meanings of the verbs in the interface language, read at start-up.
+    GlossBook glossBook;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
 

@@ -3,12 +3,17 @@
 // checked without a window.
 #include "feedback/acceptedforms.h"
 #include "feedback/boxreason.h"
+#include "feedback/glossbook.h"
 #include "feedback/listreason.h"
 #include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
 #include "feedback/toofewverbs.h"
 
 #include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -73,6 +78,8 @@ private slots:
     void tooFewVerbs();
     void spokenWords_data();
     void spokenWords();
+    void glossBook_data();
+    void glossBook();
 };
 
 void TestFeedback::acceptedForms_data()
@@ -427,6 +434,10 @@ void TestFeedback::spokenWords_data()
 
     // clang-format off
     QTest::newRow("answer box")           << AnswerBoxName("Simple past", "make") << "Simple past of make";
+    QTest::newRow("answer box, meaning")  << AnswerBoxName("Simple past", GlossedInfinitive("make", "machen"))
+                                          << "Simple past of make (machen)";
+    QTest::newRow("answer box, no meaning") << AnswerBoxName("Simple past", GlossedInfinitive("strew", ""))
+                                          << "Simple past of strew";
     QTest::newRow("yes/no question")      << YesNoQuestionWords("tear", "tore", "teared")
                                           << Dashed("tear - tore - teared: right or wrong?");
     QTest::newRow("right")                << VerdictWords(true, {"trusted"}, {"trusted"}, {"ignored"}) << "Right.";
@@ -463,6 +474,47 @@ void TestFeedback::spokenWords()
     QFETCH(QString, words);
     QFETCH(QString, expected);
     QCOMPARE(words, expected);
+}
+
+void TestFeedback::glossBook_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<QString>("shown"); // beside the question; empty: nothing
+
+    // clang-format off
+    QTest::newRow("German")                 << "de_DE" << "make" << QString("make \u2014 machen");
+    QTest::newRow("German of Austria")      << "de_AT" << "make" << QString("make \u2014 machen");
+    QTest::newRow("a verb without a gloss") << "de_DE" << "strew" << QString();
+    // The table's Latin-1 infinitive finds the UTF-8 line.
+    QTest::newRow("accented infinitive")    << "de_DE" << "s\u00e9ance" << QString("s\u00e9ance \u2014 Sitzung");
+    QTest::newRow("Russian")                << "ru_RU" << "make" << QString("make \u2014 \u0434\u0435\u043b\u0430\u0442\u044c");
+    QTest::newRow("no file for French")     << "fr_FR" << "make" << QString();
+    QTest::newRow("English")                << "en_US" << "make" << QString();
+    QTest::newRow("C")                      << "C" << "make" << QString();
+    // clang-format on
+}
+
+// The meaning shown for the interface language, read from the verb folder.
+void TestFeedback::glossBook()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, infinitive);
+    QFETCH(QString, shown);
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("glosses"));
+    const auto write = [&](const QString &name, const QString &text) {
+        QFile file(folder.filePath("glosses/" + name));
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+    };
+    QVERIFY(write("de.txt", "make                     machen\n"
+                            "s\u00e9ance                   Sitzung\n"));
+    QVERIFY(write("ru.txt", "make                     \u0434\u0435\u043b\u0430\u0442\u044c\n"));
+
+    const GlossBook book = GlossBook::ForLocale(folder.path(), QLocale(locale));
+    const QString meaning = book.Meaning(infinitive);
+    QCOMPARE(meaning.isEmpty() ? QString() : GlossText(infinitive, meaning), shown);
 }
 
 QTEST_MAIN(TestFeedback)

@@ -150,7 +150,7 @@ void TestInstall::files_data()
     QTest::newRow("program") << "bin/vokaro" << true;
     QTest::newRow("teachers' tool") << "bin/vokaro-verbs" << true;
     for (const char *data : {"regular.txt", "irregular.txt", "regular.dat", "irregular.dat", "help.txt",
-                             "correct.jpg", "false.jpg"})
+                             "correct.jpg", "false.jpg", "glosses/de.txt", "glosses/LICENSES"})
         QTest::newRow(data) << QString("share/vokaro/") + data << false;
     QTest::newRow("launcher") << "share/applications/" + kAppId + ".desktop" << false;
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg" << false;

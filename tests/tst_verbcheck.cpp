@@ -44,6 +44,8 @@ private slots:
     void unreadable();
     void loadsAsTheProgram_data();
     void loadsAsTheProgram();
+    void glosses_data();
+    void glosses();
 };
 
 void TestVerbCheck::planted_data()
@@ -376,6 +378,73 @@ void TestVerbCheck::loadsAsTheProgram()
     QCOMPARE(tool.verbs.size(), program.size());
     for (std::size_t i = 0; i < program.size(); ++i)
         QVERIFY2(tool.verbs[i].verb == program[i], program[i].Tenses[1].Inf.c_str());
+}
+
+void TestVerbCheck::glosses_data()
+{
+    QTest::addColumn<QString>("name"); // in glosses/
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("problems");
+
+    const auto line = [](const char *infinitive, const char *meaning) {
+        return QByteArray(infinitive).leftJustified(25, ' ') + meaning;
+    };
+    const QString de = "glosses/de.txt:";
+    // clang-format off
+    QTest::newRow("clean") << "de.txt" << "\xef\xbb\xbf" + line("go", "gehen") + "\r\n" + line("walk", "зайти") + "\r\n"
+                           << QStringList{};
+    QTest::newRow("verb of no file") << "de.txt" << line("go", "gehen") + "\n" + line("run", "laufen")
+        << QStringList{de + "2:1: warning: \"run\" is no infinitive of the verb files; the program never shows its meaning"};
+    QTest::newRow("meaning in the infinitive's column") << "de.txt" << QByteArray("go gehen")
+        << QStringList{de + "1:1: warning: \"go gehen\" is no infinitive of the verb files; the program never shows "
+                            "its meaning (the meaning starts at column 26)"};
+    QTest::newRow("infinitive past its column") << "de.txt" << QByteArray(30, 'x') + " y"
+        << QStringList{de + "1:1: warning: \"xxxxxxxxxxxxxxxxxxxxxxxxx\" is no infinitive of the verb files; the "
+                            "program never shows its meaning (it runs past column 25)"};
+    QTest::newRow("no meaning") << "de.txt" << QByteArray("go\n")
+        << QStringList{de + "1:1: warning: no meaning of \"go\" (it starts at column 26); the program shows none"};
+    QTest::newRow("no infinitive") << "de.txt" << line("", "gehen")
+        << QStringList{de + "1:26: error: a meaning without an infinitive in columns 1 to 25"};
+    QTest::newRow("second meaning") << "de.txt" << line("go", "gehen") + "\n\n" + line("go", "fahren")
+        << QStringList{de + "3:1: warning: a second meaning of \"go\" (the first is on line 1); the program shows the first"};
+    // Columns count characters, as an editor shows them.
+    QTest::newRow("tab after a letter of two bytes") << "de.txt" << line("go", "über\tetw. gehen")
+        << QStringList{de + "1:30: error: tab: columns are padded with blanks"};
+    QTest::newRow("Latin-1") << "de.txt" << line("walk", "zu Fu\xdf gehen") + "\n" + line("go", "gehen")
+        << QStringList{de + "1:31: error: not UTF-8; the program skips this line (save the file as UTF-8)"};
+    QTest::newRow("UTF-16") << "de.txt" << QByteArray("\xff\xfeg\0o\0", 6)
+        << QStringList{de + "1:1: error: the file is UTF-16; save it as UTF-8"};
+    QTest::newRow("name the program never reads") << "German.txt" << line("go", "gehen")
+        << QStringList{"glosses/German.txt:1:1: warning: the program never reads this file: it reads "
+                       "glosses/LANGUAGE.txt for an interface language code of two or three small letters "
+                       "(\"de.txt\" for German)"};
+    QTest::newRow("a folder") << "de.txt" << QByteArray()
+        << QStringList{de + "1:1: error: cannot read: Is a directory; the program shows no meanings of this file"};
+    QTest::newRow("other files left alone") << "README" << QByteArray("anything\tat all") << QStringList{};
+    // clang-format on
+}
+
+// Each fault of a gloss file is reported where the teacher finds it; an
+// empty bytes column makes the file a folder.
+void TestVerbCheck::glosses()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({kGo}), "N\n", Lines({Dat("N", "goed", "gone")})});
+    CopyCompanions(dir.path());
+    QVERIFY(QDir(dir.path()).mkpath("glosses"));
+    if (bytes.isEmpty())
+        QVERIFY(QDir(dir.path()).mkpath("glosses/" + name));
+    else
+        WriteFile(dir.filePath("glosses/" + name), bytes);
+    const QStringList found = Check(dir.path(), false);
+    if (found != problems)
+        qInfo().noquote() << "found:\n" + found.join('\n');
+    QCOMPARE(found, problems);
 }
 
 QTEST_APPLESS_MAIN(TestVerbCheck)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -102,10 +103,13 @@ public:
         CheckDuplicates();
         CheckEnough();
         CheckCompanions();
+        CheckGlosses();
         std::vector<std::string> order;
         for (const auto &file : m_f.files)
             order.push_back(file.shown);
         for (const auto &file : m_f.companions)
+            order.push_back(file.shown);
+        for (const auto &file : m_f.glosses)
             order.push_back(file.shown);
         SortProblems(m_out, order);
         return std::move(m_out);
@@ -633,6 +637,18 @@ private:
             message += file.missing ? ", or copy it from the program's data folder)" : ")";
             m_out.push_back({file.shown, 1, 1, Severity::Warning, message});
         }
+    }
+
+    // The gloss files name verbs by their infinitives, in UTF-8.
+    void CheckGlosses()
+    {
+        if (m_f.glosses.empty())
+            return;
+        std::unordered_set<std::string> infinitives;
+        for (const LoadedVerb &loaded : m_f.verbs)
+            infinitives.insert(Latin1ToUtf8(loaded.verb.Tenses[1].Inf));
+        for (const GlossFile &file : m_f.glosses)
+            std::ranges::move(CheckGlossFile(file, infinitives), std::back_inserter(m_out));
     }
 
     // The default settings ask 20 different verbs of a test and list 10.

@@ -165,6 +165,7 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
     }
     Load(result);
     LookAtCompanions(result, folder);
+    result.glosses = ReadGlossFiles(folder);
     std::error_code ec;
     for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.path().filename().string().starts_with(".vokaro-verbs-") && entry.is_directory(ec))

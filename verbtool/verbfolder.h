@@ -2,6 +2,7 @@
 #pragma once
 
 #include "verbs/verb.h"
+#include "verbtool/glosscheck.h"
 
 #include <array>
 #include <filesystem>
@@ -67,6 +68,7 @@ struct VerbFolder {
     std::vector<LoadedVerb> verbs;
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
+    std::vector<GlossFile> glosses;           // glosses/*.txt
     std::vector<std::string> cutShortImports; // the shown paths of swaps an import left behind
 };
 
