@@ -566,7 +566,7 @@ and a new record was started as
     <name>StartVokaro</name>
     <message>
         <source>Vokaro cannot start</source>
-        <translation>Vokaro не может запуститься</translation>
+        <translation>Не удаётся запустить Vokaro</translation>
     </message>
 </context>
 <context>
@@ -874,7 +874,7 @@ This cannot be undone.</source>
     <message>
         <source>Irregular verbs only: %1</source>
         <extracomment>The tooltip of the check box: its name, then its shortcut key.</extracomment>
-        <translation>Только неправильные глаголы: %1</translation>
+        <translation>Только неправильные: %1</translation>
     </message>
     <message>
         <source>Second simple past</source>
@@ -951,7 +951,7 @@ This cannot be undone.</source>
     <message>
         <source> Irregular verbs only</source>
         <extracomment>Keep the leading blank; about 20 letters fit.</extracomment>
-        <translation> Без правильных</translation>
+        <translation> Только неправильные</translation>
     </message>
     <message>
         <source>Evaluation:</source>
@@ -1169,7 +1169,7 @@ Version %1</source>
     </message>
     <message>
         <source>clear &quot;Irregular verbs only&quot;</source>
-        <translation>снимите отметку «Без правильных»</translation>
+        <translation>снимите отметку «Только неправильные»</translation>
     </message>
     <message>
         <source>choose another group (Settings, &quot;Verbs&quot;)</source>
@@ -1226,7 +1226,7 @@ Version %1</source>
     </message>
     <message>
         <source>My &amp;review</source>
-        <translation>Моё &amp;повторение</translation>
+        <translation>Моё повто&amp;рение</translation>
     </message>
 </context>
 </TS>
