@@ -926,7 +926,7 @@ Tego nie można cofnąć.</translation>
     </message>
     <message>
         <source>Find the conjugated form of the simple past (preterite) and the past participle of randomly selected verbs.</source>
-        <translation>Znajdź formy czasu przeszłego prostego (Past Simple) i imiesłowu biernego (Past Participle) losowo wybranych czasowników.</translation>
+        <translation>Znajdź formy Past Simple i Past Participle losowo wybranych czasowników.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -998,7 +998,7 @@ Tego nie można cofnąć.</translation>
     </message>
     <message>
         <source>&amp;Regular/Irregular test</source>
-        <translation>Test &amp;regularne/nieregularne</translation>
+        <translation>Test: &amp;regularne/nieregularne</translation>
     </message>
     <message>
         <source>Tenses &amp;yes/no test</source>
@@ -1119,7 +1119,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Enter the conjugated form of the simple past and the past participle of randomly selected verbs.</source>
-        <translation>Wpisz formy czasu przeszłego prostego (Past Simple) i imiesłowu biernego (Past Participle) losowo wybranych czasowników.</translation>
+        <translation>Wpisz formy Past Simple i Past Participle losowo wybranych czasowników.</translation>
     </message>
     <message>
         <source>Tenses alternate forms test</source>
@@ -1214,7 +1214,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>&amp;Past = participle: keep, kept, kept</source>
-        <translation>&amp;Past = participle: keep, kept, kept</translation>
+        <translation>&amp;Past Simple = Past Participle: keep, kept, kept</translation>
     </message>
     <message>
         <source>&amp;Vowel change i, a, u: sing, sang, sung</source>
@@ -1222,11 +1222,11 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Participle in -n or -&amp;en: break, broke, broken</source>
-        <translation>Participle na -n lub -&amp;en: break, broke, broken</translation>
+        <translation>Past Participle na -n lub -&amp;en: break, broke, broken</translation>
     </message>
     <message>
         <source>My &amp;review</source>
-        <translation>Moja &amp;powtórka</translation>
+        <translation>Moja powtó&amp;rka</translation>
     </message>
 </context>
 </TS>
