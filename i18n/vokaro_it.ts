@@ -565,7 +565,7 @@ e un nuovo registro è stato iniziato come
     <name>StartVokaro</name>
     <message>
         <source>Vokaro cannot start</source>
-        <translation>Vokaro non può partire</translation>
+        <translation>Impossibile avviare Vokaro</translation>
     </message>
 </context>
 <context>
