@@ -135,6 +135,7 @@ TfVokaro::TfVokaro()
     CreateControls(client);
     feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
     CreateMenu();
+    CreateSpeech(client);
     ChainTabOrder();
     NameControls(this);
     AddWindowKeys(this);
@@ -221,6 +222,9 @@ void TfVokaro::CreateMenu()
     mTestYesNo = MenuItem(mTest, "mTestYesNo", tr("Tenses &yes/no test"));
     mTestConj = MenuItem(mTest, "mTestConj", tr("Tenses &conjugation test"));
     mTestAlt = MenuItem(mTest, "mTestAlt", tr("Tenses &alternate forms test"));
+    // What acts on the question on show.
+    mTest->addSeparator();
+    mTestSpeak = MenuItem(mTest, "mTestSpeak", tr("&Speak"));
     // The tests, what the record shows, leaving.
     mTest->addSeparator();
     mTestReview = MenuItem(mTest, "mTestReview", tr("Review &mistakes"));
@@ -278,6 +282,7 @@ void TfVokaro::FormCreate()
     aVerbs.clear();
     ReadVerbs(aVerbs);
     iVerbs = static_cast<std::int32_t>(aVerbs.size());
+    aSpokenHints = ReadSpokenHints(".");
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
     iSetQuestions = 20;
@@ -316,6 +321,7 @@ void TfVokaro::StartTest(std::int32_t test)
     practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen();
+    bAnswered = false;
     NameAnswerBoxes(this, QString());
     AskYesNo(this, QString(), QString(), QString());
 }
@@ -498,6 +504,7 @@ void TfVokaro::AskQuestion(bool first)
     laQuestion->setText(QString("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
     feedback->QuestionAsked();
+    bAnswered = false;
     iVerb = *drawn;
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
@@ -543,6 +550,7 @@ void TfVokaro::AnswerQuestion()
                                                  : CheckAlternates(verb, edPast->text(), edParticiple->text(),
                                                                    edPast2->text(), edParticiple2->text());
     feedback->AnswerJudged(verb, iTest, right);
+    bAnswered = true;
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
@@ -579,6 +587,7 @@ void TfVokaro::GiveVerdict(bool claim)
     btFalse->setEnabled(false);
     const bool right = CheckYesNo(aVerbs[static_cast<std::size_t>(iVerb)], edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(aVerbs[static_cast<std::size_t>(iVerb)], claim, right);
+    bAnswered = true;
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/mistakepractice.h"
 #include "verbs/random.h"
+#include "verbs/spokenhints.h"
 #include "verbs/verb.h"
 #include "verbs/verbgroups.h"
 
@@ -22,8 +23,10 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
+class QToolButton;
 class RecordKeeper;
 class Shape;
+class Speaker;
 class VerbsMenu;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
@@ -61,12 +64,15 @@ public:
     Button *btCorrect;
     Button *btFalse;
     Image *imEval;
+    // Says the infinitive, after the answer the accepted forms (mTestSpeak).
+    QToolButton *btSpeak;
 
     QMenu *mTest;
     QAction *mTestRegIrreg;
     QAction *mTestYesNo;
     QAction *mTestConj;
     QAction *mTestAlt;
+    QAction *mTestSpeak;
     QAction *mTestReview;
     QAction *mTestProgress;
     QAction *mTestExit;
@@ -112,6 +118,13 @@ public:
     MistakePractice practice;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
+    // How a voice is to say forms it would say wrongly (spoken.txt), and
+    // whether the question on show has been answered, so that Speak says
+    // its accepted forms.
+    std::vector<SpokenHint> aSpokenHints;
+    bool bAnswered = false;
+    // The voice; it makes its engine only when first asked to speak.
+    Speaker *speaker = nullptr;
 
     // Counts the tests chosen from the menu. A box with its own event loop
     // compares it before and after, as a menu command can run inside that
@@ -128,6 +141,9 @@ private:
 
     void CreateControls(QWidget *client);
     void CreateMenu();
+    void CreateSpeech(QWidget *client);
+    void SpeechFailed();
+    void mTestSpeakClick();
     void ChainTabOrder();
     void FormCreate();
     void RefuseTests();

@@ -322,10 +322,10 @@ void TestKeyboard::menuMnemonics()
             keys << key;
         }
     }
-    // The bar's 3, Test's 7, Settings' 3, the list items' 3, the verb
+    // The bar's 3, Test's 8, Settings' 3, the list items' 3, the verb
     // groups' 6, Help's 2.
     QCOMPARE(menus.size(), 6);
-    QCOMPARE(items, 24);
+    QCOMPARE(items, 25);
 }
 
 void TestKeyboard::altOpensMenu_data()
@@ -370,6 +370,7 @@ void TestKeyboard::itemMnemonic_data()
     QTest::newRow("Tenses yes/no test") << "ty" << QByteArray("mTestYesNo");
     QTest::newRow("Tenses conjugation test") << "tc" << QByteArray("mTestConj");
     QTest::newRow("Tenses alternate forms test") << "ta" << QByteArray("mTestAlt");
+    QTest::newRow("Speak") << "ts" << QByteArray("mTestSpeak");
     QTest::newRow("Review mistakes") << "tm" << QByteArray("mTestReview");
     QTest::newRow("Progress") << "tp" << QByteArray("mTestProgress");
     QTest::newRow("Number of questions") << "sq" << QByteArray("mSettingsQuestions");
