@@ -58,7 +58,10 @@ void Speaker::Say(const QString &text, bool british)
             auto *tts = voice->findChild<QTextToSpeech *>();
             if (!tts) {
                 tts = engine.isEmpty() ? new QTextToSpeech(voice) : new QTextToSpeech(engine, voice);
-                if (tts->state() == QTextToSpeech::Error) {
+                // speechd's engine starts in the error state when the
+                // server's default voice does not suit it, and still speaks:
+                // only an engine without a language cannot.
+                if (tts->state() == QTextToSpeech::Error && tts->availableLocales().isEmpty()) {
                     const QString why = tts->errorString();
                     delete tts;
                     QMetaObject::invokeMethod(

@@ -62,6 +62,7 @@ private slots:
     void speaksQuestionThenForms();
     void britishVoiceForTheBritishSet();
     void nothingBeforeAQuestion();
+    void speaksDespiteAnErrorAtStart();
     void withoutEngine_data();
     void withoutEngine();
 };
@@ -81,6 +82,7 @@ void TestSpeech::init()
     qputenv("VOKARO_SPEECH_ENGINE", "mock");
     qputenv("VOKARO_MOCK_SPEECH_LOG", QFile::encodeName(log()));
     qunsetenv("VOKARO_MOCK_SPEECH_FAIL");
+    qunsetenv("VOKARO_MOCK_SPEECH_ERROR_STATE");
     QFile::remove(log());
 }
 
@@ -196,6 +198,18 @@ void TestSpeech::nothingBeforeAQuestion()
     QTRY_COMPARE(said().size(), 1);
     QTest::qWait(100);
     QCOMPARE(said(), QStringList{"en_US|" + kSpoken.at(m_w->edInf->text()).first});
+}
+
+// An engine that starts in the error state but has its languages speaks.
+void TestSpeech::speaksDespiteAnErrorAtStart()
+{
+    qputenv("VOKARO_MOCK_SPEECH_ERROR_STATE", "1");
+    start(m_dir.path());
+    m_w->mTestConj->trigger();
+    Click(m_w->btQuestion);
+    m_w->mTestSpeak->trigger();
+    QTRY_COMPARE(said(), QStringList{"en_US|" + kSpoken.at(m_w->edInf->text()).first});
+    QVERIFY(m_w->mTestSpeak->isEnabled());
 }
 
 void TestSpeech::withoutEngine_data()

@@ -2,7 +2,10 @@
 // A test-only Qt TextToSpeech engine "mock": it says nothing and appends
 // each text with its locale ("en_GB|read. red. red.") to the file that
 // VOKARO_MOCK_SPEECH_LOG names. With VOKARO_MOCK_SPEECH_FAIL set it cannot
-// be made, as an engine without its speech server.
+// be made, as an engine without its speech server; with
+// VOKARO_MOCK_SPEECH_ERROR_STATE it starts in the error state and speaks
+// all the same, as speechd's does when the server's default voice does not
+// suit it.
 #include <QFile>
 #include <QObject>
 #include <QTextToSpeechEngine>
@@ -39,7 +42,11 @@ public:
     bool setVolume(double) override { return true; }
     QVoice voice() const override { return {}; }
     bool setVoice(const QVoice &) override { return true; }
-    QTextToSpeech::State state() const override { return QTextToSpeech::Ready; }
+    QTextToSpeech::State state() const override
+    {
+        return qEnvironmentVariableIsSet("VOKARO_MOCK_SPEECH_ERROR_STATE") ? QTextToSpeech::Error
+                                                                           : QTextToSpeech::Ready;
+    }
     QTextToSpeech::ErrorReason errorReason() const override { return QTextToSpeech::ErrorReason::NoError; }
     QString errorString() const override { return {}; }
 
