@@ -10,6 +10,9 @@ class TfVokaro;
 inline const QKeySequence kIrregularOnlyKey{Qt::CTRL | Qt::Key_I};
 inline const QKeySequence kHelpKey{Qt::Key_F1};
 inline const QKeySequence kMenuKey{Qt::Key_F10};
+// Speak: no answer box types it, and unlike Ctrl+Space no input method
+// switcher takes it first.
+inline const QKeySequence kSpeakKey{Qt::Key_F5};
 
 // Gives screen readers a name for every control that takes input or shows a
 // result, and keeps the labels on the white evaluation frame dark.

@@ -145,6 +145,7 @@ TfVokaro::TfVokaro()
     CreateControls(client);
     feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
     CreateMenu();
+    CreateSpeech(client);
     ChainTabOrder();
     NameControls(this);
     AddWindowKeys(this);
@@ -243,6 +244,9 @@ void TfVokaro::CreateMenu()
     mTestYesNo = MenuItem(mTest, "mTestYesNo", tr("Tenses &yes/no test"));
     mTestConj = MenuItem(mTest, "mTestConj", tr("Tenses &conjugation test"));
     mTestAlt = MenuItem(mTest, "mTestAlt", tr("Tenses &alternate forms test"));
+    // What acts on the question on show.
+    mTest->addSeparator();
+    mTestSpeak = MenuItem(mTest, "mTestSpeak", tr("&Speak"));
     // The tests, what the record shows, leaving.
     mTest->addSeparator();
     mTestReview = MenuItem(mTest, "mTestReview", tr("Review &mistakes"));
@@ -304,6 +308,7 @@ void TfVokaro::FormCreate()
     ReadVerbs(aVerbs);
     glossBook = GlossBook::ForLocale(QDir::currentPath(), QLocale());
     iVerbs = static_cast<std::int32_t>(aVerbs.size());
+    aSpokenHints = ReadSpokenHints(".");
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
     iSetQuestions = 20;
@@ -344,6 +349,7 @@ void TfVokaro::StartTest(std::int32_t test)
     practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen(test == kAlternatesTest);
+    bAnswered = false;
     NameAnswerBoxes(this, QString());
     AskYesNo(this, QString(), QString(), QString());
     ShowGloss(this, QString(), QString());
@@ -529,6 +535,7 @@ void TfVokaro::AskQuestion(bool first)
     laQuestion->setText(tr("Question %1/%2").arg(iQuestion).arg(iQuestions));
     AutoSize(laQuestion);
     feedback->QuestionAsked();
+    bAnswered = false;
     iVerb = *drawn;
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
     const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
@@ -586,6 +593,7 @@ void TfVokaro::AnswerQuestion()
         feedback->AnswerJudged(verb, verdict);
         right = verdict.correct;
     }
+    bAnswered = true;
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
@@ -624,6 +632,7 @@ void TfVokaro::GiveVerdict(bool claim)
     const Verdict verdict = CheckYesNo(verb, edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(verb, claim, verdict);
     const bool right = verdict.correct;
+    bAnswered = true;
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);

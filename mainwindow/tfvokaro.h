@@ -4,6 +4,7 @@
 #include "feedback/glossbook.h"
 #include "mainwindow/mistakepractice.h"
 #include "verbs/random.h"
+#include "verbs/spokenhints.h"
 #include "verbs/verb.h"
 #include "verbs/verbgroups.h"
 
@@ -23,9 +24,11 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
+class QToolButton;
 class RecordKeeper;
 class Shape;
 class LanguageMenu;
+class Speaker;
 class VerbsMenu;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
@@ -65,12 +68,15 @@ public:
     Image *imEval;
     // The meaning of the verb asked; made when the first one is shown.
     QLabel *laGloss = nullptr;
+    // Says the infinitive, after the answer the accepted forms (mTestSpeak).
+    QToolButton *btSpeak;
 
     QMenu *mTest;
     QAction *mTestRegIrreg;
     QAction *mTestYesNo;
     QAction *mTestConj;
     QAction *mTestAlt;
+    QAction *mTestSpeak;
     QAction *mTestReview;
     QAction *mTestProgress;
     QAction *mTestExit;
@@ -119,6 +125,13 @@ public:
     GlossBook glossBook;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
+    // How a voice is to say forms it would say wrongly (spoken.txt), and
+    // whether the question on show has been answered, so that Speak says
+    // its accepted forms.
+    std::vector<SpokenHint> aSpokenHints;
+    bool bAnswered = false;
+    // The voice; it makes its engine only when first asked to speak.
+    Speaker *speaker = nullptr;
 
     // Counts the tests chosen from the menu. A box with its own event loop
     // compares it before and after, as a menu command can run inside that
@@ -139,6 +152,9 @@ private:
 
     void CreateControls(QWidget *client);
     void CreateMenu();
+    void CreateSpeech(QWidget *client);
+    void SpeechFailed();
+    void mTestSpeakClick();
     void ChainTabOrder();
     void FormCreate();
     void RefuseTests();

@@ -3,6 +3,10 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
+          # Speak: Qt TextToSpeech (Debian's CMake files for it need Qt's
+          # QmlIntegration, which qt6-speech-dev does not pull in), the
+          # speechd engine and a voice to try it with
+          qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
           # vokaro-verbs reads .xlsx and .ods tables
           libquazip1-qt6-dev
           # the layout and naming checks

@@ -323,10 +323,10 @@ void TestKeyboard::menuMnemonics()
             keys << key;
         }
     }
-    // The bar's 3, Test's 7, Settings' 4, the list items' 3, the verb
+    // The bar's 3, Test's 8, Settings' 4, the list items' 3, the verb
     // groups' 6, the languages (English and those offered), Help's 2.
     QCOMPARE(menus.size(), 7);
-    QCOMPARE(items, 25 + 1 + int(OfferedLanguages().size()));
+    QCOMPARE(items, 26 + 1 + int(OfferedLanguages().size()));
 }
 
 void TestKeyboard::altOpensMenu_data()
@@ -371,6 +371,7 @@ void TestKeyboard::itemMnemonic_data()
     QTest::newRow("Tenses yes/no test") << "ty" << QByteArray("mTestYesNo");
     QTest::newRow("Tenses conjugation test") << "tc" << QByteArray("mTestConj");
     QTest::newRow("Tenses alternate forms test") << "ta" << QByteArray("mTestAlt");
+    QTest::newRow("Speak") << "ts" << QByteArray("mTestSpeak");
     QTest::newRow("Review mistakes") << "tm" << QByteArray("mTestReview");
     QTest::newRow("Progress") << "tp" << QByteArray("mTestProgress");
     QTest::newRow("Number of questions") << "sq" << QByteArray("mSettingsQuestions");

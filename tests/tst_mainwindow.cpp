@@ -139,6 +139,7 @@ void TestMainWindow::layout_data()
         {"btQuestion", 707, 336, 94, 31, false}, {"edPast2", 378, 288, 230, 31, false},
         {"edParticiple2", 378, 336, 230, 31, false}, {"btCorrect", 707, 240, 94, 31, false},
         {"btFalse", 707, 288, 94, 31, false},   {"imEval", 664, 336, 31, 31, false},
+        {"btSpeak", 664, 288, 31, 31, false},
     };
     for (const auto &r : rows)
         QTest::newRow(r.name) << QByteArray(r.name) << QRect(r.left, r.top, r.width, r.height) << r.label;
@@ -214,6 +215,7 @@ void TestMainWindow::menuGroups_data()
 
     QTest::newRow("Test") << QByteArray("mTest")
                           << QStringList{"mTestRegIrreg", "mTestYesNo", "mTestConj", "mTestAlt", "-",
+                                         "mTestSpeak", "-",
                                          "mTestReview", "mTestProgress", "-",
                                          "mTestExit"};
     QTest::newRow("Settings") << QByteArray("mSettings")

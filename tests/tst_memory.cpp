@@ -166,7 +166,8 @@ void TestMemory::menuItems()
     }
     QCOMPARE(names, (QStringList{"mTestRegIrreg|Regular/Irregular test", "mTestYesNo|Tenses yes/no test",
                                  "mTestConj|Tenses conjugation test", "mTestAlt|Tenses alternate forms test",
-                                 "mTestReview|Review mistakes", "mTestProgress|Progress", "mTestExit|Exit"}));
+                                 "mTestSpeak|Speak", "mTestReview|Review mistakes", "mTestProgress|Progress",
+                                 "mTestExit|Exit"}));
     QVERIFY(m_w->mTestReview->shortcut().isEmpty() && m_w->mTestProgress->shortcut().isEmpty());
 }
 

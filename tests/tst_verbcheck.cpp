@@ -46,6 +46,8 @@ private slots:
     void loadsAsTheProgram();
     void glosses_data();
     void glosses();
+    void spokenHints_data();
+    void spokenHints();
 };
 
 void TestVerbCheck::planted_data()
@@ -314,6 +316,16 @@ void TestVerbCheck::unreadable_data()
         << "regular.dat"
         << "sparse:67108865"
         << QStringList{"regular.dat:1:1: error: larger than 64 MiB, the most the program reads from a verb file"};
+    // spoken.txt is optional: only one that is there but unreadable is wrong.
+    QTest::newRow("spoken.txt missing") << "spoken.txt"
+                                        << "" << QStringList{};
+    QTest::newRow("spoken.txt a folder") << "spoken.txt"
+                                         << "folder"
+                                         << QStringList{"spoken.txt:1:1: error: cannot read: Is a directory"};
+    QTest::newRow("spoken.txt over the program's limit")
+        << "spoken.txt"
+        << "sparse:1048577"
+        << QStringList{"spoken.txt:1:1: error: larger than 1 MiB, the most the program reads of it"};
 }
 
 // A file that cannot be read is one problem; the others are still checked.
@@ -339,6 +351,44 @@ void TestVerbCheck::unreadable()
     QStringList found = Check(dir.path(), false);
     found.sort();
     QCOMPARE(found, problems);
+}
+
+void TestVerbCheck::spokenHints_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("hints");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("hints for forms the verbs have")
+        << Lines({Cols({"read", "red", "past,participle"}), Cols({"walk", "wok"}), Cols({"went", "wennt", "past"})})
+        << QStringList{};
+    QTest::newRow("lines the program skips")
+        << Lines({Cols({"read", "", "past"}), Cols({"read", "red", "simple past"}), Cols({"go", "goh"})})
+        << QStringList{"spoken.txt:1:26: error: no spoken form in columns 26-50 for \"read\"",
+                       "spoken.txt:2:51: error: unknown role \"simple past\" (roles are infinitive, past and "
+                       "participle)"};
+    QTest::newRow("hints never used")
+        << Lines({Cols({"read", "reed", "infinitive"}), Cols({"gone", "gon", "past"}), Cols({"run", "ran"}),
+                  Cols({"walked", "wokt", "past,participle"})})
+        << QStringList{"spoken.txt:2:1: warning: no verb has the form \"gone\" in the roles given: the hint is "
+                       "never used",
+                       "spoken.txt:3:1: warning: no verb has the form \"run\" in the roles given: the hint is "
+                       "never used"};
+    // clang-format on
+}
+
+// The hints are checked against the verbs of the folder, in their roles.
+void TestVerbCheck::spokenHints()
+{
+    QFETCH(QByteArray, hints);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteVerbFiles(dir.path(), Files{Lines({kWalk}), Lines({Cols({"read", "read", "read"}), kGo}), "N\n", "N\nN\n"});
+    CopyCompanions(dir.path());
+    WriteFile(dir.filePath("spoken.txt"), hints);
+    QCOMPARE(Check(dir.path(), false), problems);
 }
 
 void TestVerbCheck::loadsAsTheProgram_data()

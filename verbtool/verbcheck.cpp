@@ -3,6 +3,7 @@
 
 #include "verbs/answercheck.h"
 #include "verbs/readverbs.h"
+#include "verbs/spokenhints.h"
 #include "verbs/utf8.h"
 #include "verbtool/regularity.h"
 
@@ -104,6 +105,7 @@ public:
         CheckEnough();
         CheckCompanions();
         CheckGlosses();
+        CheckSpokenHints();
         std::vector<std::string> order;
         for (const auto &file : m_f.files)
             order.push_back(file.shown);
@@ -111,6 +113,8 @@ public:
             order.push_back(file.shown);
         for (const auto &file : m_f.glosses)
             order.push_back(file.shown);
+        if (m_f.spoken)
+            order.push_back(m_f.spoken->shown);
         SortProblems(m_out, order);
         return std::move(m_out);
     }
@@ -649,6 +653,41 @@ private:
             infinitives.insert(Latin1ToUtf8(loaded.verb.Tenses[1].Inf));
         for (const GlossFile &file : m_f.glosses)
             std::ranges::move(CheckGlossFile(file, infinitives), std::back_inserter(m_out));
+    }
+
+    // A line the program skips is an error; a hint for a form no verb has
+    // in that role is never used.
+    void CheckSpokenHints()
+    {
+        if (!m_f.spoken)
+            return;
+        const VerbFile &file = *m_f.spoken;
+        if (!file.read) {
+            m_out.push_back({file.shown, 1, 1, Severity::Error, file.error});
+            return;
+        }
+        const SpokenHints parsed = ParseSpokenHints(file.bytes);
+        for (const SpokenHintProblem &p : parsed.problems)
+            m_out.push_back({file.shown, static_cast<int>(p.line), static_cast<int>(p.column), Severity::Error,
+                             Latin1ToUtf8(p.message)});
+        const auto has = [&](const std::string &written, std::uint8_t roles) {
+            return std::ranges::any_of(m_f.table, [&](const TVerb &verb) {
+                for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
+                    const TTenses &t = verb.Tenses[k];
+                    if (((roles & static_cast<std::uint8_t>(FormRole::Infinitive)) && t.Inf == written) ||
+                        ((roles & static_cast<std::uint8_t>(FormRole::Past)) && t.Past == written) ||
+                        ((roles & static_cast<std::uint8_t>(FormRole::Participle)) && t.Participle == written))
+                        return true;
+                }
+                return false;
+            });
+        };
+        for (const SpokenHint &h : parsed.hints)
+            if (!has(h.written, h.roles))
+                m_out.push_back({file.shown, static_cast<int>(h.line), 1, Severity::Warning,
+                                 "no verb has the form " + Quoted(h.written) +
+                                     " in the roles given: the hint is "
+                                     "never used"});
     }
 
     // The default settings ask 20 different verbs of a test and list 10.

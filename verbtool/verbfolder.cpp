@@ -5,6 +5,7 @@
 #include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
 #include "verbs/safefile.h"
+#include "verbs/spokenhints.h"
 #include "verbs/verbfileerror.h"
 
 #include <algorithm>
@@ -119,6 +120,25 @@ void LookAtCompanions(VerbFolder &verbs, const std::filesystem::path &folder)
     }
 }
 
+// spoken.txt is optional: only one that is there is read.
+void ReadSpokenHintsFile(VerbFolder &verbs, const std::filesystem::path &folder)
+{
+    VerbFile file;
+    file.name = kSpokenHintsFile;
+    file.shown = ShownPath(folder, kSpokenHintsFile);
+    try {
+        file.bytes = ReadRegularFile(folder / file.name, kMaxSpokenHintsBytes);
+        file.read = true;
+    } catch (const FileReadError &e) {
+        if (e.FailureKind() == FileReadError::Kind::Missing)
+            return;
+        file.error = e.FailureKind() == FileReadError::Kind::TooLarge
+                         ? "larger than " + SizeText(kMaxSpokenHintsBytes) + ", the most the program reads of it"
+                         : "cannot read: " + e.Cause();
+    }
+    verbs.spoken = std::move(file);
+}
+
 VerbFolder Named(const std::filesystem::path &folder)
 {
     VerbFolder result;
@@ -166,6 +186,7 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
     Load(result);
     LookAtCompanions(result, folder);
     result.glosses = ReadGlossFiles(folder);
+    ReadSpokenHintsFile(result, folder);
     std::error_code ec;
     for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.path().filename().string().starts_with(".vokaro-verbs-") && entry.is_directory(ec))

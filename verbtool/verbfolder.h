@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ struct VerbFolder {
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
     std::vector<GlossFile> glosses;           // glosses/*.txt
+    // spoken.txt when the folder has one; unread (error set) if it cannot be read.
+    std::optional<VerbFile> spoken;
     std::vector<std::string> cutShortImports; // the shown paths of swaps an import left behind
 };
 
