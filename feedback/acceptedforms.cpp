@@ -8,6 +8,11 @@
 
 namespace {
 
+// The translator's context of this file's texts.
+class AcceptedFormsText {
+    Q_DECLARE_TR_FUNCTIONS(AcceptedForms)
+};
+
 QString Pair(const TTenses &triple)
 {
     return FromBytes(triple.Past) + kFormsDash + FromBytes(triple.Participle);
@@ -37,11 +42,10 @@ QString AcceptedTriples(const TVerb &verb)
 
 QString AcceptedColumns(const TVerb &verb, bool shortNames)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("AcceptedForms", text); };
     const QString pasts = AcceptedPasts(verb).join(", ");
     const QString participles = AcceptedParticiples(verb).join(", ");
-    return shortNames ? tr("past: %1 \u00b7 participle: %2").arg(pasts, participles)
-                      : tr("simple past: %1 \u00b7 past participle: %2").arg(pasts, participles);
+    return shortNames ? AcceptedFormsText::tr("past: %1 \u00b7 participle: %2").arg(pasts, participles)
+                      : AcceptedFormsText::tr("simple past: %1 \u00b7 past participle: %2").arg(pasts, participles);
 }
 
 QStringList AcceptedFormsTexts(const TVerb &verb)

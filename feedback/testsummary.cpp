@@ -78,14 +78,14 @@ QString MissesDetails(const QString &heading, const QStringList &lines)
 
 QString ReviewEndText(qsizetype learnt, qsizetype stillDue)
 {
-    const auto tr = [](const char *text, qsizetype n) {
-        return QCoreApplication::translate("TestSummary", text, nullptr, int(n));
-    };
+    const int l = int(learnt);
+    const int d = int(stillDue);
     // The English forms written out, so that no "(s)" shows without a translation.
-    const QString learntText =
-        learnt == 1 ? tr("Learnt for now: %n verb.", learnt) : tr("Learnt for now: %n verbs.", learnt);
-    const QString dueText = stillDue == 0   ? tr("No verb is still due.", 0)
-                            : stillDue == 1 ? tr("Still due: %n verb.", stillDue)
-                                            : tr("Still due: %n verbs.", stillDue);
+    //: The end of a review: how many of its verbs are not due again yet.
+    const QString learntText = l == 1 ? TestSummaryText::tr("Learnt for now: %n verb.", nullptr, l)
+                                      : TestSummaryText::tr("Learnt for now: %n verbs.", nullptr, l);
+    const QString dueText = d == 0   ? TestSummaryText::tr("No verb is still due.")
+                            : d == 1 ? TestSummaryText::tr("Still due: %n verb.", nullptr, d)
+                                     : TestSummaryText::tr("Still due: %n verbs.", nullptr, d);
     return learntText + ' ' + dueText;
 }

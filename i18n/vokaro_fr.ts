@@ -17,11 +17,11 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
         <translation>Vokaro %1, compilé avec Qt %2, fonctionnant avec Qt %3.
 Copyright 2026 Les développeurs de Vokaro.
 
-Licence : GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).
+Licence&#xa0;: GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).
 
-Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.
+Ce programme est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.
 
-Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE ; sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Voir la GNU General Public License pour plus de détails : https://www.gnu.org/licenses/gpl-3.0.html
+Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE&#xa0;; sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Voir la GNU General Public License pour plus de détails&#xa0;: https://www.gnu.org/licenses/gpl-3.0.html
 </translation>
     </message>
 </context>
@@ -61,7 +61,15 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <source>Last answer: %1</source>
-        <translation>Dernière réponse : %1</translation>
+        <translation>Dernière réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Right answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer (past – participle):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -106,24 +114,36 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     <message>
         <source>Accepted: %1</source>
         <extracomment>The forms an answer box accepts, as &quot;went, gone&quot;.</extracomment>
-        <translation>Formes acceptées : %1</translation>
+        <translation>Formes acceptées&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (an empty box is taken as &quot;-&quot;)</source>
-        <translation>%1 (une case vide vaut « - »)</translation>
+        <translation>%1 (une case vide vaut «&#xa0;-&#xa0;»)</translation>
     </message>
     <message>
         <source>%1; your entry differs only by %2</source>
         <extracomment>%2 is as &quot;capital letters and a blank at the end&quot;.</extracomment>
-        <translation>%1 ; votre saisie ne diffère que par %2</translation>
+        <translation>%1&#xa0;; votre saisie ne diffère que par %2</translation>
     </message>
     <message>
         <source>Accepted: %1; left empty, this box counts as the first form again</source>
-        <translation>Formes acceptées : %1 ; laissée vide, cette case reprend la première forme</translation>
+        <translation>Formes acceptées&#xa0;: %1&#xa0;; laissée vide, cette case reprend la première forme</translation>
     </message>
     <message>
         <source>Accepted: %1; this box repeats the first form</source>
-        <translation>Formes acceptées : %1 ; cette case répète la première forme</translation>
+        <translation>Formes acceptées&#xa0;: %1&#xa0;; cette case répète la première forme</translation>
+    </message>
+    <message>
+        <source>%1: %2 differs only by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differs only by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differ only by %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -164,7 +184,7 @@ correct.jpg et false.jpg dans le dossier courant ou dans FOLDER.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>argument inattendu « %1 ».</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--data needs a folder.</source>
@@ -172,7 +192,7 @@ correct.jpg et false.jpg dans le dossier courant ou dans FOLDER.</translation>
     </message>
     <message>
         <source>cannot read the verb files from %1: %2.</source>
-        <translation>impossible de lire les fichiers de verbes de %1 : %2.</translation>
+        <translation>impossible de lire les fichiers de verbes de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>none of the verb files regular.txt, irregular.txt, regular.dat and irregular.dat is in this folder (%1), and there is no installed set of them in %2. Start Vokaro in the folder of your verb files, or name that folder with --data FOLDER.</source>
@@ -183,8 +203,8 @@ correct.jpg et false.jpg dans le dossier courant ou dans FOLDER.</translation>
 Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>The program&apos;s name, then the mistake.</extracomment>
-        <translation>%1 : %2
-Essayez « %1 --help » pour plus d&apos;informations.
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
 </context>
@@ -203,6 +223,19 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
 </context>
 <context>
+    <name>Gloss</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Image</name>
     <message>
         <source>No verdict yet</source>
@@ -211,7 +244,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;afficher l&apos;image « %1 » : %2</translation>
+        <translation>Impossible d&apos;afficher l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Is %1 by %2 pixels, more than the %3 by %3 this program shows</source>
@@ -275,7 +308,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     <message>
         <source>%1: %2.</source>
         <extracomment>The kind of verb, then its forms, as &quot;Irregular verb: go, went, gone&quot;.</extracomment>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1, so %2</source>
@@ -284,47 +317,47 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>&quot;Include verbs with both…&quot; is ticked</source>
-        <translation>« Inclure les verbes… » est cochée</translation>
+        <translation>«&#xa0;Inclure les verbes…&#xa0;» est cochée</translation>
     </message>
     <message>
         <source>&quot;Include verbs with both…&quot; is not ticked</source>
-        <translation>« Inclure les verbes… » n&apos;est pas cochée</translation>
+        <translation>«&#xa0;Inclure les verbes…&#xa0;» n&apos;est pas cochée</translation>
     </message>
     <message>
         <source>%1; it was moved there.</source>
-        <translation>%1 ; il y a été déplacé.</translation>
+        <translation>%1&#xa0;; il y a été déplacé.</translation>
     </message>
     <message>
         <source>%1; it was left out.</source>
-        <translation>%1 ; il n&apos;a pas été déplacé.</translation>
+        <translation>%1&#xa0;; il n&apos;a pas été déplacé.</translation>
     </message>
     <message>
         <source>Question %1, %2: %3</source>
         <extracomment>A line of the end-of-test details: the list&apos;s number, the verb, why it was marked.</extracomment>
-        <translation>Question %1, %2 : %3</translation>
+        <translation>Question %1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>Marks</name>
     <message>
         <source>Marked red: wrong</source>
-        <translation>En rouge : faux</translation>
+        <translation>En rouge&#xa0;: faux</translation>
     </message>
     <message>
         <source>Marked yellow: this form is wrong</source>
-        <translation>En jaune : cette forme est fausse</translation>
+        <translation>En jaune&#xa0;: cette forme est fausse</translation>
     </message>
     <message>
         <source>Marked fuchsia: the same form given twice</source>
-        <translation>En fuchsia : la même forme donnée deux fois</translation>
+        <translation>En fuchsia&#xa0;: la même forme donnée deux fois</translation>
     </message>
     <message>
         <source>Upper-cased: should have been moved</source>
-        <translation>En majuscules : aurait dû être déplacé</translation>
+        <translation>En majuscules&#xa0;: aurait dû être déplacé</translation>
     </message>
     <message>
         <source>Upper-cased: moved by mistake</source>
-        <translation>En majuscules : déplacé par erreur</translation>
+        <translation>En majuscules&#xa0;: déplacé par erreur</translation>
     </message>
 </context>
 <context>
@@ -362,7 +395,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>%1 cannot be written: its folder is read-only</source>
-        <translation>impossible d&apos;écrire %1 : son dossier est en lecture seule</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: son dossier est en lecture seule</translation>
     </message>
     <message>
         <source>this system names no folder for it</source>
@@ -374,7 +407,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Is not a regular file</source>
@@ -386,7 +419,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of Vokaro, and is left as it is for it</source>
@@ -394,7 +427,7 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>%1 cannot be read: it is damaged</source>
-        <translation>impossible de lire %1 : il est endommagé</translation>
+        <translation>impossible de lire %1&#xa0;: il est endommagé</translation>
     </message>
     <message>
         <source>%1 cannot be read, nor moved aside to %2</source>
@@ -415,7 +448,7 @@ It was kept as
 
 and a new record was started as
 %2</source>
-        <translation>Votre carnet d&apos;apprentissage n&apos;a pas pu être lu : il est endommagé.
+        <translation>Votre carnet d&apos;apprentissage n&apos;a pas pu être lu&#xa0;: il est endommagé.
 
 Il a été conservé sous
 %1
@@ -431,7 +464,7 @@ et un nouveau carnet a été commencé sous
         <source>Your learning record can be read, but new answers cannot be kept in it: %1.
 
 %2</source>
-        <translation>Votre carnet d&apos;apprentissage peut être lu, mais les nouvelles réponses ne peuvent pas y être enregistrées : %1.
+        <translation>Votre carnet d&apos;apprentissage peut être lu, mais les nouvelles réponses ne peuvent pas y être enregistrées&#xa0;: %1.
 
 %2</translation>
     </message>
@@ -439,7 +472,7 @@ et un nouveau carnet a été commencé sous
         <source>Your answers cannot be kept in your learning record: %1.
 
 %2</source>
-        <translation>Vos réponses ne peuvent pas être enregistrées dans votre carnet d&apos;apprentissage : %1.
+        <translation>Vos réponses ne peuvent pas être enregistrées dans votre carnet d&apos;apprentissage&#xa0;: %1.
 
 %2</translation>
     </message>
@@ -477,7 +510,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>the lock file %1 cannot be made: %2</source>
-        <translation>impossible de créer le fichier de verrou %1 : %2</translation>
+        <translation>impossible de créer le fichier de verrou %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the lock file %1 is %2, not a plain file</source>
@@ -485,7 +518,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>the lock file %1 cannot be locked: %2</source>
-        <translation>impossible de verrouiller le fichier de verrou %1 : %2</translation>
+        <translation>impossible de verrouiller le fichier de verrou %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>another program keeps the record locked (%1)</source>
@@ -503,11 +536,34 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>No verb is waiting for review: you have not missed any verb yet.</source>
-        <translation>Aucun verbe n&apos;attend de révision : vous n&apos;avez encore manqué aucun verbe.</translation>
+        <translation>Aucun verbe n&apos;attend de révision&#xa0;: vous n&apos;avez encore manqué aucun verbe.</translation>
     </message>
     <message>
         <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Aucun verbe n&apos;attend de révision : chaque verbe manqué a depuis reçu ici trois bonnes réponses de suite.</translation>
+        <translation>Aucun verbe n&apos;attend de révision&#xa0;: chaque verbe manqué a depuis reçu ici trois bonnes réponses de suite.</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine &quot;%1&quot; is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine could not start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -518,7 +574,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>%1: right or wrong?</source>
-        <translation>%1 : juste ou faux ?</translation>
+        <translation>%1&#xa0;: juste ou faux&#xa0;?</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -530,23 +586,23 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Simple past: %1.</source>
-        <translation>Prétérit : %1.</translation>
+        <translation>Prétérit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Past participle: %1.</source>
-        <translation>Participe passé : %1.</translation>
+        <translation>Participe passé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Find all regular verbs among: %1.</source>
-        <translation>Trouvez tous les verbes réguliers parmi : %1.</translation>
+        <translation>Trouvez tous les verbes réguliers parmi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Find all irregular verbs among: %1.</source>
-        <translation>Trouvez tous les verbes irréguliers parmi : %1.</translation>
+        <translation>Trouvez tous les verbes irréguliers parmi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Question %1 of %2.</source>
@@ -554,11 +610,11 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Should have been moved: %1.</source>
-        <translation>Auraient dû être déplacés : %1.</translation>
+        <translation>Auraient dû être déplacés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Moved by mistake: %1.</source>
-        <translation>Déplacés par erreur : %1.</translation>
+        <translation>Déplacés par erreur&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -599,7 +655,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Oldest to newest: %1</source>
-        <translation>Du plus ancien au plus récent : %1</translation>
+        <translation>Du plus ancien au plus récent&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -610,15 +666,15 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Tenses yes/no test</source>
-        <translation>Temps : test oui/non</translation>
+        <translation>Temps&#xa0;: test oui/non</translation>
     </message>
     <message>
         <source>Tenses conjugation test</source>
-        <translation>Temps : test de conjugaison</translation>
+        <translation>Temps&#xa0;: test de conjugaison</translation>
     </message>
     <message>
         <source>Tenses alternate forms test</source>
-        <translation>Temps : test des formes doubles</translation>
+        <translation>Temps&#xa0;: test des formes doubles</translation>
     </message>
     <message>
         <source>Review mistakes</source>
@@ -635,25 +691,25 @@ et un nouveau carnet a été commencé sous
     <message>
         <source>%1: %2; accepted: %3</source>
         <extracomment>A missed question: the verb, what the learner did, the accepted forms.</extracomment>
-        <translation>%1 : %2 ; formes acceptées : %3</translation>
+        <translation>%1&#xa0;: %2&#xa0;; formes acceptées&#xa0;: %3</translation>
     </message>
     <message>
         <source>you answered &quot;%1&quot;</source>
-        <translation>vous avez répondu « %1 »</translation>
+        <translation>vous avez répondu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>you judged &quot;%1&quot; correct</source>
-        <translation>vous avez jugé « %1 » correct</translation>
+        <translation>vous avez jugé «&#xa0;%1&#xa0;» correct</translation>
     </message>
     <message>
         <source>you judged &quot;%1&quot; false</source>
-        <translation>vous avez jugé « %1 » faux</translation>
+        <translation>vous avez jugé «&#xa0;%1&#xa0;» faux</translation>
     </message>
     <message numerus="yes">
         <source>The test ended after %1 of %n questions: no verb left that fits</source>
         <translation>
-            <numerusform>Le test s&apos;est arrêté après %1 sur %n question : plus aucun verbe ne convient</numerusform>
-            <numerusform>Le test s&apos;est arrêté après %1 sur %n questions : plus aucun verbe ne convient</numerusform>
+            <numerusform>Le test s&apos;est arrêté après %1 sur %n question&#xa0;: plus aucun verbe ne convient</numerusform>
+            <numerusform>Le test s&apos;est arrêté après %1 sur %n questions&#xa0;: plus aucun verbe ne convient</numerusform>
         </translation>
     </message>
     <message>
@@ -662,28 +718,28 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Please, use the &quot;Test&quot; menu items to start a new one...</source>
-        <translation>Utilisez le menu « Test » pour en commencer un nouveau...</translation>
+        <translation>Utilisez le menu «&#xa0;Test&#xa0;» pour en commencer un nouveau...</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3 %</source>
         <extracomment>Right answers, answers given, the share right in per cent.</extracomment>
-        <translation>%1 sur %2 justes, %3 %</translation>
+        <translation>%1 sur %2 justes, %3&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 »</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error, then its cause.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Orvelle: English verbs</source>
-        <translation>Orvelle : verbes anglais</translation>
+        <translation>Orvelle&#xa0;: verbes anglais</translation>
     </message>
     <message>
         <source>Close</source>
@@ -695,14 +751,14 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Not enough memory to show &quot;%1&quot;</source>
-        <translation>Pas assez de mémoire pour afficher « %1 »</translation>
+        <translation>Pas assez de mémoire pour afficher «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>TfList</name>
     <message>
         <source>Orvelle: English verbs</source>
-        <translation>Orvelle : verbes anglais</translation>
+        <translation>Orvelle&#xa0;: verbes anglais</translation>
     </message>
     <message>
         <source>Regular/irregular verbs test</source>
@@ -730,11 +786,11 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>All verbs list:</source>
-        <translation>Tous les verbes :</translation>
+        <translation>Tous les verbes&#xa0;:</translation>
     </message>
     <message>
         <source>Irregular verb list:</source>
-        <translation>Verbes irréguliers :</translation>
+        <translation>Verbes irréguliers&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -757,7 +813,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Regular verb list:</source>
-        <translation>Verbes réguliers :</translation>
+        <translation>Verbes réguliers&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -800,11 +856,11 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>&amp;Finished tests, newest first:</source>
-        <translation>&amp;Tests terminés, le plus récent en premier :</translation>
+        <translation>&amp;Tests terminés, le plus récent en premier&#xa0;:</translation>
     </message>
     <message>
         <source>Success of the last %1 tests, oldest on the left:</source>
-        <translation>Réussite des %1 derniers tests, le plus ancien à gauche :</translation>
+        <translation>Réussite des %1 derniers tests, le plus ancien à gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Verb</source>
@@ -832,7 +888,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>The ten verbs &amp;missed most:</source>
-        <translation>Les dix verbes les plus &amp;manqués :</translation>
+        <translation>Les dix verbes les plus &amp;manqués&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;lear progress</source>
@@ -848,7 +904,7 @@ et un nouveau carnet a été commencé sous
     </message>
     <message>
         <source>Verbs in review: %1</source>
-        <translation>Verbes en révision : %1</translation>
+        <translation>Verbes en révision&#xa0;: %1</translation>
     </message>
     <message>
         <source>(not in the verb files)</source>
@@ -858,9 +914,29 @@ et un nouveau carnet a été commencé sous
         <source>Forget every finished test and every verb to review?
 
 This cannot be undone.</source>
-        <translation>Oublier tous les tests terminés et tous les verbes à réviser ?
+        <translation>Oublier tous les tests terminés et tous les verbes à réviser&#xa0;?
 
 Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Next review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbs in review, next due first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbs in review, &amp;next due first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today: %1, this week: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -872,7 +948,7 @@ Cette action est irréversible.</translation>
     <message>
         <source>Irregular verbs only: %1</source>
         <extracomment>The tooltip of the check box: its name, then its shortcut key.</extracomment>
-        <translation>Verbes irréguliers seulement : %1</translation>
+        <translation>Verbes irréguliers seulement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Second simple past</source>
@@ -908,7 +984,7 @@ Cette action est irréversible.</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>A verb file&apos;s name, then what is wrong with it.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Too few verbs</source>
@@ -916,11 +992,11 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Orvelle: English verbs</source>
-        <translation>Orvelle : verbes anglais</translation>
+        <translation>Orvelle&#xa0;: verbes anglais</translation>
     </message>
     <message>
         <source>Tenses conjugation test.</source>
-        <translation>Temps : test de conjugaison.</translation>
+        <translation>Temps&#xa0;: test de conjugaison.</translation>
     </message>
     <message>
         <source>Find the conjugated form of the simple past (preterite) and the past participle of randomly selected verbs.</source>
@@ -954,7 +1030,7 @@ Cette action est irréversible.</translation>
     <message>
         <source>Evaluation:</source>
         <extracomment>The heading of the score box; about 10 letters fit.</extracomment>
-        <translation>Évaluation :</translation>
+        <translation>Évaluation&#xa0;:</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -1000,15 +1076,15 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Tenses &amp;yes/no test</source>
-        <translation>Temps : test &amp;oui/non</translation>
+        <translation>Temps&#xa0;: test &amp;oui/non</translation>
     </message>
     <message>
         <source>Tenses &amp;conjugation test</source>
-        <translation>Temps : test de &amp;conjugaison</translation>
+        <translation>Temps&#xa0;: test de &amp;conjugaison</translation>
     </message>
     <message>
         <source>Tenses &amp;alternate forms test</source>
-        <translation>Temps : test des formes &amp;doubles</translation>
+        <translation>Temps&#xa0;: test des formes &amp;doubles</translation>
     </message>
     <message>
         <source>Review &amp;mistakes</source>
@@ -1059,9 +1135,9 @@ Cette action est irréversible.</translation>
 
 Vokaro reads regular.txt, irregular.txt, regular.dat and irregular.dat from this folder:
 %1</source>
-        <translation>Aucun test ne peut commencer : la table des verbes n&apos;a pas pu être lue.
+        <translation>Aucun test ne peut commencer&#xa0;: la table des verbes n&apos;a pas pu être lue.
 
-Vokaro lit regular.txt, irregular.txt, regular.dat et irregular.dat dans ce dossier :
+Vokaro lit regular.txt, irregular.txt, regular.dat et irregular.dat dans ce dossier&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1082,12 +1158,12 @@ Vokaro lit regular.txt, irregular.txt, regular.dat et irregular.dat dans ce doss
     </message>
     <message>
         <source>About &quot;Vokaro&quot;</source>
-        <translation>À propos de « Vokaro »</translation>
+        <translation>À propos de «&#xa0;Vokaro&#xa0;»</translation>
     </message>
     <message>
         <source>Orvelle: English verbs exercice generator.<byte value="xd"/>
 Version %1</source>
-        <translation>Orvelle : générateur d&apos;exercices sur les verbes anglais.<byte value="xd"/>
+        <translation>Orvelle&#xa0;: générateur d&apos;exercices sur les verbes anglais.<byte value="xd"/>
 Version %1</translation>
     </message>
     <message>
@@ -1105,7 +1181,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Tenses yes/no test</source>
-        <translation>Temps : test oui/non</translation>
+        <translation>Temps&#xa0;: test oui/non</translation>
     </message>
     <message>
         <source>Select if the conjugated form of the simple past and the past participle of the verbs displayed are correct or not.</source>
@@ -1113,7 +1189,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Tenses Conjugation test</source>
-        <translation>Temps : test de conjugaison</translation>
+        <translation>Temps&#xa0;: test de conjugaison</translation>
     </message>
     <message>
         <source>Enter the conjugated form of the simple past and the past participle of randomly selected verbs.</source>
@@ -1121,7 +1197,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Tenses alternate forms test</source>
-        <translation>Temps : test des formes doubles</translation>
+        <translation>Temps&#xa0;: test des formes doubles</translation>
     </message>
     <message>
         <source>Enter all possibilities of the simple past and past participle of verbs, that have several conjugations for these tenses.</source>
@@ -1129,47 +1205,66 @@ Version %1</translation>
     </message>
     <message>
         <source>Verbs marked in the lists:</source>
-        <translation>Verbes marqués dans les listes :</translation>
+        <translation>Verbes marqués dans les listes&#xa0;:</translation>
     </message>
     <message>
         <source>Missed questions:</source>
-        <translation>Questions manquées :</translation>
+        <translation>Questions manquées&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review &amp;mistakes (%n due)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speak the infinitive, after the answer the accepted forms: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TooFewVerbs</name>
     <message>
         <source>Verbs added to the data files count from the next start of Vokaro: the verb files are read when it starts.</source>
-        <translation>Les verbes ajoutés aux fichiers de données comptent à partir du prochain lancement de Vokaro : les fichiers de verbes sont lus au démarrage.</translation>
+        <translation>Les verbes ajoutés aux fichiers de données comptent à partir du prochain lancement de Vokaro&#xa0;: les fichiers de verbes sont lus au démarrage.</translation>
     </message>
     <message numerus="yes">
         <source>Only %n verbs of the table fit the %1, but it has %2 questions.</source>
         <extracomment>%n verbs fit, %1 is the test&apos;s title, %2 its number of questions.</extracomment>
         <translation>
-            <numerusform>Seul %n verbe de la table convient à « %1 », mais ce test compte %2 questions.</numerusform>
-            <numerusform>Seuls %n verbes de la table conviennent à « %1 », mais ce test compte %2 questions.</numerusform>
+            <numerusform>Seul %n verbe de la table convient à «&#xa0;%1&#xa0;», mais ce test compte %2 questions.</numerusform>
+            <numerusform>Seuls %n verbes de la table conviennent à «&#xa0;%1&#xa0;», mais ce test compte %2 questions.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %n verbs of the group &quot;%1&quot; fit the %2, but it has %3 questions.</source>
         <extracomment>%n verbs fit, %1 is the group&apos;s name, %2 the test&apos;s title, %3 its number of questions.</extracomment>
         <translation>
-            <numerusform>Seul %n verbe du groupe « %1 » convient à « %2 », mais ce test compte %3 questions.</numerusform>
-            <numerusform>Seuls %n verbes du groupe « %1 » conviennent à « %2 », mais ce test compte %3 questions.</numerusform>
+            <numerusform>Seul %n verbe du groupe «&#xa0;%1&#xa0;» convient à «&#xa0;%2&#xa0;», mais ce test compte %3 questions.</numerusform>
+            <numerusform>Seuls %n verbes du groupe «&#xa0;%1&#xa0;» conviennent à «&#xa0;%2&#xa0;», mais ce test compte %3 questions.</numerusform>
         </translation>
     </message>
     <message>
         <source>set the number of questions to %1 or less (Settings, &quot;Number of questions ...&quot;)</source>
         <extracomment>The first of the remedies, joined by &quot;, or &quot;; the first letter is made a capital.</extracomment>
-        <translation>réglez le nombre de questions sur %1 ou moins (Paramètres, « Nombre de questions ... »)</translation>
+        <translation>réglez le nombre de questions sur %1 ou moins (Paramètres, «&#xa0;Nombre de questions ...&#xa0;»)</translation>
     </message>
     <message>
         <source>clear &quot;Irregular verbs only&quot;</source>
-        <translation>décochez « Irréguliers seuls »</translation>
+        <translation>décochez «&#xa0;Irréguliers seuls&#xa0;»</translation>
     </message>
     <message>
         <source>choose another group (Settings, &quot;Verbs&quot;)</source>
-        <translation>choisissez un autre groupe (Paramètres, « Verbes »)</translation>
+        <translation>choisissez un autre groupe (Paramètres, «&#xa0;Verbes&#xa0;»)</translation>
     </message>
     <message>
         <source>%1, then choose the test again.</source>
@@ -1190,7 +1285,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Choose fewer list items (Settings, &quot;Number of list items&quot;), then choose the test again.</source>
-        <translation>Choisissez moins d&apos;éléments de liste (Paramètres, « Nombre d&apos;éléments de liste »), puis choisissez de nouveau le test.</translation>
+        <translation>Choisissez moins d&apos;éléments de liste (Paramètres, «&#xa0;Nombre d&apos;éléments de liste&#xa0;»), puis choisissez de nouveau le test.</translation>
     </message>
 </context>
 <context>
@@ -1205,19 +1300,19 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;No change: cut, cut, cut</source>
-        <translation>&amp;Sans changement : cut, cut, cut</translation>
+        <translation>&amp;Sans changement&#xa0;: cut, cut, cut</translation>
     </message>
     <message>
         <source>&amp;Past = participle: keep, kept, kept</source>
-        <translation>&amp;Prétérit = participe : keep, kept, kept</translation>
+        <translation>&amp;Prétérit = participe&#xa0;: keep, kept, kept</translation>
     </message>
     <message>
         <source>&amp;Vowel change i, a, u: sing, sang, sung</source>
-        <translation>Changement de &amp;voyelle i, a, u : sing, sang, sung</translation>
+        <translation>Changement de &amp;voyelle i, a, u&#xa0;: sing, sang, sung</translation>
     </message>
     <message>
         <source>Participle in -n or -&amp;en: break, broke, broken</source>
-        <translation>Participe en -n ou -&amp;en : break, broke, broken</translation>
+        <translation>Participe en -n ou -&amp;en&#xa0;: break, broke, broken</translation>
     </message>
     <message>
         <source>My &amp;review</source>

@@ -63,6 +63,14 @@ Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GA
         <source>Last answer: %1</source>
         <translation>Ultima risposta: %1</translation>
     </message>
+    <message>
+        <source>Right answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer (past – participle):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BoxReason</name>
@@ -124,6 +132,18 @@ Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GA
     <message>
         <source>Accepted: %1; this box repeats the first form</source>
         <translation>Accettate: %1; questa casella ripete la prima forma</translation>
+    </message>
+    <message>
+        <source>%1: %2 differs only by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differs only by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differ only by %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -200,6 +220,19 @@ Premi Interrompi per terminare il programma.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>Gloss</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -508,6 +541,29 @@ e un nuovo registro è stato iniziato come
     <message>
         <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
         <translation>Nessun verbo in attesa di ripasso: a ogni verbo sbagliato hai poi risposto giusto tre volte di fila qui.</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine &quot;%1&quot; is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine could not start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -862,6 +918,26 @@ This cannot be undone.</source>
 
 L&apos;operazione non si può annullare.</translation>
     </message>
+    <message>
+        <source>Next review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbs in review, next due first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbs in review, &amp;next due first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today: %1, this week: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfVokaro</name>
@@ -1134,6 +1210,25 @@ Versione %1</translation>
     <message>
         <source>Missed questions:</source>
         <translation>Domande sbagliate:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review &amp;mistakes (%n due)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speak the infinitive, after the answer the accepted forms: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,14 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
         <source>Last answer: %1</source>
         <translation>Son yanıt: %1</translation>
     </message>
+    <message>
+        <source>Right answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer (past – participle):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BoxReason</name>
@@ -124,6 +132,18 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     <message>
         <source>Accepted: %1; this box repeats the first form</source>
         <translation>Kabul edilen: %1; bu kutu ilk biçimi yineliyor</translation>
+    </message>
+    <message>
+        <source>%1: %2 differs only by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differs only by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differ only by %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -200,6 +220,19 @@ Programı kapatmak için İptal Et&apos;e basın.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Bilinmeyen hata</translation>
+    </message>
+</context>
+<context>
+    <name>Gloss</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -507,6 +540,29 @@ ve yeni bir kayıt başlatıldı:
     <message>
         <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
         <translation>Tekrar bekleyen fiil yok: yanlış yaptığınız her fiili o zamandan beri burada üç kez üst üste doğru yanıtladınız.</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine &quot;%1&quot; is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine could not start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -860,6 +916,26 @@ This cannot be undone.</source>
 
 Bu geri alınamaz.</translation>
     </message>
+    <message>
+        <source>Next review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbs in review, next due first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbs in review, &amp;next due first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today: %1, this week: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfVokaro</name>
@@ -1132,6 +1208,24 @@ Sürüm %1</translation>
     <message>
         <source>Missed questions:</source>
         <translation>Yanlış yanıtlanan sorular:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review &amp;mistakes (%n due)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speak the infinitive, after the answer the accepted forms: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
