@@ -26,6 +26,17 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     </message>
 </context>
 <context>
+    <name>AcceptedForms</name>
+    <message>
+        <source>past: %1 · participle: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simple past: %1 · past participle: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnswerFeedback</name>
     <message>
         <source>Accepted forms</source>
@@ -726,6 +737,43 @@ and a new record was started as
         <source>%1 of %2 right, %3 %</source>
         <extracomment>Right answers, answers given, the share right in per cent.</extracomment>
         <translation>%1 з %2 правильно, %3 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Learnt for now: %n verb.</source>
+        <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learnt for now: %n verbs.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No verb is still due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Still due: %n verb.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Still due: %n verbs.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
