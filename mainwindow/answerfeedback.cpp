@@ -95,8 +95,7 @@ void AnswerFeedback::MakeLabels()
     QFont font = m_client->font();
     font.setPixelSize(kHintFont);
     // At the foot of the row above the box, right over it.
-    laAccepted = Place(new QLabel(AnswerFeedbackText::tr("Right answer:"), m_client),
-                       "laAccepted", 378, 214, 230, 21);
+    laAccepted = Place(new QLabel(AnswerFeedbackText::tr("Right answer:"), m_client), "laAccepted", 378, 214, 230, 21);
     laAccepted->setFont(font);
     laAccepted->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     laAccepted->hide();
@@ -138,9 +137,8 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb)
     }
     // Forms too long to name their columns in the box are named in the caption.
     const bool unnamed = FitText(edAccepted, AcceptedFormsTexts(verb));
-    laAccepted->setText(unnamed
-                            ? AnswerFeedbackText::tr("Right answer (past \u2013 participle):")
-                            : AnswerFeedbackText::tr("Right answer:"));
+    laAccepted->setText(unnamed ? AnswerFeedbackText::tr("Right answer (past \u2013 participle):")
+                                : AnswerFeedbackText::tr("Right answer:"));
     // The columns named in full, whatever wording fitted; in sentences for
     // a screen reader.
     edAccepted->setToolTip(AcceptedColumns(verb));
@@ -305,7 +303,8 @@ std::vector<AnswerFeedback::Box> AnswerFeedback::Boxes(const TVerb &verb, const 
     return {{edPast, marks.past, AnswerFeedbackText::tr("Simple past"), AcceptedPasts(verb)},
             {edPast2, marks.past2, AnswerFeedbackText::tr("Second simple past"), AcceptedPasts(verb)},
             {edParticiple, marks.participle, AnswerFeedbackText::tr("Past participle"), AcceptedParticiples(verb)},
-            {edParticiple2, marks.participle2, AnswerFeedbackText::tr("Second past participle"), AcceptedParticiples(verb)}};
+            {edParticiple2, marks.participle2, AnswerFeedbackText::tr("Second past participle"),
+             AcceptedParticiples(verb)}};
 }
 
 // Near misses and repeats, which the accepted forms alone do not explain.

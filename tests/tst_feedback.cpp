@@ -9,10 +9,10 @@
 #include "feedback/testsummary.h"
 #include "feedback/toofewverbs.h"
 
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -69,7 +69,7 @@ struct VerbFolder {
     std::vector<LoadedVerb> verbs;
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
-    std::vector<GlossFile> glosses;           // glosses/*.txt
+    std::vector<GlossFile> glosses; // glosses/*.txt
     // spoken.txt when the folder has one; unread (error set) if it cannot be read.
     std::optional<VerbFile> spoken;
     std::vector<std::string> cutShortImports; // the shown paths of swaps an import left behind
