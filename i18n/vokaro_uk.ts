@@ -29,11 +29,11 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>мин.: %1 · дієприкм.: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>минулий час: %1 · дієприкметник: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильна відповідь:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно (мин. – дієприкм.):</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 відрізняється лише %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 відрізняється лише %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 відрізняються лише %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Press Abort to kill the program.</source>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -559,23 +559,23 @@ and a new record was started as
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Озвучення вимкнено (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не встановлено жодного рушія мовлення: встановіть пакет qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій мовлення «%1» не встановлено.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити рушій мовлення.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити рушій мовлення: %1</translation>
     </message>
 </context>
 <context>
@@ -741,38 +741,38 @@ and a new record was started as
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Поки що вивчено: %n дієслово.</numerusform>
+            <numerusform>Поки що вивчено: %n дієслова.</numerusform>
+            <numerusform>Поки що вивчено: %n дієслів.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Поки що вивчено: %n дієслово.</numerusform>
+            <numerusform>Поки що вивчено: %n дієслова.</numerusform>
+            <numerusform>Поки що вивчено: %n дієслів.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>На черзі більше немає дієслів.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ще на черзі: %n дієслово.</numerusform>
+            <numerusform>Ще на черзі: %n дієслова.</numerusform>
+            <numerusform>Ще на черзі: %n дієслів.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ще на черзі: %n дієслово.</numerusform>
+            <numerusform>Ще на черзі: %n дієслова.</numerusform>
+            <numerusform>Ще на черзі: %n дієслів.</numerusform>
         </translation>
     </message>
 </context>
@@ -970,23 +970,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступне повторення</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Дієслова на повторенні, найближчі вгорі</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дієслова на повторенні, &amp;найближчі вгорі:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>На черзі сьогодні: %1, цього тижня: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>зараз</translation>
     </message>
 </context>
 <context>
@@ -1263,23 +1263,23 @@ Version %1</source>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Повторення по&amp;милок (на черзі: %n)</numerusform>
+            <numerusform>Повторення по&amp;милок (на черзі: %n)</numerusform>
+            <numerusform>Повторення по&amp;милок (на черзі: %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Озвучити інфінітив, а після відповіді — прийнятні форми: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Озвучити</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Озвучити</translation>
     </message>
 </context>
 <context>

@@ -29,11 +29,11 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>过去式：%1 · 分词：%2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>一般过去式：%1 · 过去分词：%2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>正确答案：</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>正确答案（过去式 – 过去分词）：</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 仅在%3上有差别</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 仅在%2上有差别</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 都仅在%2上有差别</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Press Abort to kill the program.</source>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -557,23 +557,23 @@ and a new record was started as
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读已关闭（VOKARO_SPEECH_ENGINE=none）。</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装语音引擎：请安装软件包 qt6-speech-speechd-plugin。</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装语音引擎“%1”。</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音引擎无法启动。</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>语音引擎无法启动：%1</translation>
     </message>
 </context>
 <context>
@@ -737,30 +737,30 @@ and a new record was started as
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>暂时已掌握：%n 个动词。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>暂时已掌握：%n 个动词。</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>已没有到期待复习的动词。</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>仍有 %n 个动词到期待复习。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>仍有 %n 个动词到期待复习。</numerusform>
         </translation>
     </message>
 </context>
@@ -958,23 +958,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>下次复习</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>待复习的动词，最早到期的在前</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>待复习的动词，最早到期的在前(&amp;N)：</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>今天到期：%1，本周到期：%2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
 </context>
 <context>
@@ -1251,21 +1251,21 @@ Version %1</source>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>复习错题（%n 个到期）(&amp;M)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读动词原形，作答后朗读可接受的形式：%1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读(&amp;S)</translation>
     </message>
 </context>
 <context>
