@@ -29,11 +29,11 @@ Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GA
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>passato: %1 · participio: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>passato semplice: %1 · participio passato: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GA
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta giusta:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta (passato – participio):</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GA
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 differisce solo per %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 differisce solo per %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 differiscono solo per %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Premi Interrompi per terminare il programma.</translation>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -558,23 +558,23 @@ e un nuovo registro è stato iniziato come
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sintesi vocale è disattivata (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun motore di sintesi vocale installato: installa il pacchetto qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di sintesi vocale “%1” non è installato.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di sintesi vocale non si è avviato.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di sintesi vocale non si è avviato: %1</translation>
     </message>
 </context>
 <context>
@@ -739,34 +739,34 @@ e un nuovo registro è stato iniziato come
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Imparato per ora: %n verbo.</numerusform>
+            <numerusform>Imparati per ora: %n verbi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Imparato per ora: %n verbo.</numerusform>
+            <numerusform>Imparati per ora: %n verbi.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun verbo resta da ripassare.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ancora da ripassare: %n verbo.</numerusform>
+            <numerusform>Ancora da ripassare: %n verbi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ancora da ripassare: %n verbo.</numerusform>
+            <numerusform>Ancora da ripassare: %n verbi.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,23 +964,23 @@ L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo ripasso</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbi in ripasso, prima i più vicini</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbi in ripasso, &amp;prima i più vicini:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Da ripassare oggi: %1, questa settimana: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>ora</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1257,22 @@ Versione %1</translation>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ripasso degli &amp;errori (%n da fare)</numerusform>
+            <numerusform>Ripasso degli &amp;errori (%n da fare)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia l&apos;infinito e, dopo la risposta, le forme accettate: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;nuncia</translation>
     </message>
 </context>
 <context>

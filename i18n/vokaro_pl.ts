@@ -29,11 +29,11 @@ Ten program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAK
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Past: %1 · Participle: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Past Simple: %1 · Past Participle: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Ten program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAK
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawna odpowiedź:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź (Past – Participle):</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ Ten program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAK
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 różni się tylko %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 różni się tylko %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 różnią się tylko %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Naciśnij Przerwij, aby zakończyć program.</translation>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -559,23 +559,23 @@ i rozpoczęto nowy dziennik jako
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteza mowy jest wyłączona (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak silnika syntezy mowy: zainstaluj pakiet qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik syntezy mowy „%1” nie jest zainstalowany.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić silnika syntezy mowy.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić silnika syntezy mowy: %1</translation>
     </message>
 </context>
 <context>
@@ -741,38 +741,38 @@ i rozpoczęto nowy dziennik jako
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opanowane na razie: %n czasownik.</numerusform>
+            <numerusform>Opanowane na razie: %n czasowniki.</numerusform>
+            <numerusform>Opanowane na razie: %n czasowników.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opanowane na razie: %n czasownik.</numerusform>
+            <numerusform>Opanowane na razie: %n czasowniki.</numerusform>
+            <numerusform>Opanowane na razie: %n czasowników.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden czasownik nie czeka już na powtórkę.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nadal do powtórki: %n czasownik.</numerusform>
+            <numerusform>Nadal do powtórki: %n czasowniki.</numerusform>
+            <numerusform>Nadal do powtórki: %n czasowników.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nadal do powtórki: %n czasownik.</numerusform>
+            <numerusform>Nadal do powtórki: %n czasowniki.</numerusform>
+            <numerusform>Nadal do powtórki: %n czasowników.</numerusform>
         </translation>
     </message>
 </context>
@@ -970,23 +970,23 @@ Tego nie można cofnąć.</translation>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna powtórka</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasowniki w powtórce, najbliższe najpierw</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasowniki w powtórce, &amp;najbliższe najpierw:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Do powtórki dziś: %1, w tym tygodniu: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>teraz</translation>
     </message>
 </context>
 <context>
@@ -1263,23 +1263,23 @@ Wersja %1</translation>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Powtórka &amp;błędów (%n do powtórki)</numerusform>
+            <numerusform>Powtórka &amp;błędów (%n do powtórki)</numerusform>
+            <numerusform>Powtórka &amp;błędów (%n do powtórki)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymów bezokolicznik, a po odpowiedzi akceptowane formy: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymów</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wymów</translation>
     </message>
 </context>
 <context>

@@ -29,11 +29,11 @@ Copyright 2026 Разработчики Vokaro.
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>прошедшее: %1 · причастие: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>простое прошедшее: %1 · причастие прошедшего времени: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Copyright 2026 Разработчики Vokaro.
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильный ответ:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ (прошедшее – причастие):</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ Copyright 2026 Разработчики Vokaro.
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 отличается только %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отличается только %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отличаются только %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Press Abort to kill the program.</source>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -559,23 +559,23 @@ and a new record was started as
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтез речи отключён (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтезатор речи не установлен: установите пакет qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтезатор речи «%1» не установлен.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить синтезатор речи.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить синтезатор речи: %1</translation>
     </message>
 </context>
 <context>
@@ -741,38 +741,38 @@ and a new record was started as
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пока выучено: %n глагол.</numerusform>
+            <numerusform>Пока выучено: %n глагола.</numerusform>
+            <numerusform>Пока выучено: %n глаголов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пока выучено: %n глагол.</numerusform>
+            <numerusform>Пока выучено: %n глагола.</numerusform>
+            <numerusform>Пока выучено: %n глаголов.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше ни один глагол не ждёт повторения.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось повторить: %n глагол.</numerusform>
+            <numerusform>Осталось повторить: %n глагола.</numerusform>
+            <numerusform>Осталось повторить: %n глаголов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось повторить: %n глагол.</numerusform>
+            <numerusform>Осталось повторить: %n глагола.</numerusform>
+            <numerusform>Осталось повторить: %n глаголов.</numerusform>
         </translation>
     </message>
 </context>
@@ -970,23 +970,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда повторить</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Глаголы на повторении, ближайшие сверху</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Глаголы на повторении, &amp;ближайшие сверху:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить сегодня: %1, на этой неделе: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>сейчас</translation>
     </message>
 </context>
 <context>
@@ -1263,23 +1263,23 @@ Version %1</source>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Повторение &amp;ошибок (пора: %n)</numerusform>
+            <numerusform>Повторение &amp;ошибок (пора: %n)</numerusform>
+            <numerusform>Повторение &amp;ошибок (пора: %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Произнести инфинитив, а после ответа — принимаемые формы: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Произнести</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Прои&amp;знести</translation>
     </message>
 </context>
 <context>
