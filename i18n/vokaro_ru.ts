@@ -998,7 +998,7 @@ This cannot be undone.</source>
     <message>
         <source>Irregular verbs only: %1</source>
         <extracomment>The tooltip of the check box: its name, then its shortcut key.</extracomment>
-        <translation>Только неправильные: %1</translation>
+        <translation>Только неправильные глаголы: %1</translation>
     </message>
     <message>
         <source>Second simple past</source>
@@ -1075,7 +1075,7 @@ This cannot be undone.</source>
     <message>
         <source> Irregular verbs only</source>
         <extracomment>Keep the leading blank; about 20 letters fit.</extracomment>
-        <translation> Только неправильные</translation>
+        <translation> Неправильные</translation>
     </message>
     <message>
         <source>Evaluation:</source>
@@ -1313,7 +1313,7 @@ Version %1</source>
     </message>
     <message>
         <source>clear &quot;Irregular verbs only&quot;</source>
-        <translation>снимите отметку «Только неправильные»</translation>
+        <translation>снимите отметку «Неправильные»</translation>
     </message>
     <message>
         <source>choose another group (Settings, &quot;Verbs&quot;)</source>
