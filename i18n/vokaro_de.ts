@@ -29,11 +29,11 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Präteritum: %1 · Partizip: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Präteritum: %1 · Partizip II: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig (Präteritum – Partizip):</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 unterscheidet sich nur durch %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterscheidet sich nur durch %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterscheiden sich nur durch %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Drücke Abbrechen, um das Programm zu beenden.</translation>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -558,23 +558,23 @@ und ein neues Protokoll wurde begonnen als
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe ist ausgeschaltet (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sprachmodul installiert: installiere das Paket qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sprachmodul „%1“ ist nicht installiert.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sprachmodul konnte nicht starten.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sprachmodul konnte nicht starten: %1</translation>
     </message>
 </context>
 <context>
@@ -739,34 +739,34 @@ und ein neues Protokoll wurde begonnen als
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vorerst gelernt: %n Verb.</numerusform>
+            <numerusform>Vorerst gelernt: %n Verben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vorerst gelernt: %n Verb.</numerusform>
+            <numerusform>Vorerst gelernt: %n Verben.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verb ist mehr fällig.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch fällig: %n Verb.</numerusform>
+            <numerusform>Noch fällig: %n Verben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch fällig: %n Verb.</numerusform>
+            <numerusform>Noch fällig: %n Verben.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,23 +964,23 @@ Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Wiederholung</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Verben in Wiederholung, nächste Fälligkeit zuerst</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verben in Wiederholung, &amp;nächste Fälligkeit zuerst:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute fällig: %1, diese Woche: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1257,22 @@ Version %1</translation>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;Fehler wiederholen (%n fällig)</numerusform>
+            <numerusform>&amp;Fehler wiederholen (%n fällig)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spricht den Infinitiv, nach der Antwort die akzeptierten Formen: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlesen</translation>
     </message>
 </context>
 <context>
