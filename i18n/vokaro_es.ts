@@ -29,11 +29,11 @@ Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA 
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pasado: %1 · participio: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pasado simple: %1 · participio pasado: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA 
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcta (pasado – participio):</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA 
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 solo difiere en %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo difiere en %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo difieren en %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Pulsa Interrumpir para terminar el programa.</translation>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -558,23 +558,23 @@ y se ha empezado un historial nuevo como
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>La voz está desactivada (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún motor de voz instalado: instala el paquete qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz «%1» no está instalado.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz no pudo arrancar.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz no pudo arrancar: %1</translation>
     </message>
 </context>
 <context>
@@ -739,34 +739,34 @@ y se ha empezado un historial nuevo como
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aprendido por ahora: %n verbo.</numerusform>
+            <numerusform>Aprendidos por ahora: %n verbos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aprendido por ahora: %n verbo.</numerusform>
+            <numerusform>Aprendidos por ahora: %n verbos.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no queda ningún verbo pendiente.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aún pendiente: %n verbo.</numerusform>
+            <numerusform>Aún pendientes: %n verbos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aún pendiente: %n verbo.</numerusform>
+            <numerusform>Aún pendientes: %n verbos.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,23 +964,23 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo repaso</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbos en repaso, el siguiente pendiente primero</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbos en repaso, el &amp;siguiente pendiente primero:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes hoy: %1, esta semana: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1257,22 @@ Versión %1</translation>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Repasar &amp;errores (%n pendiente)</numerusform>
+            <numerusform>Repasar &amp;errores (%n pendientes)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia el infinitivo y, tras la respuesta, las formas aceptadas: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;nunciar</translation>
     </message>
 </context>
 <context>
