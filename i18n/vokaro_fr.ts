@@ -29,11 +29,11 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     <name>AcceptedForms</name>
     <message>
         <source>past: %1 · participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>prétérit&#xa0;: %1 · participe&#xa0;: %2</translation>
     </message>
     <message>
         <source>simple past: %1 · past participle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>prétérit&#xa0;: %1 · participe passé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse (prétérit – participe)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <source>%1: %2 differs only by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 ne diffère que par %3</translation>
     </message>
     <message>
         <source>%1 differs only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne diffère que par %2</translation>
     </message>
     <message>
         <source>%1 differ only by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne diffèrent que par %2</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ Appuyez sur Abandonner pour arrêter le programme.</translation>
     <message>
         <source>%1 — %2</source>
         <extracomment>A verb and its meaning in the learner&apos;s language, beside the question: &quot;make — machen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>How a screen reader names the verb asked with its meaning: &quot;make (machen)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -558,23 +558,23 @@ et un nouveau carnet a été commencé sous
     <name>Speaker</name>
     <message>
         <source>Speech is turned off (VOKARO_SPEECH_ENGINE=none).</source>
-        <translation type="unfinished"></translation>
+        <translation>La synthèse vocale est désactivée (VOKARO_SPEECH_ENGINE=none).</translation>
     </message>
     <message>
         <source>No speech engine is installed: install the package qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur de synthèse vocale n&apos;est installé&#xa0;: installez le paquet qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>The speech engine &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de synthèse vocale «&#xa0;%1&#xa0;» n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>The speech engine could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de synthèse vocale n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The speech engine could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de synthèse vocale n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -739,34 +739,34 @@ et un nouveau carnet a été commencé sous
     <message numerus="yes">
         <source>Learnt for now: %n verb.</source>
         <extracomment>The end of a review: how many of its verbs are not due again yet.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Appris pour l&apos;instant&#xa0;: %n verbe.</numerusform>
+            <numerusform>Appris pour l&apos;instant&#xa0;: %n verbes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Learnt for now: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Appris pour l&apos;instant&#xa0;: %n verbe.</numerusform>
+            <numerusform>Appris pour l&apos;instant&#xa0;: %n verbes.</numerusform>
         </translation>
     </message>
     <message>
         <source>No verb is still due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun verbe n&apos;est à revoir.</translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verb.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encore à revoir&#xa0;: %n verbe.</numerusform>
+            <numerusform>Encore à revoir&#xa0;: %n verbes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Still due: %n verbs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encore à revoir&#xa0;: %n verbe.</numerusform>
+            <numerusform>Encore à revoir&#xa0;: %n verbes.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,23 +964,23 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Next review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine révision</translation>
     </message>
     <message>
         <source>Verbs in review, next due first</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbes en révision, la prochaine échéance en premier</translation>
     </message>
     <message>
         <source>Verbs in review, &amp;next due first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbes en révision, la &amp;prochaine échéance en premier&#xa0;:</translation>
     </message>
     <message>
         <source>Due today: %1, this week: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>À revoir aujourd&apos;hui&#xa0;: %1, cette semaine&#xa0;: %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1257,22 @@ Version %1</translation>
     </message>
     <message numerus="yes">
         <source>Review &amp;mistakes (%n due)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Revoir les &amp;erreurs (%n à revoir)</numerusform>
+            <numerusform>Revoir les &amp;erreurs (%n à revoir)</numerusform>
         </translation>
     </message>
     <message>
         <source>Speak the infinitive, after the answer the accepted forms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononce l&apos;infinitif, puis après la réponse les formes acceptées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;noncer</translation>
     </message>
 </context>
 <context>
