@@ -80,7 +80,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <source>Right answer (past – participle):</source>
-        <translation>Réponse (prétérit – participe)&#xa0;:</translation>
+        <translation>Corrigé (prétérit – participe)&#xa0;:</translation>
     </message>
 </context>
 <context>
