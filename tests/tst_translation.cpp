@@ -250,6 +250,18 @@ void TestTranslation::numbersInSentences_data()
         << QString::fromUtf8("Jede Liste des Listentests enthält 10 verschiedene Verben, die Verbtabelle hat aber nur "
                              "6.\n\nWähle weniger Listeneinträge (Einstellungen, „Anzahl der Listeneinträge“) und dann "
                              "den Test noch einmal.\n\n") + restart;
+    // Russian has three plural forms: 1 and 21 take one, 2-4 and 22 another, 5-20 a third.
+    QTest::newRow("en: review, 1 learnt, none due") << "" << "reviewEnd" << 1 << 0 << 0
+        << "Learnt for now: 1 verb. No verb is still due.";
+    QTest::newRow("ru: review, 1 learnt, none due") << "ru" << "reviewEnd" << 1 << 0 << 0
+        << QString::fromUtf8("Пока выучено: 1 глагол. Больше ни один глагол не ждёт повторения.");
+    QTest::newRow("ru: review, 3 learnt, 5 due") << "ru" << "reviewEnd" << 3 << 5 << 0
+        << QString::fromUtf8("Пока выучено: 3 глагола. Осталось повторить: 5 глаголов.");
+    QTest::newRow("ru: review, 21 learnt, 22 due") << "ru" << "reviewEnd" << 21 << 22 << 0
+        << QString::fromUtf8("Пока выучено: 21 глагол. Осталось повторить: 22 глагола.");
+    QTest::newRow("ru: ended after 0 of 21") << "ru" << "endOfTest" << 0 << 21 << 0
+        << QString::fromUtf8("Тест закончился после 0 из 21 вопроса: подходящих глаголов не осталось\r\n"
+                             "Чтобы начать новый тест, выберите его в меню «Тест»...");
     // clang-format on
 }
 
@@ -269,6 +281,8 @@ void TestTranslation::numbersInSentences()
         shown = TooFewVerbsText(first, TestTitle(kConjugationTest), second, third != 0, QString());
     else if (text == "endOfTest")
         shown = EndOfTestText(first, second, third);
+    else if (text == "reviewEnd")
+        shown = ReviewEndText(first, second);
     else
         shown = TooFewListVerbsText(first, second);
     QCOMPARE(shown, expected);
