@@ -22,6 +22,8 @@ QString Sentence(const QString &text)
 
 QString AnswerBoxName(const QString &box, const QString &infinitive)
 {
+    //: A screen reader's name of an answer box: its caption, then the verb
+    //: asked, as in "Simple past of make". Not a count.
     return SpokenWordsText::tr("%1 of %2").arg(box, infinitive);
 }
 

@@ -581,6 +581,7 @@ und ein neues Protokoll wurde begonnen als
     <name>SpokenWords</name>
     <message>
         <source>%1 of %2</source>
+        <extracomment>A screen reader&apos;s name of an answer box: its caption, then the verb asked, as in &quot;Simple past of make&quot;. Not a count.</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>

@@ -581,6 +581,7 @@ et un nouveau carnet a été commencé sous
     <name>SpokenWords</name>
     <message>
         <source>%1 of %2</source>
+        <extracomment>A screen reader&apos;s name of an answer box: its caption, then the verb asked, as in &quot;Simple past of make&quot;. Not a count.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>

@@ -580,6 +580,7 @@ and a new record was started as
     <name>SpokenWords</name>
     <message>
         <source>%1 of %2</source>
+        <extracomment>A screen reader&apos;s name of an answer box: its caption, then the verb asked, as in &quot;Simple past of make&quot;. Not a count.</extracomment>
         <translation>%2 的%1</translation>
     </message>
     <message>
