@@ -332,7 +332,6 @@ bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t c
 {
     QMessageBox box(QMessageBox::Information, AnswerFeedbackText::tr("End of test"),
                     EndOfTestText(answered, questions, correct), QMessageBox::Ok, parent);
-
     box.setObjectName("endOfTest");
     // The box takes the focus at once and would cut the last verdict short.
     QStringList informative;

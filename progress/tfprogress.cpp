@@ -262,7 +262,6 @@ void TfProgress::btClearClick()
 {
     QMessageBox ask(QMessageBox::Question, tr("Clear progress"),
                     tr("Forget every finished test and every verb to review?\n\nThis cannot be undone."),
-
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName("clearProgress");
     ask.setDefaultButton(QMessageBox::No);
