@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             NoteAnswer(stats, kind, kind % 2 != 0, "2026-12-16T10:00:00Z");
         }
         Require(TotalMissed(stats) >= 0 && TotalAsked(stats) >= TotalMissed(stats));
-        Require(stats.box >= 0 && stats.box <= kBoxesToLeave);
+        Require(stats.box >= 0 && stats.box <= kTopBox);
         const Schedule &schedule = stats.schedule;
         Require(!HasSchedule(stats) ||
                 (schedule.memory.stability >= fsrs::kMinStability && schedule.memory.stability <= fsrs::kMaxStability &&
@@ -61,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MostMissed(record, 10);
     DueCount(record, QDateTime::fromString("2026-12-20T10:00:00Z", Qt::ISODate));
     ReviewSchedule(record);
-    NoReviewText(record);
+    const TVerbs table(1);
+    Random random(1);
+    PlanReview(record, table, 20, QDateTime::fromString("2026-12-20T10:00:00Z", Qt::ISODate), random);
+    NoReviewText(record, table);
     Require(!FromJson(ToJson(record)).failure);
     return 0;
 }

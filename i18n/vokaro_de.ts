@@ -550,8 +550,9 @@ und ein neues Protokoll wurde begonnen als
         <translation>Kein Verb wartet auf Wiederholung: du hast noch kein Verb falsch beantwortet.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Kein Verb wartet auf Wiederholung: jedes Verb, das du falsch hattest, hast du seitdem hier dreimal hintereinander richtig beantwortet.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Gerade ist kein Verb zur Wiederholung fällig: das nächste, %1, ist am %2 um %3 fällig. Um die Verben der Wiederholung schon vorher zu üben, wähle Einstellungen, Verben, Meine Wiederholung und dann einen Test.</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1009,6 @@ Das lässt sich nicht rückgängig machen.</translation>
         <translation>Fehler wiederholen</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Gib Präteritum und Partizip II der Verben ein, die du falsch hattest. Nach drei richtigen Antworten hintereinander verlässt ein Verb die Wiederholung.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>fehlt</translation>
@@ -1274,6 +1271,10 @@ Version %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Gib Präteritum und Partizip II der Verben ein, die du falsch hattest und die wieder fällig sind. Jede richtige Antwort schiebt ein Verb weiter hinaus; ein Fehler holt es sofort zurück.</translation>
     </message>
 </context>
 <context>

@@ -550,8 +550,9 @@ y se ha empezado un historial nuevo como
         <translation>Ningún verbo espera repaso: aún no has fallado ningún verbo.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Ningún verbo espera repaso: desde entonces has acertado aquí tres veces seguidas cada verbo que fallaste.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Ahora no hay ningún verbo pendiente de repaso: el próximo, %1, estará pendiente el %2 a las %3. Para practicar antes los verbos del repaso, elige Opciones, Verbos, Mi repaso y luego una prueba.</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1009,6 @@ Esto no se puede deshacer.</translation>
         <translation>Repasar errores</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Escribe el pasado simple y el participio pasado de los verbos que fallaste. Tres aciertos seguidos aquí sacan un verbo del repaso.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>falta</translation>
@@ -1274,6 +1271,10 @@ Versión %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>Pro&amp;nunciar</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Escribe el pasado simple y el participio pasado de los verbos que fallaste y que vuelven a estar pendientes. Cada acierto aplaza un verbo más tiempo; un fallo lo trae de vuelta enseguida.</translation>
     </message>
 </context>
 <context>

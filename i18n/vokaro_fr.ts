@@ -550,8 +550,9 @@ et un nouveau carnet a été commencé sous
         <translation>Aucun verbe n&apos;attend de révision&#xa0;: vous n&apos;avez encore manqué aucun verbe.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Aucun verbe n&apos;attend de révision&#xa0;: chaque verbe manqué a depuis reçu ici trois bonnes réponses de suite.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Aucun verbe n&apos;est à revoir pour l&apos;instant&#xa0;: le prochain, %1, sera à revoir le %2 à %3. Pour travailler avant cela les verbes en révision, choisissez Paramètres, Verbes, Ma révision, puis un test.</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1009,6 @@ Cette action est irréversible.</translation>
         <translation>Revoir les erreurs</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Saisissez le prétérit et le participe passé des verbes manqués. Trois bonnes réponses de suite ici retirent un verbe de la révision.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>absent</translation>
@@ -1274,6 +1271,10 @@ Version %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>Pro&amp;noncer</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Saisissez le prétérit et le participe passé des verbes manqués qui sont de nouveau à revoir. Chaque bonne réponse repousse un verbe plus loin&#xa0;; une erreur le fait revenir aussitôt.</translation>
     </message>
 </context>
 <context>

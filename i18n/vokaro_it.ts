@@ -550,8 +550,9 @@ e un nuovo registro è stato iniziato come
         <translation>Nessun verbo in attesa di ripasso: non hai ancora sbagliato nessun verbo.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Nessun verbo in attesa di ripasso: a ogni verbo sbagliato hai poi risposto giusto tre volte di fila qui.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Nessun verbo è da ripassare adesso: il prossimo, %1, sarà da ripassare il %2 alle %3. Per esercitarti prima sui verbi del ripasso, scegli Impostazioni, Verbi, Il mio ripasso e poi un test.</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1009,6 @@ L&apos;operazione non si può annullare.</translation>
         <translation>Ripasso degli errori</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Inserisci il passato semplice e il participio passato dei verbi che hai sbagliato. Tre risposte giuste di fila qui tolgono un verbo dal ripasso.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>mancante</translation>
@@ -1274,6 +1271,10 @@ Versione %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>Pro&amp;nuncia</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Inserisci il passato semplice e il participio passato dei verbi che hai sbagliato e che sono di nuovo da ripassare. Ogni risposta giusta rimanda un verbo più a lungo; un errore lo riporta subito indietro.</translation>
     </message>
 </context>
 <context>

@@ -551,8 +551,9 @@ i rozpoczęto nowy dziennik jako
         <translation>Żaden czasownik nie czeka na powtórkę: nie było jeszcze żadnego błędu.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Żaden czasownik nie czeka na powtórkę: każdy czasownik z błędem ma od tamtej pory tutaj trzy dobre odpowiedzi z rzędu.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Teraz żaden czasownik nie czeka na powtórkę: następny, %1, będzie do powtórki %2 o %3. Aby ćwiczyć czasowniki z powtórki wcześniej, wybierz Ustawienia, Czasowniki, Moja powtórka, a potem test.</translation>
     </message>
 </context>
 <context>
@@ -1014,10 +1015,6 @@ Tego nie można cofnąć.</translation>
         <translation>Powtórka błędów</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Wpisz formy Past Simple i Past Participle czasowników, w których był błąd. Trzy dobre odpowiedzi z rzędu tutaj usuwają czasownik z powtórki.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>brak</translation>
@@ -1281,6 +1278,10 @@ Wersja %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>&amp;Wymów</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Wpisz formy Past Simple i Past Participle czasowników, w których był błąd i które znów są do powtórki. Każda dobra odpowiedź odsuwa powtórkę czasownika na dłużej; błąd od razu go przywraca.</translation>
     </message>
 </context>
 <context>

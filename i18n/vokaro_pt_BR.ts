@@ -550,8 +550,9 @@ e um novo histórico foi iniciado como
         <translation>Nenhum verbo aguarda revisão: você ainda não errou nenhum verbo.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Nenhum verbo aguarda revisão: desde então você acertou aqui três vezes seguidas cada verbo que errou.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Nenhum verbo está pendente de revisão agora: o próximo, %1, ficará pendente em %2 às %3. Para praticar antes os verbos em revisão, escolha Configurações, Verbos, Minha revisão e depois um teste.</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1009,6 @@ Isso não pode ser desfeito.</translation>
         <translation>Revisar erros</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Digite o passado simples e o particípio passado dos verbos que você errou. Três acertos seguidos aqui tiram um verbo da revisão.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>não existe</translation>
@@ -1274,6 +1271,10 @@ Versão %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>&amp;Falar</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Digite o passado simples e o particípio passado dos verbos que você errou e que estão pendentes de novo. Cada acerto adia um verbo por mais tempo; um erro o traz de volta na hora.</translation>
     </message>
 </context>
 <context>

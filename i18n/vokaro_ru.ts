@@ -551,8 +551,9 @@ and a new record was started as
         <translation>Ни один глагол не ждёт повторения: ошибок ещё не было.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Ни один глагол не ждёт повторения: на каждый глагол с ошибкой с тех пор здесь трижды подряд дан верный ответ.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Сейчас повторять нечего: следующий глагол, %1, пора будет повторить %2 в %3. Чтобы повторить глаголы раньше, выберите Настройки, Глаголы, Моё повторение, а затем тест.</translation>
     </message>
 </context>
 <context>
@@ -1014,10 +1015,6 @@ This cannot be undone.</source>
         <translation>Повторение ошибок</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Введите простое прошедшее время и причастие глаголов, в которых были ошибки. Три верных ответа подряд здесь убирают глагол из повторения.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>отсутствует</translation>
@@ -1281,6 +1278,10 @@ Version %1</source>
     <message>
         <source>&amp;Speak</source>
         <translation>Прои&amp;знести</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Введите простое прошедшее время и причастие глаголов, в которых были ошибки и которые пора повторить снова. Каждый верный ответ откладывает глагол на более долгий срок; ошибка сразу возвращает его.</translation>
     </message>
 </context>
 <context>

@@ -549,8 +549,9 @@ ve yeni bir kayıt başlatıldı:
         <translation>Tekrar bekleyen fiil yok: henüz hiçbir fiilde yanlış yapmadınız.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Tekrar bekleyen fiil yok: yanlış yaptığınız her fiili o zamandan beri burada üç kez üst üste doğru yanıtladınız.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Şu anda tekrarı gelen fiil yok. Sıradaki fiil %1; tekrar zamanı: %2, saat %3. Tekrardaki fiillere daha önce çalışmak için Ayarlar, Fiiller, Tekrarlarım&apos;ı ve ardından bir test seçin.</translation>
     </message>
 </context>
 <context>
@@ -1002,10 +1003,6 @@ Bu geri alınamaz.</translation>
         <translation>Hataları tekrarla</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Yanlış yaptığınız fiillerin geçmiş zamanını ve geçmiş zaman ortacını yazın. Burada üst üste üç doğru yanıt, fiili tekrardan çıkarır.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>eksik</translation>
@@ -1267,6 +1264,10 @@ Sürüm %1</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>&amp;Seslendir</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Yanlış yaptığınız ve tekrarı yeniden gelen fiillerin geçmiş zamanını ve geçmiş zaman ortacını yazın. Her doğru yanıt fiili daha uzun süre erteler; bir yanlış onu hemen geri getirir.</translation>
     </message>
 </context>
 <context>

@@ -551,8 +551,9 @@ and a new record was started as
         <translation>Жодне дієслово не чекає на повторення: ви ще не помилилися в жодному дієслові.</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>Жодне дієслово не чекає на повторення: кожне дієслово, у якому ви помилилися, відтоді тут тричі поспіль отримало правильну відповідь.</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>Зараз жодне дієслово не на черзі до повторення: наступне, %1, буде на черзі %2 о %3. Щоб повторити дієслова раніше, виберіть Налаштування, Дієслова, Моє повторення, а потім тест.</translation>
     </message>
 </context>
 <context>
@@ -1014,10 +1015,6 @@ This cannot be undone.</source>
         <translation>Повторення помилок</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>Введіть форму минулого часу і дієприкметник дієслів, у яких ви помилилися. Три правильні відповіді поспіль тут виводять дієслово з повторення.</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>відсутній</translation>
@@ -1281,6 +1278,10 @@ Version %1</source>
     <message>
         <source>&amp;Speak</source>
         <translation>&amp;Озвучити</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>Введіть форму минулого часу і дієприкметник дієслів, у яких ви помилилися і які знову на черзі. Кожна правильна відповідь відкладає дієслово на довше; помилка одразу повертає його.</translation>
     </message>
 </context>
 <context>

@@ -549,8 +549,9 @@ and a new record was started as
         <translation>没有等待复习的动词：你还没有答错过任何动词。</translation>
     </message>
     <message>
-        <source>No verb is waiting for review: every verb you missed has since been answered right three times in a row here.</source>
-        <translation>没有等待复习的动词：你答错过的每个动词此后都已在这里连续答对三次。</translation>
+        <source>No verb is due for review now: the next one, %1, is due on %2 at %3. To practise the verbs in review before then, choose Settings, Verbs, My review and then a test.</source>
+        <extracomment>%1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last sentence names the menu items Settings, Verbs and My review as they read.</extracomment>
+        <translation>现在没有到期需要复习的动词：下一个是 %1，将于 %2 %3 到期。如想提前练习复习中的动词，请选择 设置、动词、我的复习，然后选择一个测试。</translation>
     </message>
 </context>
 <context>
@@ -1002,10 +1003,6 @@ This cannot be undone.</source>
         <translation>复习错题</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed. Three right answers in a row here take a verb out of the review.</source>
-        <translation>输入你答错过的动词的一般过去式和过去分词。在这里连续答对三次，该动词即退出复习。</translation>
-    </message>
-    <message>
         <source>missing</source>
         <extracomment>What is wrong with a verb file, after its name and a colon.</extracomment>
         <translation>缺失</translation>
@@ -1267,6 +1264,10 @@ Version %1</source>
     <message>
         <source>&amp;Speak</source>
         <translation>朗读(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
+        <translation>输入你答错过且再次到期的动词的一般过去式和过去分词。每答对一次，该动词的下次复习就推得更远；答错则立即回到复习。</translation>
     </message>
 </context>
 <context>

@@ -50,13 +50,14 @@ void TfVokaro::RememberListVerdicts()
         pRecord->NoteAnswers(answers, kListTest);
 }
 
-// A conjugation test over the verbs in review; with none, nothing starts.
+// A conjugation test over the verbs in review that are due; with none,
+// nothing starts, and the learner is told when the next one is.
 void TfVokaro::mTestReviewClick()
 {
     const LearnerRecord record = pRecord->Read();
-    std::vector<std::int32_t> plan = PlanReview(record, aVerbs, iSetQuestions, rRandom);
+    std::vector<std::int32_t> plan = PlanReview(record, aVerbs, iSetQuestions, pRecord->Now(), rRandom);
     if (plan.empty()) {
-        ShowMessage(QMessageBox::Information, tr("Review mistakes"), NoReviewText(record), "noReview", this);
+        ShowMessage(QMessageBox::Information, tr("Review mistakes"), NoReviewText(record, aVerbs), "noReview", this);
         return;
     }
     StartTest(kConjugationTest);
@@ -64,8 +65,9 @@ void TfVokaro::mTestReviewClick()
     aReview = std::move(plan);
     iQuestions = static_cast<std::int32_t>(aReview.size());
     stTitle->setText(tr("Review mistakes"));
-    memoDetails->setPlainText(tr("Enter the simple past and the past participle of the verbs you missed. Three right "
-                                 "answers in a row here take a verb out of the review."));
+    memoDetails->setPlainText(
+        tr("Enter the simple past and the past participle of the verbs you missed that are due "
+           "again. Each right answer puts a verb off for longer; a miss brings it back at once."));
 
     cbIrreg->setEnabled(false);
 }

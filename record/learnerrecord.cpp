@@ -250,7 +250,7 @@ VerbStats VerbFromJson(const QJsonObject &object, int version)
     stats.missed = CountsFrom(object["missed"], version, laterMissed);
     for (std::size_t i = 0; i < stats.missed.size(); ++i)
         stats.missed[i] = std::min(stats.missed[i], stats.asked[i]);
-    stats.box = Bounded(object["box"], kBoxesToLeave);
+    stats.box = Bounded(object["box"], kTopBox);
     stats.lastAsked = object["last"].toString();
     stats.schedule = ScheduleFromJson(object, stats);
     stats.other = OtherKeys(

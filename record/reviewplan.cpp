@@ -30,7 +30,7 @@ qint64 DueKey(const QDateTime &due)
 } // namespace
 
 std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &verbs, std::int32_t questions,
-                                     Random &random)
+                                     const QDateTime &now, Random &random)
 {
     // The first entry of an infinitive is the one asked, as a lookup finds it.
     std::unordered_map<std::string, std::int32_t> index;
@@ -39,6 +39,8 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
 
     std::vector<std::pair<qint64, std::int32_t>> plan;
     for (const auto &[infinitive, due] : ReviewSchedule(record)) {
+        if (due.isValid() && due > now)
+            break; // the schedule is in order of due time
         if (const auto it = index.find(ToBytes(infinitive)); it != index.end())
             plan.emplace_back(DueKey(due), it->second);
     }
@@ -74,17 +76,33 @@ QList<std::pair<QString, QDateTime>> ReviewSchedule(const LearnerRecord &record)
     return schedule;
 }
 
-QString NoReviewText(const LearnerRecord &record)
+std::optional<std::pair<QString, QDateTime>> NextDue(const LearnerRecord &record, const TVerbs &verbs)
+{
+    for (const auto &entry : ReviewSchedule(record)) {
+        if (FindVerb(verbs, entry.first))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+QString NoReviewText(const LearnerRecord &record, const TVerbs &verbs)
 {
     const qsizetype waiting = VerbsInReview(record).size();
-    if (waiting > 0)
+    if (waiting == 0)
+        return QCoreApplication::translate("ReviewPlan",
+                                           "No verb is waiting for review: you have not missed any verb yet.");
+    const auto next = NextDue(record, verbs);
+    if (!next)
         return QCoreApplication::translate("ReviewPlan",
                                            "The %n verbs waiting for review are not in the verb files of this folder. "
                                            "They stay in your record.",
                                            nullptr, int(waiting));
-    if (MostMissed(record, 1).isEmpty())
-        return QCoreApplication::translate("ReviewPlan",
-                                           "No verb is waiting for review: you have not missed any verb yet.");
-    return QCoreApplication::translate("ReviewPlan", "No verb is waiting for review: every verb you missed has since "
-                                                     "been answered right three times in a row here.");
+    const QDateTime due = next->second.toLocalTime();
+    //: %1 is a verb, %2 a date (2026-12-24), %3 a time of day (14:30). The last
+    //: sentence names the menu items Settings, Verbs and My review as they read.
+    return QCoreApplication::translate("ReviewPlan",
+                                       "No verb is due for review now: the next one, %1, is due on %2 at %3. To "
+                                       "practise the verbs in review before then, choose Settings, Verbs, My review "
+                                       "and then a test.")
+        .arg(next->first, due.toString("yyyy-MM-dd"), due.toString("HH:mm"));
 }

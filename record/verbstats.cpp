@@ -60,13 +60,13 @@ void NoteAnswer(VerbStats &stats, std::int32_t test, bool right, const QString &
         stats.missed[kind] = std::min(stats.missed[kind] + 1, kMaxCount);
         stats.box = 1;
     } else if (test == kReviewTest && stats.box > 0) {
-        stats.box = stats.box >= kBoxesToLeave ? 0 : stats.box + 1;
+        stats.box = std::min(stats.box + 1, kTopBox);
     }
 }
 
 Schedule ScheduleFromBox(const VerbStats &stats)
 {
-    const int rights = stats.box > 0 ? stats.box - 1 : TotalMissed(stats) > 0 ? kBoxesToLeave : -1;
+    const int rights = stats.box > 0 ? stats.box - 1 : TotalMissed(stats) > 0 ? kTopBox : -1;
     if (rights < 0)
         return {};
     const QDateTime last = ReadTime(stats.lastAsked);
@@ -78,7 +78,7 @@ Schedule ScheduleFromBox(const VerbStats &stats)
 
 bool InReview(const VerbStats &stats)
 {
-    return stats.box > 0;
+    return stats.box > 0 || TotalMissed(stats) > 0;
 }
 
 bool HasSchedule(const VerbStats &stats)

@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 
-// Right answers in a row in the review that take a verb out of it.
-inline constexpr int kBoxesToLeave = 3;
+// The highest review box: right answers in the review raise a verb to it,
+// and it stays there; it leaves the review no more (its schedule says when
+// it is asked again). Older records took a verb out after this box.
+inline constexpr int kTopBox = 3;
 
 // The most any count of the record holds: far more answers than a learner
 // gives, and the sums over all kinds stay within range.
@@ -30,8 +32,9 @@ struct Schedule {
     bool operator==(const Schedule &) const = default;
 };
 
-// What the record knows of one verb. box 0: not in review; 1 to 3: in
-// review, raised by each right answer in the review.
+// What the record knows of one verb. box 0: never missed (or, in an older
+// record, taken out of the review); 1 to 3: missed, then raised by each
+// right answer in the review.
 struct VerbStats {
     std::array<std::int32_t, kTestKinds> asked{};
     std::array<std::int32_t, kTestKinds> missed{};
@@ -45,8 +48,8 @@ struct VerbStats {
 
 // Counts one judged answer of a test kind of kTestKindList: a miss anywhere puts the
 // verb into the first box; a right answer in the review moves it up one
-// box, and out of the review after the last. The answer is also a grade
-// of the verb's schedule (GradeAnswer).
+// box, up to the top one. The answer is also a grade of the verb's
+// schedule (GradeAnswer).
 void NoteAnswer(VerbStats &stats, std::int32_t test, bool right, const QString &when);
 
 // A right answer is "Good", a miss "Again". A verb's schedule starts at
@@ -61,6 +64,8 @@ void GradeAnswer(VerbStats &stats, bool right, const QString &when);
 // at lastAsked; a verb out of review after misses, as after the last box.
 Schedule ScheduleFromBox(const VerbStats &stats);
 
+// Missed at least once: a verb stays in review from its first miss on,
+// asked again when its schedule says.
 bool InReview(const VerbStats &stats);
 
 bool HasSchedule(const VerbStats &stats);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The learner record seen from the windows: missed verbs come back in
-// "Review mistakes" after a restart, the review moves verbs through its
-// boxes, nothing starts without verbs to review, and the progress window
+// "Review mistakes" after a restart, the review asks the verbs when due and
+// moves them through its boxes, nothing starts without verbs due, and the progress window
 // shows a known record and clears it only when asked twice.
 #include "app/startup.h"
 #include "guitest.h"
@@ -238,17 +238,25 @@ void TestMemory::reviewQuestions()
         QVERIFY(verbs.mid(0, inReview).contains(verb));
 }
 
+// Each round is held when the verbs are due. "go" is always right and is
+// put off further each time; "see" is missed in the second round, comes
+// back at once and is asked alone; neither leaves the review.
 void TestMemory::reviewMovesBoxes()
 {
     WriteRecord(Missed({"go", "see"}));
-    // "go" is always right; "see" is missed in the second round.
+    QDateTime now = QDateTime::fromString("2026-12-10T09:00:00Z", Qt::ISODate);
+    m_w->pRecord->SetClock([&] { return now; });
+    const auto dueOf = [](const char *verb) { return DueTime(ReadRecord().verbs.at(verb)); };
+    int goInterval = 0;
     for (int round = 1; round <= 3; ++round) {
         m_w->mTestReview->trigger();
-        QCOMPARE(m_w->iQuestions, 2);
-        for (int q = 0; q < 2; ++q) {
+        const int questions = round == 3 ? 1 : 2;
+        QCOMPARE(m_w->iQuestions, questions);
+        for (int q = 0; q < questions; ++q) {
             QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
+            QVERIFY(round < 3 || infinitive() == "see");
             const bool right = !(round == 2 && infinitive() == "see");
-            answer(right, q == 1);
+            answer(right, q == questions - 1);
             // A miss shows the accepted forms, as in the conjugation test.
             const auto *accepted = m_w->findChild<QLineEdit *>("edAccepted");
             QCOMPARE(accepted && accepted->isVisible(), !right);
@@ -256,14 +264,35 @@ void TestMemory::reviewMovesBoxes()
                 QVERIFY2(accepted->text().contains("saw") && accepted->text().contains("seen"),
                          qPrintable(accepted->text()));
         }
+        const LearnerRecord record = ReadRecord();
+        if (round < 3) {
+            QVERIFY(record.verbs.at("go").schedule.interval > goInterval);
+            goInterval = record.verbs.at("go").schedule.interval;
+        }
+        if (round == 1)
+            now = std::max(dueOf("go"), dueOf("see"));
     }
     const LearnerRecord record = ReadRecord();
-    QCOMPARE(record.verbs.at("go").box, 0);
-    QCOMPARE(record.verbs.at("go").asked[4], 3);
+    QCOMPARE(record.verbs.at("go").box, 3);
+    QCOMPARE(record.verbs.at("go").asked[4], 2);
     QCOMPARE(record.verbs.at("see").box, 2);
     QCOMPARE(record.verbs.at("see").missed[4], 1);
+    QCOMPARE(VerbsInReview(record).size(), 2);
 
-    // Only "see" is left to review.
+    // Nothing is due until "see" is again, the sooner of the two.
+    QVERIFY(dueOf("see") < dueOf("go"));
+    QString told;
+    {
+        Modals modals({{"noReview", [&](QWidget *modal) {
+                            told = BoxText(modal);
+                            Press(modal, QMessageBox::Ok);
+                        }}});
+        m_w->mTestReview->trigger();
+    }
+    QVERIFY2(told.startsWith("No verb is due for review now: the next one, see, is due on " +
+                             dueOf("see").toLocalTime().toString("yyyy-MM-dd")),
+             qPrintable(told));
+    now = dueOf("see");
     m_w->mTestReview->trigger();
     QCOMPARE(m_w->iQuestions, 1);
 }
@@ -275,7 +304,7 @@ void TestMemory::nothingToReview_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("empty record") << QStringList() << "No verb is waiting for review: you have not missed any";
-    QTest::newRow("all reviewed") << QStringList{"-go"} << "No verb is waiting for review: every verb you missed";
+    QTest::newRow("none due yet") << QStringList{"-go"} << "No verb is due for review now: the next one, go, is due on";
     QTest::newRow("verbs not in the files") << QStringList{"swim", "fly"}
                                             << "The 2 verbs waiting for review are not in the verb files";
     // clang-format on
@@ -286,11 +315,12 @@ void TestMemory::nothingToReview()
     QFETCH(QStringList, missed);
     QFETCH(QString, text);
 
-    // "-go": missed, then answered right three times in the review.
+    // "-go": missed, then answered right three times in the review, just now.
     LearnerRecord record = Missed(missed.filter(QRegularExpression("^[^-]")));
     for (const QString &verb : missed.filter(QRegularExpression("^-"))) {
         for (const bool right : {false, true, true, true})
-            NoteAnswer(record.verbs[verb.mid(1)], right ? kReviewTest : 3, right, "t");
+            NoteAnswer(record.verbs[verb.mid(1)], right ? kReviewTest : 3, right,
+                       RecordTime(QDateTime::currentDateTimeUtc()));
     }
     WriteRecord(record);
     m_w->iSetQuestions = 5;
@@ -306,8 +336,8 @@ void TestMemory::nothingToReview()
     QCOMPARE(m_w->stTitle->text(), QString("Tenses yes/no test"));
     QVERIFY(!m_w->bReview);
     QCOMPARE(m_w->btQuestion->text(), QString("Start"));
-    // Verbs the files do not hold stay in the record.
-    QCOMPARE(VerbsInReview(ReadRecord()).size(), missed.filter(QRegularExpression("^[^-]")).size());
+    // Verbs the files do not hold stay in the record, and so do those not due.
+    QCOMPARE(VerbsInReview(ReadRecord()).size(), missed.size());
 }
 
 void TestMemory::progressShowsKnownRecord()
@@ -318,7 +348,7 @@ void TestMemory::progressShowsKnownRecord()
     NoteAnswer(record.verbs["get"], 2, false, "t");
     NoteAnswer(record.verbs["get"], 5, true, "t");
     NoteAnswer(record.verbs["get"], 5, true, "t");
-    NoteAnswer(record.verbs["get"], 5, true, "t"); // out of review
+    NoteAnswer(record.verbs["get"], 5, true, "t"); // the top box, still in review
     for (int i = 0; i < 35; ++i)
         NoteTest(record, 1 + i % 5, 10, i % 11, "/tmp/verbs",
                  QString("2026-12-%1T10:00:00Z").arg(1 + i % 28, 2, 10, QChar('0')));
@@ -370,7 +400,7 @@ void TestMemory::progressShowsKnownRecord()
         QCOMPARE(missed->item(2, 0)->text(), QString("see"));
         QCOMPARE(missed->item(3, 0)->text(), QString("swim"));
         QCOMPARE(missed->item(3, 3)->text(), QString("(not in the verb files)"));
-        QCOMPARE(progress->laReview->text(), QString("Verbs in review: 3"));
+        QCOMPARE(progress->laReview->text(), QString("Verbs in review: 4"));
 
         // Keyboard-complete, every stop named for assistive tools.
         QCOMPARE(QApplication::focusWidget(), progress->tbHistory);
@@ -633,14 +663,11 @@ void TestMemory::dueVerbsDaysLater()
     QTRY_VERIFY2(note.endsWith("Learnt for now: 2 verbs. Still due: 1 verb."), qPrintable(note));
     QCOMPARE(reviewItem(), QString("Review &mistakes (1 due)"));
 
-    // With places to spare, the due one comes first, the others after it,
-    // the soonest due first.
+    // With places to spare, only the one still due is asked.
     m_w->iSetQuestions = 20;
     m_w->mTestReview->trigger();
-    QCOMPARE(m_w->iQuestions, 4);
-    const auto nth = [&](std::size_t q) { return FromBytes(m_w->aVerbs[std::size_t(m_w->aReview[q])].Tenses[1].Inf); };
-    QCOMPARE(nth(0), reviewed[1]);
-    QCOMPARE(nth(3), known);
+    QCOMPARE(m_w->iQuestions, 1);
+    QCOMPARE(FromBytes(m_w->aVerbs[std::size_t(m_w->aReview[0])].Tenses[1].Inf), reviewed[1]);
 }
 
 // Each verb in review with its next due time, the due ones "now"; how many

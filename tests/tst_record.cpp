@@ -214,14 +214,14 @@ void TestRecord::reviewRules_data()
     QTest::newRow("a miss in any test") << "1-" << 1;
     QTest::newRow("right in review: up one box") << "3- 5+" << 2;
     QTest::newRow("two right in review") << "2- 5+ 5+" << 3;
-    QTest::newRow("three right in a row: out") << "3- 5+ 5+ 5+" << 0;
+    QTest::newRow("three right in a row: the top box") << "3- 5+ 5+ 5+" << 3;
     QTest::newRow("right in other tests: stays") << "3- 3+ 2+ 4+ 1+" << 1;
     QTest::newRow("miss in review: back to first") << "3- 5+ 5+ 5-" << 1;
     QTest::newRow("miss elsewhere: back to first") << "4- 5+ 5+ 2-" << 1;
     QTest::newRow("after a miss, three more needed") << "3- 5+ 5+ 3- 5+ 5+" << 3;
-    QTest::newRow("out, missed again: back in") << "3- 5+ 5+ 5+ 2-" << 1;
+    QTest::newRow("top box, missed again: back to first") << "3- 5+ 5+ 5+ 2-" << 1;
     QTest::newRow("right in review when not in it") << "5+ 5+" << 0;
-    QTest::newRow("out stays out") << "3- 5+ 5+ 5+ 5+" << 0;
+    QTest::newRow("the top box is the last") << "3- 5+ 5+ 5+ 5+" << 3;
 }
 
 void TestRecord::reviewRules()
@@ -892,7 +892,8 @@ void TestRecord::planReview()
     NoteAnswer(record.verbs["cut"], 3, true, "t"); // asked, never missed
 
     Random random(7);
-    const std::vector<std::int32_t> plan = PlanReview(record, verbs, questions, random);
+    const std::vector<std::int32_t> plan =
+        PlanReview(record, verbs, questions, QDateTime::currentDateTimeUtc(), random);
     QCOMPARE(int(plan.size()), count);
     QStringList drawn;
     for (const std::int32_t i : plan)

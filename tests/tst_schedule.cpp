@@ -52,6 +52,7 @@ private slots:
     void olderRecordGetsSchedules();
     void fileKeepsSchedule_data();
     void fileKeepsSchedule();
+    void reviewAsksMostOverdueFirst_data();
     void reviewAsksMostOverdueFirst();
     void dueCounts_data();
     void dueCounts();
@@ -74,9 +75,9 @@ void TestSchedule::dueAfterAnswers_data()
     // The same day: S = 0.2467, one day at least.
     QTest::newRow("right the same day") << "3- 0, 5+ 0.1" << 1 << true;
     QTest::newRow("a miss after rights: at once") << "3- 0, 5+ 1, 5+ 3, 1- 20" << 0 << true;
-    // Out of the review, still scheduled: a later miss is a lapse of it.
+    // Right three times in the review: it stays, due further off.
     // S: 0.212, 1.8868 (day 1), 6.2692 (2 days on), 18.663 (7 days on).
-    QTest::newRow("out of the review") << "3- 0, 5+ 1, 5+ 3, 5+ 10" << 19 << false;
+    QTest::newRow("three right in the review") << "3- 0, 5+ 1, 5+ 3, 5+ 10" << 19 << true;
     // clang-format on
 }
 
@@ -149,6 +150,8 @@ void TestSchedule::olderRecordGetsSchedules()
     const ParsedRecord v1 = FromJson(R"({"version":1,"verbs":{"go":)" + verb + R"(},"history":[]})");
     QVERIFY(!v1.failure);
     QCOMPARE(v1.record.verbs.at("go").schedule, expected.schedule);
+    // A verb an older program took out of the review is asked again when due.
+    QCOMPARE(InReview(v1.record.verbs.at("go")), TotalMissed(expected) > 0);
 
     QJsonObject counts = QJsonDocument::fromJson(verb).object();
     counts["asked"] = QJsonObject{{"conjugation", counts["asked"][2]}, {"review", counts["asked"][4]}};
@@ -207,10 +210,28 @@ void TestSchedule::fileKeepsSchedule()
     QCOMPARE(ToJson(FromJson(written).record), written);
 }
 
-// Due ones first, the longest overdue first; then the others, the soonest
-// due first; a verb of the record the table lacks is left out.
+// Only the due ones, the longest overdue first; a verb of the record the
+// table lacks is left out. With none due, the next one is named.
+void TestSchedule::reviewAsksMostOverdueFirst_data()
+{
+    // clang-format off
+    QTest::addColumn<double>("day");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<std::vector<std::int32_t>>("plan");
+
+    QTest::newRow("before the first is due") << 0.5 << 20 << std::vector<std::int32_t>{};
+    QTest::newRow("two due") << 6.0 << 20 << std::vector<std::int32_t>{3, 2};
+    QTest::newRow("three due") << 7.0 << 20 << std::vector<std::int32_t>{3, 2, 1};
+    QTest::newRow("fewer places than due") << 7.0 << 2 << std::vector<std::int32_t>{3, 2};
+    // clang-format on
+}
+
 void TestSchedule::reviewAsksMostOverdueFirst()
 {
+    QFETCH(double, day);
+    QFETCH(int, questions);
+    QFETCH(std::vector<std::int32_t>, plan);
+
     LearnerRecord record;
     NoteAnswer(record.verbs["late"], kConjugationTest, false, At(1));    // due since day 1
     NoteAnswer(record.verbs["later"], kConjugationTest, false, At(3));   // since day 3
@@ -224,12 +245,21 @@ void TestSchedule::reviewAsksMostOverdueFirst()
     const TVerbs verbs{Verb("far"), Verb("soon"), Verb("later"), Verb("late")};
     Random random;
     random.Seed(1);
-    QCOMPARE(PlanReview(record, verbs, 20, random), (std::vector<std::int32_t>{3, 2, 1, 0}));
-    QCOMPARE(PlanReview(record, verbs, 2, random), (std::vector<std::int32_t>{3, 2}));
+    const QDateTime now = kStart.addSecs(qint64(day * 24 * 3600));
+    QCOMPARE(PlanReview(record, verbs, questions, now, random), plan);
+
     const auto schedule = ReviewSchedule(record);
     QCOMPARE(schedule.size(), 5);
     QCOMPARE(schedule.first().first, "missing");
     QCOMPARE(schedule.last().first, "far");
+    // The next of the table is named, not the one it lacks.
+    QCOMPARE(NextDue(record, verbs), std::optional(std::pair(QString("late"), kStart.addDays(1))));
+    const QDateTime due = kStart.addDays(1).toLocalTime();
+    QCOMPARE(NoReviewText(record, verbs),
+             QString("No verb is due for review now: the next one, late, is due on %1 at %2. "
+                     "To practise the verbs in review before then, choose Settings, Verbs, "
+                     "My review and then a test.")
+                 .arg(due.toString("yyyy-MM-dd"), due.toString("HH:mm")));
 }
 
 void TestSchedule::dueCounts_data()
