@@ -36,13 +36,6 @@ constexpr int kNamedFont = 13;
 // may take two lines.
 constexpr int kHintFont = 13;
 
-// The mark is described by the colour the check gave it.
-void SetReason(QLineEdit *box, TColor mark, const QString &reason)
-{
-    box->setToolTip(reason);
-    box->setAccessibleDescription(WithReason(MarkDescription(mark), reason));
-}
-
 // Shrinks font until text fits width, down to smallest; says whether it fits.
 bool ShrinkToFit(QFont &font, const QString &text, int width, int smallest)
 {
@@ -265,8 +258,11 @@ void AnswerFeedback::Clear()
 
 void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor)
 {
-    const auto explain = [wrongColor](QLineEdit *box, Mark mark, const QString &reason) {
-        SetReason(box, MarkColor(mark, wrongColor), reason);
+    const auto explain = [this, wrongColor](QLineEdit *box, Mark mark, const QString &reason) {
+        const QString marked = MarkDescription(MarkColor(mark, wrongColor));
+        box->setToolTip(reason);
+        box->setAccessibleDescription(WithReason(marked, reason));
+        m_reasons.push_back({box, marked, box->accessibleDescription()});
     };
     if (!alternates) {
         if (marks.past != Mark::None)
@@ -322,9 +318,14 @@ QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, const AlternatesVer
 
 void AnswerFeedback::ClearReasons()
 {
-    // A box may keep its mark until the next question clears it.
-    for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
-        SetReason(box, GetColor(box), QString());
+    // A box may keep its mark until the next question clears it; one marked
+    // anew since has its own description already.
+    for (const Reason &given : m_reasons) {
+        given.box->setToolTip(QString());
+        if (given.box->accessibleDescription() == given.described)
+            given.box->setAccessibleDescription(given.mark);
+    }
+    m_reasons.clear();
 }
 
 bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,

@@ -65,6 +65,14 @@ private:
         QStringList accepted;
     };
 
+    // A box given a reason: its mark's description, and the description
+    // with the reason, until the reasons are cleared.
+    struct Reason {
+        QLineEdit *box;
+        QString mark;
+        QString described;
+    };
+
     void ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor);
     void ClearReasons();
     void Clear();
@@ -86,6 +94,7 @@ private:
     Announcer *m_announcer;
     QString m_verdict;
     QStringList m_misses;
+    std::vector<Reason> m_reasons;
 };
 
 // The end-of-test box: the text and score, the verdict on the last answer

@@ -410,7 +410,7 @@ void TestAnswerFeedback::yesNoBox()
     }
 }
 
-// Choosing a test, also the one on show, takes the box away.
+// Choosing a test, also the one on show, takes the box and the reasons away.
 void TestAnswerFeedback::hiddenWhenTestChosen()
 {
     for (QAction *test : {m_w->mTestConj, m_w->mTestYesNo, m_w->mTestAlt}) {
@@ -421,7 +421,11 @@ void TestAnswerFeedback::hiddenWhenTestChosen()
         QVERIFY(!m_w->edPast->toolTip().isEmpty());
         test->trigger();
         QVERIFY(!boxShown());
-        QVERIFY(m_w->edPast->toolTip().isEmpty());
+        // The reason goes; the description is that of the mark the box has now.
+        for (QLineEdit *box : {m_w->edPast, m_w->edParticiple}) {
+            QVERIFY(box->toolTip().isEmpty());
+            QCOMPARE(box->accessibleDescription(), MarkDescription(GetColor(box)));
+        }
     }
 }
 
