@@ -106,25 +106,25 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     if (!QFileInfo::exists(m_path))
         return {};
     RecordLock lock(m_path + ".lock");
-    switch (lock.Take(m_lockWaitMs)) {
+    const RecordLock::Result taken = lock.Take(m_lockWaitMs);
+    switch (taken) {
     case RecordLock::Result::Taken:
         break;
     case RecordLock::Result::Busy:
-        m_lockWaitMs = 0;
-        outcome.ok = false;
-        outcome.error = lock.Why();
-        return {};
-    case RecordLock::Result::Unusable:
         // A rewrite replaces the file at once and an event line is cut off
-        // where it ends, so it reads whole without the lock too; only nothing
-        // can be written.
+        // where it ends, so it reads whole without the lock too; the
+        // answers wait for the lock to be given back.
+        m_lockWaitMs = 0;
+        break;
+    case RecordLock::Result::Unusable:
+        // As above; only nothing can be written.
         outcome.cannotKeep =
             lock.FolderReadOnly()
                 ? RecordFileText::tr("%1 cannot be written: its folder is read-only").arg(Native(m_path))
                 : lock.Why();
         break;
     }
-    const bool locked = outcome.cannotKeep.isEmpty();
+    const bool locked = taken == RecordLock::Result::Taken;
     if (locked)
         RemoveStaleCopies();
     if (!CatchUp(outcome, locked))

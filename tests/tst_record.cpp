@@ -691,9 +691,10 @@ void TestRecord::oddFilesNeitherHangNorGrow()
 }
 
 // Another copy that keeps the lock is waited for once; later answers of
-// the run do not wait again.
+// the run do not wait again, and the record is read without it.
 void TestRecord::busyLockWaitedForOnce()
 {
+    WriteAll(path(), ToJson(Sample()));
     RecordLock other(path() + ".lock");
     QCOMPARE(other.Take(0), RecordLock::Result::Taken);
     Told told;
@@ -704,7 +705,7 @@ void TestRecord::busyLockWaitedForOnce()
     const qint64 first = clock.restart();
     for (int i = 0; i < 5; ++i)
         keeper.NoteAnswer("see", 3, false);
-    keeper.Read();
+    QCOMPARE(keeper.Read(), Sample());
     QVERIFY2(first >= 1000, qPrintable(QString::number(first)));
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(told.texts.size(), 1);
