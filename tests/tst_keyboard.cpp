@@ -8,6 +8,7 @@
 #include "toolkit/button.h"
 #include "vlist/tflist.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -20,7 +21,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocument>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,25 @@ namespace {
 QWidget *Focused()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+// Whole lines of the help text in view: a page key scrolls by them, and the
+// caret kept in view has them above it, while the scroll bar's page step
+// also keeps the margin clear. They differ by a line where the view is a
+// whole number of lines high, so they are counted from what it shows.
+struct LinesInView {
+    int atTop;       // below the margin, with the text at its top
+    int all;         // the view's height, anywhere else
+    int underMargin; // lines the margin's height spans
+};
+
+LinesInView CountLinesInView(const QPlainTextEdit *memo)
+{
+    const QTextDocument *text = memo->document();
+    const qreal line = text->documentLayout()->blockBoundingRect(text->firstBlock()).height();
+    const qreal height = memo->viewport()->height();
+    const int top = memo->cursorRect(QTextCursor(text->firstBlock())).top();
+    return {int(std::floor((height - top) / line)), int(std::floor(height / line)), int(std::ceil(top / line))};
 }
 
 } // namespace
@@ -146,15 +168,16 @@ void TestKeyboard::helpScrolls()
     QScrollBar *bar = help->memoHelp->verticalScrollBar();
     QVERIFY(bar->maximum() > bar->pageStep());
     QCOMPARE(bar->value(), 0);
+    const LinesInView page = CountLinesInView(help->memoHelp);
     for (const int key : keys)
         QTest::keyClick(Focused(), Qt::Key(key));
 
     const QMap<QString, int> expected{{"one step", bar->singleStep()},
-                                      {"one page", bar->pageStep()},
+                                      {"one page", page.atTop},
                                       {"end", bar->maximum()},
                                       {"top", 0},
                                       {"end less a step", bar->maximum() - bar->singleStep()},
-                                      {"end less a page", bar->maximum() - bar->pageStep()}};
+                                      {"end less a page", bar->maximum() - page.all}};
     QCOMPARE(bar->value(), expected[where]);
     QCOMPARE(Focused(), help->btClose);
 }
@@ -169,7 +192,7 @@ void TestKeyboard::helpCaret_data()
     QTest::addColumn<QString>("where");
 
     // The caret ends on "line", moved by a page (the lines in view) for each
-    // of "pages"; a line more or less where the view shows part of a line.
+    // of "pages".
     QTest::newRow("Down") << QKeySequence("Down") << 1 << 2 << 0 << "top";
     QTest::newRow("Down Down Up") << QKeySequence("Down, Down, Up") << 1 << 2 << 0 << "top";
     QTest::newRow("End stays on the line") << QKeySequence("End") << 1 << 1 << 0 << "top";
@@ -201,21 +224,26 @@ void TestKeyboard::helpCaret()
     QCOMPARE(memo->textCursor().blockNumber(), 0);
     QScrollBar *bar = memo->verticalScrollBar();
     QVERIFY(bar->maximum() > bar->pageStep());
+    const LinesInView page = CountLinesInView(memo);
     for (int i = 0; i < times; ++i)
         QTest::keySequence(memo, keys);
 
-    const int expectedLine = line + pages * bar->pageStep();
+    // A page key keeps the caret at its height in the view. Down from the
+    // top the text scrolls by the lines below the margin, so the caret, no
+    // higher than it stood under the margin, goes on by the lines that spans.
+    const int expectedLine = line + pages * (pages > 0 ? page.atTop + page.underMargin : page.all);
     const int caretLine = memo->textCursor().blockNumber() + 1;
-    QVERIFY2(qAbs(caretLine - expectedLine) <= (pages != 0 ? 1 : 0),
-             qPrintable(QString("line %1, expected %2").arg(caretLine).arg(expectedLine)));
+    QCOMPARE(caretLine, expectedLine);
     QCOMPARE(memo->textCursor().block().text(), "help line " + QString::number(caretLine));
     QVERIFY(!memo->textCursor().hasSelection());
     QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+    // The caret kept in view sits on the view's last whole line.
+    const int endTop = memo->document()->blockCount() - page.all;
     const QMap<QString, int> expected{{"top", 0},
-                                      {"caret at the foot", caretLine - bar->pageStep()},
-                                      {"one page", bar->pageStep()},
-                                      {"end", bar->maximum()},
-                                      {"end less a page", bar->maximum() - bar->pageStep()}};
+                                      {"caret at the foot", caretLine - page.all},
+                                      {"one page", page.atTop},
+                                      {"end", endTop},
+                                      {"end less a page", endTop - page.all}};
     QCOMPARE(bar->value(), expected[where]);
     QCOMPARE(Focused(), memo);
 }
