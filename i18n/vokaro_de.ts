@@ -1273,8 +1273,8 @@ Version %1</translation>
         <translation>&amp;Vorlesen</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Gib Präteritum und Partizip II der Verben ein, die du falsch hattest und die wieder fällig sind. Jede richtige Antwort schiebt ein Verb weiter hinaus; ein Fehler holt es sofort zurück.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Gib Präteritum und Partizip II der falsch beantworteten Verben ein, die jetzt fällig sind. Jede richtige Antwort schiebt ein Verb weiter hinaus.</translation>
     </message>
 </context>
 <context>

@@ -1273,8 +1273,8 @@ Versión %1</translation>
         <translation>Pro&amp;nunciar</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Escribe el pasado simple y el participio pasado de los verbos que fallaste y que vuelven a estar pendientes. Cada acierto aplaza un verbo más tiempo; un fallo lo trae de vuelta enseguida.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Escribe el pasado simple y el participio pasado de los verbos fallados que están pendientes. Cada acierto aplaza más un verbo.</translation>
     </message>
 </context>
 <context>

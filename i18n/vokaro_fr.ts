@@ -1273,8 +1273,8 @@ Version %1</translation>
         <translation>Pro&amp;noncer</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Saisissez le prétérit et le participe passé des verbes manqués qui sont de nouveau à revoir. Chaque bonne réponse repousse un verbe plus loin&#xa0;; une erreur le fait revenir aussitôt.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Saisissez le prétérit et le participe passé des verbes manqués qui sont à revoir. Chaque bonne réponse repousse un verbe plus loin.</translation>
     </message>
 </context>
 <context>

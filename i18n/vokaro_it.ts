@@ -1273,8 +1273,8 @@ Versione %1</translation>
         <translation>Pro&amp;nuncia</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Inserisci il passato semplice e il participio passato dei verbi che hai sbagliato e che sono di nuovo da ripassare. Ogni risposta giusta rimanda un verbo più a lungo; un errore lo riporta subito indietro.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Inserisci il passato semplice e il participio passato dei verbi sbagliati da ripassare ora. Ogni risposta giusta rimanda un verbo più a lungo.</translation>
     </message>
 </context>
 <context>

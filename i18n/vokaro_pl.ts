@@ -1280,8 +1280,8 @@ Wersja %1</translation>
         <translation>&amp;Wymów</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Wpisz formy Past Simple i Past Participle czasowników, w których był błąd i które znów są do powtórki. Każda dobra odpowiedź odsuwa powtórkę czasownika na dłużej; błąd od razu go przywraca.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Wpisz formy Past Simple i Past Participle czasowników z błędem, które są teraz do powtórki. Każda dobra odpowiedź odsuwa czasownik na dłużej.</translation>
     </message>
 </context>
 <context>

@@ -1273,8 +1273,8 @@ Versão %1</translation>
         <translation>&amp;Falar</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Digite o passado simples e o particípio passado dos verbos que você errou e que estão pendentes de novo. Cada acerto adia um verbo por mais tempo; um erro o traz de volta na hora.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Digite o passado simples e o particípio passado dos verbos que você errou e que estão pendentes. Cada acerto adia um verbo por mais tempo.</translation>
     </message>
 </context>
 <context>

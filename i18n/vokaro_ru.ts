@@ -1280,8 +1280,8 @@ Version %1</source>
         <translation>Прои&amp;знести</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Введите простое прошедшее время и причастие глаголов, в которых были ошибки и которые пора повторить снова. Каждый верный ответ откладывает глагол на более долгий срок; ошибка сразу возвращает его.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Введите простое прошедшее время и причастие глаголов с ошибками, которые пора повторить. Каждый верный ответ отодвигает срок.</translation>
     </message>
 </context>
 <context>

@@ -1266,8 +1266,8 @@ Sürüm %1</translation>
         <translation>&amp;Seslendir</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Yanlış yaptığınız ve tekrarı yeniden gelen fiillerin geçmiş zamanını ve geçmiş zaman ortacını yazın. Her doğru yanıt fiili daha uzun süre erteler; bir yanlış onu hemen geri getirir.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Yanlış yaptığınız ve tekrarı gelen fiillerin geçmiş zamanını ve geçmiş zaman ortacını yazın. Her doğru yanıt fiili daha uzun süre erteler.</translation>
     </message>
 </context>
 <context>

@@ -1280,8 +1280,8 @@ Version %1</source>
         <translation>&amp;Озвучити</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>Введіть форму минулого часу і дієприкметник дієслів, у яких ви помилилися і які знову на черзі. Кожна правильна відповідь відкладає дієслово на довше; помилка одразу повертає його.</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>Введіть форму минулого часу і дієприкметник дієслів із помилками, що зараз на черзі. Кожна правильна відповідь відкладає дієслово на довше.</translation>
     </message>
 </context>
 <context>

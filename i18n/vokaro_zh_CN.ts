@@ -1266,8 +1266,8 @@ Version %1</source>
         <translation>朗读(&amp;S)</translation>
     </message>
     <message>
-        <source>Enter the simple past and the past participle of the verbs you missed that are due again. Each right answer puts a verb off for longer; a miss brings it back at once.</source>
-        <translation>输入你答错过且再次到期的动词的一般过去式和过去分词。每答对一次，该动词的下次复习就推得更远；答错则立即回到复习。</translation>
+        <source>Enter the simple past and the past participle of the verbs you missed that are due now. Each right answer puts a verb off for longer.</source>
+        <translation>输入你答错过且现已到期的动词的一般过去式和过去分词。每答对一次，该动词的下次复习就推得更远。</translation>
     </message>
 </context>
 <context>

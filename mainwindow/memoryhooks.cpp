@@ -65,9 +65,8 @@ void TfVokaro::mTestReviewClick()
     aReview = std::move(plan);
     iQuestions = static_cast<std::int32_t>(aReview.size());
     stTitle->setText(tr("Review mistakes"));
-    memoDetails->setPlainText(
-        tr("Enter the simple past and the past participle of the verbs you missed that are due "
-           "again. Each right answer puts a verb off for longer; a miss brings it back at once."));
+    memoDetails->setPlainText(tr("Enter the simple past and the past participle of the verbs you missed that are due "
+                                 "now. Each right answer puts a verb off for longer."));
 
     cbIrreg->setEnabled(false);
 }
