@@ -191,12 +191,28 @@ def drive(session, program, data, work):
             shutil.copy(os.path.join(data, name), work)
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                ASAN_OPTIONS="detect_leaks=0")
+    # A record with one verb in review, answered right just now: not due.
+    record = os.path.join(session.env["XDG_DATA_HOME"], "vokaro")
+    os.makedirs(record, exist_ok=True)
+    now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
+    with open(os.path.join(record, "record.json"), "w") as out:
+        out.write('{"version":2,"verbs":{"go":{"asked":{"conjugation":1,"review":1},"missed":{"conjugation":1},'
+                  '"box":2,"last":"%s","stability":2.3065,"difficulty":6.4133,"interval":2}},"history":[]}\n' % now)
     log = open(os.path.join(session.folder, "log", "vokaro.log"), "w")
     session.processes.append(
         subprocess.Popen([program], cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True))
     session.focus_window("Orvelle")
     session.wait_for(r"Start push button", 0, "the main button")
     known = infinitives(data)
+
+    # Review mistakes with nothing due yet: the box says which verb is next.
+    since = session.keys("F10", "m")
+    session.wait_for(r"No verb is due for review now: the next one, go, is due on \S+ at \S+\.", since,
+                     "when the next review is due")
+    # Without a window manager nothing gives the main window the focus back.
+    since = session.keys("Return")
+    session.focus_window("Orvelle")
+    session.wait_for(r"Start push button", since, "the main button after the box")
 
     # The conjugation test: the question is said with the box that has the focus.
     since = session.keys("space")
@@ -262,7 +278,7 @@ def main():
     try:
         session.open()
         drive(session, os.path.abspath(args.vokaro), os.path.abspath(args.data), work)
-        print("screenreader: Orca said every question, verdict and the help")
+        print("screenreader: Orca said when the next review is due, every question, verdict and the help")
         return 0
     except (Failure, subprocess.SubprocessError) as failure:
         print("screenreader: FAILED: %s" % failure)
