@@ -39,7 +39,7 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
 
     std::vector<std::pair<qint64, std::int32_t>> plan;
     for (const auto &[infinitive, due] : ReviewSchedule(record)) {
-        if (due.isValid() && due > now)
+        if (!DueBy(due, now))
             break; // the schedule is in order of due time
         if (const auto it = index.find(ToBytes(infinitive)); it != index.end())
             plan.emplace_back(DueKey(due), it->second);

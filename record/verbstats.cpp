@@ -92,12 +92,14 @@ QDateTime DueTime(const VerbStats &stats)
     return ReadTime(stats.lastAsked).addDays(schedule.interval);
 }
 
+bool DueBy(const QDateTime &due, const QDateTime &now)
+{
+    return !due.isValid() || due <= now;
+}
+
 bool IsDue(const VerbStats &stats, const QDateTime &now)
 {
-    if (!InReview(stats))
-        return false;
-    const QDateTime due = DueTime(stats);
-    return !due.isValid() || due <= now;
+    return InReview(stats) && DueBy(DueTime(stats), now);
 }
 
 std::int32_t TotalMissed(const VerbStats &stats)

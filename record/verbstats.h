@@ -74,8 +74,10 @@ bool HasSchedule(const VerbStats &stats);
 // invalid time for a time that cannot be read.
 QDateTime DueTime(const VerbStats &stats);
 
-// In review, and due at now or before (a due time that cannot be read is
-// due).
+// A due time reached at now; one that cannot be read counts as reached.
+bool DueBy(const QDateTime &due, const QDateTime &now);
+
+// In review, and due at now or before (DueBy).
 bool IsDue(const VerbStats &stats, const QDateTime &now);
 
 // A time of the record, or an invalid one.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The learner record seen from the windows: missed verbs come back in
 // "Review mistakes" after a restart, the review asks the verbs when due and
-// moves them through its boxes, nothing starts without verbs due, and the progress window
-// shows a known record and clears it only when asked twice.
+// moves them through its boxes, nothing starts without verbs due, and the
+// progress window shows a known record and clears it only when asked twice.
 #include "app/startup.h"
 #include "guitest.h"
 #include "mainwindow/tfvokaro.h"
