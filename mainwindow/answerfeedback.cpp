@@ -5,8 +5,6 @@
 #include "feedback/boxreason.h"
 #include "feedback/spokenwords.h"
 #include "feedback/testsummary.h"
-#include "mainwindow/mistakepractice.h"
-#include "mainwindow/vokaro.h"
 #include "text/bytes.h"
 #include "toolkit/announcer.h"
 #include "toolkit/colors.h"
@@ -17,9 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 
 namespace {
 
@@ -326,27 +322,4 @@ void AnswerFeedback::ClearReasons()
             given.box->setAccessibleDescription(given.mark);
     }
     m_reasons.clear();
-}
-
-bool ShowEndOfTest(std::int32_t answered, std::int32_t questions, std::int32_t correct, const QString &details,
-                   const QString &lastVerdict, bool offerPractice, QWidget *parent, const QString &note)
-{
-    QMessageBox box(QMessageBox::Information, AnswerFeedbackText::tr("End of test"),
-                    EndOfTestText(answered, questions, correct), QMessageBox::Ok, parent);
-    box.setObjectName("endOfTest");
-    // The box takes the focus at once and would cut the last verdict short.
-    QStringList informative;
-    if (!lastVerdict.isEmpty())
-        informative << AnswerFeedbackText::tr("Last answer: %1").arg(lastVerdict);
-    if (!note.isEmpty())
-        informative << note;
-    if (!informative.isEmpty())
-        box.setInformativeText(informative.join("\n\n"));
-    box.setDetailedText(details);
-    // Tab reaches the details once they are shown, so they can be read.
-    if (auto *detailsText = box.findChild<QTextEdit *>())
-        detailsText->setFocusPolicy(Qt::StrongFocus);
-    const QAbstractButton *practise = offerPractice ? MistakePractice::AddButton(box) : nullptr;
-    box.exec();
-    return practise && box.clickedButton() == practise;
 }

@@ -3,6 +3,7 @@
 
 #include "feedback/testsummary.h"
 #include "mainwindow/answerfeedback.h"
+#include "mainwindow/endoftest.h"
 #include "mainwindow/tfvokaro.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -203,11 +204,6 @@ void EndOfTest()
     fVokaro->btQuestion->setEnabled(false);
     if (practise)
         fVokaro->PractiseMistakesSoon(std::move(missed));
-}
-
-TColor MarkColor(Mark mark, TColor wrongColor)
-{
-    return mark == Mark::Repeated ? clFuchsia : mark == Mark::Wrong ? wrongColor : clDefault;
 }
 
 Verdict CheckConjugation(const TVerb &verb, const QString &past, const QString &participle, TColor mark)

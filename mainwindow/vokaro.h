@@ -44,7 +44,3 @@ Verdict CheckConjugation(const TVerb &verb, const QString &past, const QString &
 Verdict CheckYesNo(const TVerb &verb, const QString &past, const QString &participle, bool claim);
 AlternatesVerdict CheckAlternates(const TVerb &verb, const QString &past1, const QString &participle1,
                                   const QString &past2, const QString &participle2);
-
-// The colour of a mark; wrongColor tells a wrong typed form (clRed) from a
-// wrong shown one (clYellow).
-TColor MarkColor(Mark mark, TColor wrongColor = clRed);

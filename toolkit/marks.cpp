@@ -14,6 +14,11 @@ class MarksText {
 } // namespace
 #include <QWidget>
 
+TColor MarkColor(Mark mark, TColor wrongColor)
+{
+    return mark == Mark::Repeated ? clFuchsia : mark == Mark::Wrong ? wrongColor : clDefault;
+}
+
 QString MarkDescription(TColor color)
 {
     switch (color) {

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "toolkit/colors.h"
+#include "verbs/answercheck.h"
 
 #include <QString>
 
 class QListWidgetItem;
 class QWidget;
+
+// The colour of a judgement's mark; wrongColor tells a wrong typed form
+// (clRed) from a wrong shown one (clYellow).
+TColor MarkColor(Mark mark, TColor wrongColor = clRed);
 
 // What a mark says, for a learner who cannot see its colour or case;
 // empty for a box that is not marked. Other descriptions of a marked box
