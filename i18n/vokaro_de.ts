@@ -998,11 +998,11 @@ Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Zweites Präteritum</translation>
+        <translation type="vanished">Zweites Präteritum</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Zweites Partizip II</translation>
+        <translation type="vanished">Zweites Partizip II</translation>
     </message>
     <message>
         <source>Review mistakes</source>

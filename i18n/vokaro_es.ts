@@ -998,11 +998,11 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Segundo pasado simple</translation>
+        <translation type="vanished">Segundo pasado simple</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Segundo participio pasado</translation>
+        <translation type="vanished">Segundo participio pasado</translation>
     </message>
     <message>
         <source>Review mistakes</source>

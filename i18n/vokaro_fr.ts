@@ -998,11 +998,11 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Second prétérit</translation>
+        <translation type="vanished">Second prétérit</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Second participe passé</translation>
+        <translation type="vanished">Second participe passé</translation>
     </message>
     <message>
         <source>Review mistakes</source>

@@ -998,11 +998,11 @@ L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Secondo passato semplice</translation>
+        <translation type="vanished">Secondo passato semplice</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Secondo participio passato</translation>
+        <translation type="vanished">Secondo participio passato</translation>
     </message>
     <message>
         <source>Review mistakes</source>

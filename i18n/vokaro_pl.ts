@@ -1004,11 +1004,11 @@ Tego nie można cofnąć.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Druga forma Past Simple</translation>
+        <translation type="vanished">Druga forma Past Simple</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Druga forma Past Participle</translation>
+        <translation type="vanished">Druga forma Past Participle</translation>
     </message>
     <message>
         <source>Review mistakes</source>

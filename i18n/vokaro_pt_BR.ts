@@ -998,11 +998,11 @@ Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Segundo passado simples</translation>
+        <translation type="vanished">Segundo passado simples</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Segundo particípio passado</translation>
+        <translation type="vanished">Segundo particípio passado</translation>
     </message>
     <message>
         <source>Review mistakes</source>

@@ -1004,11 +1004,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Вторая форма простого прошедшего</translation>
+        <translation type="vanished">Вторая форма простого прошедшего</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Вторая форма причастия</translation>
+        <translation type="vanished">Вторая форма причастия</translation>
     </message>
     <message>
         <source>Review mistakes</source>

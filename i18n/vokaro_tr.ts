@@ -992,11 +992,11 @@ Bu geri alınamaz.</translation>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>İkinci geçmiş zaman biçimi</translation>
+        <translation type="vanished">İkinci geçmiş zaman biçimi</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>İkinci geçmiş zaman ortacı</translation>
+        <translation type="vanished">İkinci geçmiş zaman ortacı</translation>
     </message>
     <message>
         <source>Review mistakes</source>

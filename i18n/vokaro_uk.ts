@@ -1004,11 +1004,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>Друга форма минулого часу</translation>
+        <translation type="vanished">Друга форма минулого часу</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>Другий дієприкметник</translation>
+        <translation type="vanished">Другий дієприкметник</translation>
     </message>
     <message>
         <source>Review mistakes</source>

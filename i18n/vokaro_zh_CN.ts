@@ -992,11 +992,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Second simple past</source>
-        <translation>第二个一般过去式</translation>
+        <translation type="vanished">第二个一般过去式</translation>
     </message>
     <message>
         <source>Second past participle</source>
-        <translation>第二个过去分词</translation>
+        <translation type="vanished">第二个过去分词</translation>
     </message>
     <message>
         <source>Review mistakes</source>

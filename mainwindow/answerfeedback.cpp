@@ -68,9 +68,8 @@ QString OtherForm(const QString &a, const QString &b, const QString &first)
 
 } // namespace
 
-AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
-                               QLineEdit *edParticiple2)
-    : m_client(client), edPast(edPast), edParticiple(edParticiple), edPast2(edPast2), edParticiple2(edParticiple2),
+AnswerFeedback::AnswerFeedback(QWidget *client, const AnswerBoxes &boxes)
+    : m_client(client), m_boxes(boxes),
       // On the window, not among the controls of the client area, which are
       // all shown even when the verb table could not be read.
       m_announcer(new Announcer(client->window()))
@@ -79,21 +78,22 @@ AnswerFeedback::AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *ed
 
 void AnswerFeedback::MakeLabels()
 {
-    if (laAccepted)
+    if (m_acceptedCaption)
         return;
     QFont font = m_client->font();
     font.setPixelSize(kHintFont);
     // At the foot of the row above the box, right over it.
-    laAccepted = Place(new QLabel(AnswerFeedbackText::tr("Right answer:"), m_client), "laAccepted", 378, 214, 230, 21);
-    laAccepted->setFont(font);
-    laAccepted->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    laAccepted->hide();
-    laHint = new QLabel(m_client);
-    laHint->setObjectName("laHint");
-    laHint->setFont(font);
-    laHint->setTextFormat(Qt::RichText);
-    laHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    laHint->hide();
+    m_acceptedCaption =
+        Place(new QLabel(AnswerFeedbackText::tr("Right answer:"), m_client), "laAccepted", 378, 214, 230, 21);
+    m_acceptedCaption->setFont(font);
+    m_acceptedCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_acceptedCaption->hide();
+    m_hint = new QLabel(m_client);
+    m_hint->setObjectName("laHint");
+    m_hint->setFont(font);
+    m_hint->setTextFormat(Qt::RichText);
+    m_hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_hint->hide();
     PlaceHints();
 }
 
@@ -102,10 +102,10 @@ void AnswerFeedback::MakeLabels()
 void AnswerFeedback::PlaceHints()
 {
     if (m_alternates)
-        laHint->setGeometry(378, 194, 230, 20);
+        m_hint->setGeometry(378, 194, 230, 20);
     else
-        laHint->setGeometry(378, 288, 230, 79);
-    laHint->setWordWrap(!m_alternates);
+        m_hint->setGeometry(378, 288, 230, 79);
+    m_hint->setWordWrap(!m_alternates);
 }
 
 void AnswerFeedback::ShowAccepted(const TVerb &verb)
@@ -113,35 +113,35 @@ void AnswerFeedback::ShowAccepted(const TVerb &verb)
     MakeLabels();
     // Made at first use: a window whose verb table could not be read never
     // has a box it could not fill.
-    if (!edAccepted) {
-        edAccepted = Place(new QLineEdit(m_client), "edAccepted", 378, 240, 230, 31);
-        edAccepted->setReadOnly(true);
+    if (!m_accepted) {
+        m_accepted = Place(new QLineEdit(m_client), "edAccepted", 378, 240, 230, 31);
+        m_accepted->setReadOnly(true);
         // Read after the answers: Tab reaches it last, so Shift+Tab from the
         // main button, where a verdict leaves the focus, reads it.
-        edAccepted->setFocusPolicy(Qt::StrongFocus);
-        QWidget::setTabOrder(edParticiple2, edAccepted);
-        edAccepted->setAccessibleName(AnswerFeedbackText::tr("Accepted forms"));
-        SetColor(edAccepted, clForm);
-        laAccepted->setBuddy(edAccepted);
+        m_accepted->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(m_boxes[kParticiple2Box].box, m_accepted);
+        m_accepted->setAccessibleName(AnswerFeedbackText::tr("Accepted forms"));
+        SetColor(m_accepted, clForm);
+        m_acceptedCaption->setBuddy(m_accepted);
     }
     // Forms too long to name their columns in the box are named in the caption.
-    const bool unnamed = FitText(edAccepted, AcceptedFormsTexts(verb));
-    laAccepted->setText(unnamed ? AnswerFeedbackText::tr("Right answer (past \u2013 participle):")
-                                : AnswerFeedbackText::tr("Right answer:"));
+    const bool unnamed = FitText(m_accepted, AcceptedFormsTexts(verb));
+    m_acceptedCaption->setText(unnamed ? AnswerFeedbackText::tr("Right answer (past \u2013 participle):")
+                                       : AnswerFeedbackText::tr("Right answer:"));
     // The columns named in full, whatever wording fitted; in sentences for
     // a screen reader.
-    edAccepted->setToolTip(AcceptedColumns(verb));
-    edAccepted->setAccessibleDescription(AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb)));
-    edAccepted->show();
-    laAccepted->show();
+    m_accepted->setToolTip(AcceptedColumns(verb));
+    m_accepted->setAccessibleDescription(AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb)));
+    m_accepted->show();
+    m_acceptedCaption->show();
 }
 
 void AnswerFeedback::HideAccepted()
 {
-    if (!edAccepted)
+    if (!m_accepted)
         return;
-    edAccepted->hide();
-    laAccepted->hide();
+    m_accepted->hide();
+    m_acceptedCaption->hide();
 }
 
 // The near misses of the marked boxes in view, with what differs marked;
@@ -150,13 +150,14 @@ void AnswerFeedback::ShowHints(const TVerb &verb, const AlternatesVerdict &marks
 {
     QStringList lines;
     QList<std::pair<QStringList, QString>> answers;
-    for (const Box &b : Boxes(verb, marks)) {
-        if (b.mark == Mark::Wrong) {
-            lines << NearMissLine(b.name, b.accepted, b.box->text());
-            answers.append({b.accepted, b.box->text()});
+    for (const AnswerBox &b : m_boxes) {
+        if (marks.*b.mark == Mark::Wrong) {
+            lines << NearMissLine(b.Name(), b.Accepted(verb), b.box->text());
+            answers.append({b.Accepted(verb), b.box->text()});
         }
     }
-    const bool pastNearMiss = marks.past == Mark::Wrong && !NearMissHint(AcceptedPasts(verb), edPast->text()).isEmpty();
+    const bool pastNearMiss =
+        marks.past == Mark::Wrong && !NearMissHint(AcceptedPasts(verb), Typed(kPastBox)).isEmpty();
     lines.removeAll(QString());
     if (lines.isEmpty())
         return;
@@ -164,21 +165,21 @@ void AnswerFeedback::ShowHints(const TVerb &verb, const AlternatesVerdict &marks
     // Above the box there is room for one short line only. Beside the
     // answers, a participle's line alone stands in the participle's row.
     const QString text = m_alternates ? NearMissesInLine(answers) : lines.join("<br>");
-    laHint->setAlignment(Qt::AlignLeft | (m_alternates || pastNearMiss ? Qt::AlignTop : Qt::AlignBottom));
+    m_hint->setAlignment(Qt::AlignLeft | (m_alternates || pastNearMiss ? Qt::AlignTop : Qt::AlignBottom));
     QFont font = m_client->font();
     font.setPixelSize(kHintFont);
     if (m_alternates) {
         // The bold marks are measured wide enough.
         font.setBold(true);
-        ShrinkToFit(font, QTextDocumentFragment::fromHtml(text).toPlainText(), laHint->width(), kSmallestFont);
+        ShrinkToFit(font, QTextDocumentFragment::fromHtml(text).toPlainText(), m_hint->width(), kSmallestFont);
         font.setBold(false);
     }
-    laHint->setFont(font);
-    laHint->setText(text);
-    laHint->setToolTip(QTextDocumentFragment::fromHtml(text).toPlainText());
-    laHint->show();
-    if (edAccepted && !edAccepted->isHidden())
-        edAccepted->setAccessibleDescription(
+    m_hint->setFont(font);
+    m_hint->setText(text);
+    m_hint->setToolTip(QTextDocumentFragment::fromHtml(text).toPlainText());
+    m_hint->show();
+    if (m_accepted && !m_accepted->isHidden())
+        m_accepted->setAccessibleDescription(
             AcceptedFormsWords(AcceptedPasts(verb), AcceptedParticiples(verb), SpokenReasons(verb, marks)));
 }
 
@@ -192,7 +193,7 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, const Verdict &verdict)
         return;
     ShowAccepted(verb);
     ShowHints(verb, marks);
-    m_misses << ConjugationMissLine(verb, edPast->text(), edParticiple->text());
+    m_misses << ConjugationMissLine(verb, Typed(kPastBox), Typed(kParticipleBox));
 }
 
 void AnswerFeedback::AnswerJudged(const TVerb &verb, const AlternatesVerdict &verdict)
@@ -204,7 +205,8 @@ void AnswerFeedback::AnswerJudged(const TVerb &verb, const AlternatesVerdict &ve
         return;
     ShowAccepted(verb);
     ShowHints(verb, verdict);
-    m_misses << AlternatesMissLine(verb, edPast->text(), edParticiple->text(), edPast2->text(), edParticiple2->text());
+    m_misses << AlternatesMissLine(verb, Typed(kPastBox), Typed(kParticipleBox), Typed(kPast2Box),
+                                   Typed(kParticiple2Box));
 }
 
 void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, const Verdict &verdict)
@@ -216,7 +218,7 @@ void AnswerFeedback::VerdictJudged(const TVerb &verb, bool claim, const Verdict 
         return;
     ShowAccepted(verb);
     ShowHints(verb, marks);
-    m_misses << YesNoMissLine(verb, edPast->text(), edParticiple->text(), claim);
+    m_misses << YesNoMissLine(verb, Typed(kPastBox), Typed(kParticipleBox), claim);
 }
 
 void AnswerFeedback::TellVerdict()
@@ -235,7 +237,7 @@ void AnswerFeedback::QuestionAsked()
 void AnswerFeedback::TestChosen(bool alternates)
 {
     m_alternates = alternates;
-    if (laHint)
+    if (m_hint)
         PlaceHints();
     Clear();
     m_misses.clear();
@@ -245,9 +247,9 @@ void AnswerFeedback::Clear()
 {
     m_verdict.clear();
     HideAccepted();
-    if (laHint) {
-        laHint->hide();
-        laHint->clear();
+    if (m_hint) {
+        m_hint->hide();
+        m_hint->clear();
     }
     ClearReasons();
 }
@@ -261,10 +263,10 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const Alte
         m_reasons.push_back({box, marked, box->accessibleDescription()});
     };
     if (!alternates) {
-        if (marks.past != Mark::None)
-            explain(edPast, marks.past, BoxReason(AcceptedPasts(verb), edPast->text()));
-        if (marks.participle != Mark::None)
-            explain(edParticiple, marks.participle, BoxReason(AcceptedParticiples(verb), edParticiple->text()));
+        for (const AnswerBox &b : m_boxes) {
+            if (IsFirstBox(b) && marks.*b.mark != Mark::None)
+                explain(b.box, marks.*b.mark, BoxReason(b.Accepted(verb), b.box->text()));
+        }
         return;
     }
     struct Column {
@@ -272,10 +274,11 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const Alte
         Mark firstMark, secondMark;
         QString a, b;
     };
-    const Column columns[] = {
-        {edPast, edPast2, marks.past, marks.past2, FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
-        {edParticiple, edParticiple2, marks.participle, marks.participle2, FromBytes(verb.Tenses[1].Participle),
-         FromBytes(verb.Tenses[2].Participle)}};
+    const Column columns[] = {{m_boxes[kPastBox].box, m_boxes[kPast2Box].box, marks.past, marks.past2,
+                               FromBytes(verb.Tenses[1].Past), FromBytes(verb.Tenses[2].Past)},
+                              {m_boxes[kParticipleBox].box, m_boxes[kParticiple2Box].box, marks.participle,
+                               marks.participle2, FromBytes(verb.Tenses[1].Participle),
+                               FromBytes(verb.Tenses[2].Participle)}};
     for (const Column &c : columns) {
         const QStringList pair = c.a == c.b ? QStringList{c.a} : QStringList{c.a, c.b};
         if (c.firstMark != Mark::None)
@@ -288,26 +291,22 @@ void AnswerFeedback::ExplainMarks(const TVerb &verb, bool alternates, const Alte
     }
 }
 
-// The answer boxes with their marks and names; the second ones are
-// unmarked outside the alternate-forms test.
-std::vector<AnswerFeedback::Box> AnswerFeedback::Boxes(const TVerb &verb, const AlternatesVerdict &marks) const
+QString AnswerFeedback::Typed(AnswerBoxIndex box) const
 {
-    return {{edPast, marks.past, AnswerFeedbackText::tr("Simple past"), AcceptedPasts(verb)},
-            {edPast2, marks.past2, AnswerFeedbackText::tr("Second simple past"), AcceptedPasts(verb)},
-            {edParticiple, marks.participle, AnswerFeedbackText::tr("Past participle"), AcceptedParticiples(verb)},
-            {edParticiple2, marks.participle2, AnswerFeedbackText::tr("Second past participle"),
-             AcceptedParticiples(verb)}};
+    return m_boxes[box].box->text();
 }
 
 // Near misses and repeats, which the accepted forms alone do not explain.
 QStringList AnswerFeedback::SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const
 {
     QStringList reasons;
-    for (const Box &b : Boxes(verb, marks)) {
-        if (b.mark == Mark::Repeated)
-            reasons << BoxReasonWords(b.name, AnswerFeedbackText::tr("the same form given twice"));
-        else if (const QString hint = NearMissHint(b.accepted, b.box->text()); b.mark != Mark::None && !hint.isEmpty())
-            reasons << BoxReasonWords(b.name, AnswerFeedbackText::tr("your entry differs only by %1").arg(hint));
+    for (const AnswerBox &b : m_boxes) {
+        const Mark mark = marks.*b.mark;
+        if (mark == Mark::Repeated)
+            reasons << BoxReasonWords(b.Name(), AnswerFeedbackText::tr("the same form given twice"));
+        else if (const QString hint = NearMissHint(b.Accepted(verb), b.box->text());
+                 mark != Mark::None && !hint.isEmpty())
+            reasons << BoxReasonWords(b.Name(), AnswerFeedbackText::tr("your entry differs only by %1").arg(hint));
     }
     return reasons;
 }

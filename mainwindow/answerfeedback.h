@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mainwindow/answerboxes.h"
 #include "toolkit/colors.h"
 #include "verbs/answercheck.h"
 #include "verbs/verb.h"
@@ -22,15 +23,14 @@ class QWidget;
 class AnswerFeedback {
 public:
     // The box is made on client, beside the infinitive, when first needed.
-    AnswerFeedback(QWidget *client, QLineEdit *edPast, QLineEdit *edParticiple, QLineEdit *edPast2,
-                   QLineEdit *edParticiple2);
+    AnswerFeedback(QWidget *client, const AnswerBoxes &boxes);
 
     // Shows the accepted forms of verb, column by column, in the box
     // edAccepted under its caption; HideAccepted hides them again.
     void ShowAccepted(const TVerb &verb);
     void HideAccepted();
     // The box, or null before it was first shown.
-    QLineEdit *AcceptedBox() const { return edAccepted; }
+    QLineEdit *AcceptedBox() const { return m_accepted; }
 
     // A typed answer of the conjugation or the alternate-forms test was
     // judged; the verdict says which boxes were marked and how.
@@ -56,15 +56,6 @@ public:
     const QStringList &Misses() const { return m_misses; }
 
 private:
-    // The marks of the boxes, the second ones unmarked outside the
-    // alternate-forms test; wrongColor is the colour of a Wrong mark.
-    struct Box {
-        QLineEdit *box;
-        Mark mark;
-        QString name;
-        QStringList accepted;
-    };
-
     // A box given a reason: its mark's description, and the description
     // with the reason, until the reasons are cleared.
     struct Reason {
@@ -76,20 +67,18 @@ private:
     void ExplainMarks(const TVerb &verb, bool alternates, const AlternatesVerdict &marks, TColor wrongColor);
     void ClearReasons();
     void Clear();
-    std::vector<Box> Boxes(const TVerb &verb, const AlternatesVerdict &marks) const;
+    QString Typed(AnswerBoxIndex box) const;
     QStringList SpokenReasons(const TVerb &verb, const AlternatesVerdict &marks) const;
     void MakeLabels();
     void PlaceHints();
     void ShowHints(const TVerb &verb, const AlternatesVerdict &marks);
 
     QWidget *m_client;
-    QLineEdit *edPast;
-    QLineEdit *edParticiple;
-    QLineEdit *edPast2;
-    QLineEdit *edParticiple2;
-    QLineEdit *edAccepted = nullptr;
-    QLabel *laAccepted = nullptr;
-    QLabel *laHint = nullptr;
+    AnswerBoxes m_boxes;
+    // The accepted forms under their caption, and the near misses.
+    QLineEdit *m_accepted = nullptr;
+    QLabel *m_acceptedCaption = nullptr;
+    QLabel *m_hint = nullptr;
     bool m_alternates = false;
     Announcer *m_announcer;
     QString m_verdict;

@@ -2,25 +2,23 @@
 #include "mainwindow/glosslabel.h"
 
 #include "feedback/glossbook.h"
-#include "mainwindow/tfvokaro.h"
 #include "toolkit/layout.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
-void ShowGloss(TfVokaro *w, const QString &infinitive, const QString &meaning)
+QLabel *ShowGloss(QLabel *label, QWidget *client, const QString &infinitive, const QString &meaning)
 {
     if (meaning.isEmpty()) {
-        if (w->laGloss)
-            w->laGloss->hide();
-        return;
+        if (label)
+            label->hide();
+        return label;
     }
-    if (!w->laGloss) {
+    if (!label) {
         // Beside the question's number, right above the infinitive box.
-        w->laGloss = Place(new QLabel(w->centralWidget()), "laGloss", 128, 194, 230, 23);
-        w->laGloss->setTextFormat(Qt::PlainText);
+        label = Place(new QLabel(client), "laGloss", 128, 194, 230, 23);
+        label->setTextFormat(Qt::PlainText);
     }
-    QLabel *label = w->laGloss;
     const QString text = GlossText(infinitive, meaning);
     // Too long a meaning shows its first sense, and if that is still too
     // long it is cut with "…"; the tooltip shows it whole, and a screen
@@ -34,4 +32,5 @@ void ShowGloss(TfVokaro *w, const QString &infinitive, const QString &meaning)
     label->setToolTip(shown == text ? QString() : text);
     label->setAccessibleName(text);
     label->show();
+    return label;
 }

@@ -3,9 +3,11 @@
 
 #include <QString>
 
-class TfVokaro;
+class QLabel;
+class QWidget;
 
-// Shows "make — machen" in laGloss, above the infinitive box; an empty
-// meaning hides it. The label is made when the first meaning is shown, so
-// that without a gloss file the window holds only its own controls.
-void ShowGloss(TfVokaro *w, const QString &infinitive, const QString &meaning);
+// Shows "make — machen" in label, above the infinitive box, and gives the
+// label back; an empty meaning hides it. The label is made on client when
+// the first meaning is shown (label null until then), so that without a
+// gloss file the window holds only its own controls.
+QLabel *ShowGloss(QLabel *label, QWidget *client, const QString &infinitive, const QString &meaning);

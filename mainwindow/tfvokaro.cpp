@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tfvokaro.h"
 
+#include "feedback/spokenwords.h"
 #include "feedback/toofewverbs.h"
 #include "help/helpfile.h"
 #include "help/tfhelp.h"
@@ -9,10 +10,12 @@
 #include "mainwindow/answerfeedback.h"
 #include "mainwindow/glosslabel.h"
 #include "mainwindow/languagemenu.h"
-#include "mainwindow/mainaccess.h"
-#include "mainwindow/memoryhooks.h"
+#include "mainwindow/learnermemory.h"
+#include "mainwindow/speakcontrol.h"
+#include "mainwindow/verbfilereport.h"
 #include "mainwindow/verbsmenu.h"
 #include "mainwindow/vokaro.h"
+#include "mainwindow/windowkeys.h"
 #include "record/recordkeeper.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -26,10 +29,9 @@
 #include "toolkit/shape.h"
 #include "toolkit/stepcaptions.h"
 #include "verbs/listtest.h"
+#include "verbs/practiseorder.h"
 #include "verbs/questiondraw.h"
-#include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
-#include "verbs/safefile.h"
 #include "verbs/strtoint.h"
 #include "verbs/yesnoforms.h"
 #include "vlist/tflist.h"
@@ -44,7 +46,9 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <chrono>
@@ -82,39 +86,6 @@ QMenu *SubMenu(QWidget *parent, const char *name, const QString &caption)
     return menu;
 }
 
-// What is wrong with one verb file, or nothing.
-QString VerbFileProblem(const std::string &name)
-{
-    try {
-        CheckRegularFile(name, kMaxVerbFileBytes);
-    } catch (const FileReadError &e) {
-        if (e.FailureKind() == FileReadError::Kind::Missing)
-            //: What is wrong with a verb file, after its name and a colon.
-            return TfVokaro::tr("missing");
-        if (e.FailureKind() == FileReadError::Kind::Folder)
-            //: What is wrong with a verb file, after its name and a colon.
-            return TfVokaro::tr("a folder, not a file");
-        QString cause = QString::fromStdString(e.Cause());
-        cause[0] = cause[0].toLower();
-        return cause;
-    }
-    //: What is wrong with a verb file, after its name and a colon.
-    return QFileInfo(QString::fromStdString(name)).isReadable() ? QString() : TfVokaro::tr("cannot be read");
-}
-
-// What is wrong with each verb file in the current folder, for the learner.
-QStringList VerbFileProblems()
-{
-    QStringList problems;
-    for (const auto name : kVerbFiles) {
-        const QString problem = VerbFileProblem(std::string(name));
-        if (!problem.isEmpty())
-            //: A verb file's name, then what is wrong with it.
-            problems << TfVokaro::tr("%1: %2").arg(QString::fromLatin1(name.data(), qsizetype(name.size())), problem);
-    }
-    return problems;
-}
-
 // Milliseconds since the system started, as the random seed.
 std::uint32_t TickCount()
 {
@@ -143,12 +114,13 @@ TfVokaro::TfVokaro()
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     CreateControls(client);
-    feedback = std::make_unique<AnswerFeedback>(client, edPast, edParticiple, edPast2, edParticiple2);
+    m_answerBoxes = MakeAnswerBoxes(edPast, edPast2, edParticiple, edParticiple2, laPast, laParticiple);
+    feedback = std::make_unique<AnswerFeedback>(client, m_answerBoxes);
     CreateMenu();
     CreateSpeech(client);
     ChainTabOrder();
-    NameControls(this);
-    AddWindowKeys(this);
+    NameControls();
+    AddWindowKeys();
 
     tiList = new QTimer(this);
     tiList->setObjectName("tiList");
@@ -160,7 +132,8 @@ TfVokaro::TfVokaro()
     for (QLineEdit *box : {edPast, edParticiple, edPast2, edParticiple2})
         connect(box, &QLineEdit::returnPressed, this, [this, box] { AnswerBoxReturn(box); });
 
-    pRecord = MakeRecordKeeper(this);
+    pRecord = LearnerMemory::MakeRecordKeeper(this);
+    m_memory = std::make_unique<LearnerMemory>(*pRecord, aVerbs);
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(34, 19);
@@ -301,6 +274,66 @@ void TfVokaro::ChainTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+// Gives screen readers a name for every control that takes input or shows
+// a result, and keeps the labels on the white evaluation frame dark.
+void TfVokaro::NameControls()
+{
+    const std::pair<QLabel *, QWidget *> buddies[] = {
+        {laInf, edInf},      {laPast, edPast},  {laParticiple, edParticiple}, {Label2, edQuestions},
+        {Label3, edCorrect}, {Label4, edFalse}, {Label5, edSuccess},
+    };
+    for (const auto &[label, control] : buddies)
+        label->setBuddy(control);
+    NameAnswerBoxes(m_answerBoxes, QString());
+    memoDetails->setAccessibleName(tr("Test description"));
+
+    // The frame is white in every colour scheme, so its text must stay dark.
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5}) {
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+}
+
+// F1 toggles the help window, F10 opens the menu bar, Ctrl+I toggles
+// "Irregular verbs only".
+void TfVokaro::AddWindowKeys()
+{
+    auto *irregularOnly = new QShortcut(kIrregularOnlyKey, this);
+    irregularOnly->setObjectName("scIrregularOnly");
+    // A hidden or fixed box is not the learner's to change.
+    connect(irregularOnly, &QShortcut::activated, this, [this] {
+        if (cbIrreg->isVisible() && cbIrreg->isEnabled())
+            cbIrreg->click();
+    });
+    //: The tooltip of the check box: its name, then its shortcut key.
+    cbIrreg->setToolTip(tr("Irregular verbs only: %1").arg(kIrregularOnlyKey.toString(QKeySequence::NativeText)));
+
+    // The Help item's own, so that the menu shows it beside the item.
+    mHelpHelp->setShortcut(kHelpKey);
+
+    auto *menu = new QShortcut(kMenuKey, this);
+    menu->setObjectName("scMenu");
+    connect(menu, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mTest->menuAction()); });
+}
+
+// Speak: the Test menu's item, btSpeak beside the answers and F5.
+void TfVokaro::CreateSpeech(QWidget *client)
+{
+    m_speak = std::make_unique<SpeakControl>(mTestSpeak, client, this);
+    btSpeak = m_speak->Button();
+    ConnectGuarded(mTestSpeak, &QAction::triggered, this, &TfVokaro::mTestSpeakClick);
+}
+
+// Says the infinitive on show and, once the question is answered, its
+// accepted forms.
+void TfVokaro::mTestSpeakClick()
+{
+    if (edInf->text().isEmpty() || iVerb < 0 || iVerb >= iVerbs)
+        return;
+    m_speak->Say(Asked(), bAnswered);
+}
+
 void TfVokaro::FormCreate()
 {
     bCreating = true;
@@ -308,7 +341,7 @@ void TfVokaro::FormCreate()
     ReadVerbs(aVerbs);
     glossBook = GlossBook::ForLocale(QDir::currentPath(), QLocale());
     iVerbs = static_cast<std::int32_t>(aVerbs.size());
-    aSpokenHints = ReadSpokenHints(".");
+    m_speak->ReadHints(".");
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
     iSetQuestions = 20;
@@ -327,16 +360,7 @@ void TfVokaro::RefuseTests()
     for (QAction *test : {mTestRegIrreg, mTestYesNo, mTestConj, mTestAlt, mTestReview})
         test->setEnabled(false);
 
-    QString text = tr("No test can be started: the verb table could not be read.\n\n"
-                      "Vokaro reads regular.txt, irregular.txt, regular.dat and irregular.dat from this folder:\n"
-                      "%1")
-                       .arg(QDir::toNativeSeparators(QDir::currentPath())) +
-                   "\n\n";
-    const QStringList problems = VerbFileProblems();
-    if (!problems.isEmpty())
-        text += problems.join('\n') + "\n\n";
-    text += tr("Put the four files there, or correct the one the error named, and start Vokaro again.");
-    ShowMessage(QMessageBox::Warning, tr("Verb files"), text, "verbFilesReport");
+    ShowMessage(QMessageBox::Warning, tr("Verb files"), VerbFileReport(), "verbFilesReport");
 }
 
 // Drops any test in progress without asking.
@@ -350,9 +374,9 @@ void TfVokaro::StartTest(std::int32_t test)
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     feedback->TestChosen(test == kAlternatesTest);
     bAnswered = false;
-    NameAnswerBoxes(this, QString());
-    AskYesNo(this, QString(), QString(), QString());
-    ShowGloss(this, QString(), QString());
+    NameAnswerBoxes(m_answerBoxes, QString());
+    AskYesNo(QString(), QString(), QString());
+    ShowMeaning(QString(), QString());
 }
 
 // The list test starts at once: its "Start" is the main button's click.
@@ -468,7 +492,7 @@ void TfVokaro::btQuestionClick()
         HandOver();
         if (TestsChosen() == chosen)
             btQuestion->setEnabled(false);
-        FocusAfterList(this);
+        FocusAfterList();
         return;
     }
     AskQuestion(caption == StartCaption());
@@ -480,9 +504,11 @@ void TfVokaro::btQuestionClick()
 // leaving the keyboard.
 void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 {
-    const QList<QLineEdit *> order = iTest == kAlternatesTest
-                                         ? QList<QLineEdit *>{edPast, edPast2, edParticiple, edParticiple2}
-                                         : QList<QLineEdit *>{edPast, edParticiple};
+    QList<QLineEdit *> order;
+    for (const AnswerBox &b : m_answerBoxes) {
+        if (iTest == kAlternatesTest || IsFirstBox(b))
+            order << b.box;
+    }
     const qsizetype at = order.indexOf(box);
     if (at >= 0 && at + 1 < order.size())
         order[at + 1]->setFocus(Qt::TabFocusReason);
@@ -526,7 +552,7 @@ void TfVokaro::AskQuestion(bool first)
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.
         --iQuestion;
-        RememberTest(iQuestion, iCorrect);
+        NoteTest(iQuestion, iCorrect);
         EndOfTest();
         return;
     }
@@ -538,7 +564,7 @@ void TfVokaro::AskQuestion(bool first)
     bAnswered = false;
     iVerb = *drawn;
     aVerbsDone[static_cast<std::size_t>(iVerb)] = true;
-    const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
+    const TVerb &verb = Asked();
     const QString infinitive = FromBytes(verb.Tenses[1].Inf);
     const QString meaning = glossBook.Meaning(infinitive);
     // A screen reader says the meaning with the infinitive, where the question is named.
@@ -552,22 +578,22 @@ void TfVokaro::AskQuestion(bool first)
     YesNoForms shown;
     if (yesNo) {
         shown = ChooseYesNoForms(verb, rRandom);
-        AskYesNo(this, named, FromBytes(shown.past), FromBytes(shown.participle));
+        AskYesNo(named, FromBytes(shown.past), FromBytes(shown.participle));
         btCorrect->setEnabled(true);
         btFalse->setEnabled(true);
         btQuestion->setEnabled(false);
         btCorrect->setFocus();
     } else {
-        NameAnswerBoxes(this, named);
+        NameAnswerBoxes(m_answerBoxes, named);
         btQuestion->setText(AnswerCaption());
 
         edPast->setFocus();
     }
     edInf->setText(infinitive);
-    ShowGloss(this, infinitive, meaning);
-    for (QLineEdit *edit : {edPast, edParticiple, edPast2, edParticiple2}) {
-        edit->clear();
-        SetMark(edit, yesNo ? clForm : clDefault);
+    ShowMeaning(infinitive, meaning);
+    for (const AnswerBox &b : m_answerBoxes) {
+        b.box->clear();
+        SetMark(b.box, yesNo ? clForm : clDefault);
     }
     imEval->ClearVerdict();
     if (yesNo) {
@@ -581,7 +607,7 @@ void TfVokaro::AnswerQuestion()
     // Off while the answer is judged: a click queued behind a picture error
     // or the end-of-test box must not judge it again.
     btQuestion->setEnabled(false);
-    const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
+    const TVerb &verb = Asked();
     bool right = false;
     if (iTest == kConjugationTest) {
         const Verdict verdict = CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed);
@@ -597,10 +623,10 @@ void TfVokaro::AnswerQuestion()
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
-    RememberAnswer(right);
+    m_memory->NoteAnswer(verb, right, RecordKind());
     btQuestion->setText(QuestionCaption());
     if (iQuestion == iQuestions) {
-        RememberTest(iQuestion, iCorrect);
+        NoteTest(iQuestion, iCorrect);
         EndOfTest();
     } else {
         btQuestion->setEnabled(true);
@@ -628,7 +654,7 @@ void TfVokaro::GiveVerdict(bool claim)
     // Off before a picture error can open a box that queues clicks.
     btCorrect->setEnabled(false);
     btFalse->setEnabled(false);
-    const TVerb &verb = aVerbs[static_cast<std::size_t>(iVerb)];
+    const TVerb &verb = Asked();
     const Verdict verdict = CheckYesNo(verb, edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(verb, claim, verdict);
     const bool right = verdict.correct;
@@ -636,10 +662,10 @@ void TfVokaro::GiveVerdict(bool claim)
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
-    RememberAnswer(right);
+    m_memory->NoteAnswer(verb, right, RecordKind());
     btQuestion->setText(QuestionCaption());
     if (iQuestion == iQuestions) {
-        RememberTest(iQuestion, iCorrect);
+        NoteTest(iQuestion, iCorrect);
         EndOfTest();
     } else {
         btQuestion->setEnabled(true);
@@ -665,15 +691,133 @@ void TfVokaro::tiListTimer()
     TfList *list = fList;
     if (list->bEvalChanged) {
         ShowEvaluation(list->iQuestion, list->iCorrect);
-        RememberListVerdicts();
+        m_memory->NoteListVerdicts(list->TakeVerdicts());
         list->bEvalChanged = false;
     }
     if (!list->bClose)
         return;
     tiList->stop();
     if (list->bTestDone) {
-        RememberTest(list->iQuestion, list->iCorrect);
+        NoteTest(list->iQuestion, list->iCorrect);
         EndOfTest();
     }
     list->CloseShowing();
+}
+
+// Where the focus goes when the list window has closed: the main button
+// when it can take it, else the test description, never nowhere (a
+// disabled button cannot hold the focus).
+void TfVokaro::FocusAfterList()
+{
+    activateWindow();
+    if (btQuestion->isEnabled())
+        btQuestion->setFocus();
+    else
+        memoDetails->setFocus();
+}
+
+// Puts the yes/no question on both verdict buttons, where the focus lands;
+// an empty infinitive takes it off.
+void TfVokaro::AskYesNo(const QString &infinitive, const QString &past, const QString &participle)
+{
+    const QString question = infinitive.isEmpty() ? QString() : YesNoQuestionWords(infinitive, past, participle);
+    btCorrect->setAccessibleDescription(question);
+    btFalse->setAccessibleDescription(question);
+}
+
+void TfVokaro::ShowMeaning(const QString &infinitive, const QString &meaning)
+{
+    laGloss = ShowGloss(laGloss, centralWidget(), infinitive, meaning);
+}
+
+const TVerb &TfVokaro::Asked() const
+{
+    return aVerbs[static_cast<std::size_t>(iVerb)];
+}
+
+std::int32_t TfVokaro::RecordKind() const
+{
+    return bReview ? kReviewTest : iTest;
+}
+
+void TfVokaro::NoteTest(std::int32_t questions, std::int32_t correct)
+{
+    m_memory->NoteTest(RecordKind(), questions, correct);
+}
+
+// A conjugation test over the verbs in review that are due; with none,
+// nothing starts, and the learner is told when the next one is.
+void TfVokaro::mTestReviewClick()
+{
+    std::vector<std::int32_t> plan = m_memory->PlanReview(iSetQuestions, rRandom);
+    if (plan.empty()) {
+        ShowMessage(QMessageBox::Information, tr("Review mistakes"), m_memory->NoReviewText(), "noReview", this);
+        return;
+    }
+    StartTest(kConjugationTest);
+    bReview = true;
+    aReview = std::move(plan);
+    iQuestions = static_cast<std::int32_t>(aReview.size());
+    stTitle->setText(tr("Review mistakes"));
+    memoDetails->setPlainText(tr("Enter the simple past and the past participle of the verbs you missed that are due "
+                                 "now. Each right answer puts a verb off for longer."));
+    cbIrreg->setEnabled(false);
+}
+
+void TfVokaro::CountDueReviews()
+{
+    mTestReview->setText(m_memory->ReviewItemText());
+}
+
+// Learnt for now: a verb of this review, asked so far, that is not due
+// again yet.
+QString TfVokaro::ReviewEndNote() const
+{
+    const std::size_t asked = std::min(aReview.size(), static_cast<std::size_t>(std::max(iQuestion, 0)));
+    return m_memory->ReviewEndNote({aReview.begin(), aReview.begin() + static_cast<std::ptrdiff_t>(asked)});
+}
+
+void TfVokaro::mTestProgressClick()
+{
+    m_memory->ShowProgress(this);
+}
+
+// The verbs of the test's group, flagged; "My review" as the record has it
+// now, when the test starts.
+std::vector<bool> TfVokaro::GroupVerbs()
+{
+    return GroupMembers(aVerbs, verbGroup,
+                        verbGroup == VerbGroup::Review ? m_memory->VerbsInReview() : std::set<std::string>());
+}
+
+QString TfVokaro::GroupName() const
+{
+    return verbGroup == VerbGroup::All ? QString() : mSettingsVerbs->GroupName(verbGroup);
+}
+
+void TfVokaro::PractiseMistakesSoon(std::vector<std::int32_t> missed)
+{
+    const std::uint32_t chosen = TestsChosen();
+    QMetaObject::invokeMethod(
+        this,
+        [this, chosen, missed = std::move(missed)] {
+            if (TestsChosen() == chosen)
+                RunGuarded([&] { PractiseMistakes(missed); });
+        },
+        Qt::QueuedConnection);
+}
+
+// A conjugation test over the missed verbs, each once, that starts at once.
+void TfVokaro::PractiseMistakes(const std::vector<std::int32_t> &missed)
+{
+    std::vector<std::int32_t> order = PractiseOrder(missed, rRandom);
+    StartTest(kConjugationTest);
+    iQuestions = static_cast<std::int32_t>(order.size());
+    practice.Begin(std::move(order));
+    stTitle->setText(MistakePractice::Title());
+    memoDetails->setPlainText(MistakePractice::Description());
+    cbIrreg->setEnabled(false);
+    // Chosen in the end-of-test box: the keys go on here, to the first answer.
+    activateWindow();
+    btQuestionClick();
 }

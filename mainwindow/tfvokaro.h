@@ -2,9 +2,9 @@
 #pragma once
 
 #include "feedback/glossbook.h"
+#include "mainwindow/answerboxes.h"
 #include "mainwindow/mistakepractice.h"
 #include "verbs/random.h"
-#include "verbs/spokenhints.h"
 #include "verbs/verb.h"
 #include "verbs/verbgroups.h"
 
@@ -28,7 +28,8 @@ class QToolButton;
 class RecordKeeper;
 class Shape;
 class LanguageMenu;
-class Speaker;
+class LearnerMemory;
+class SpeakControl;
 class VerbsMenu;
 
 // The main window: the yes/no, conjugation and alternate-forms tests, the
@@ -125,13 +126,9 @@ public:
     GlossBook glossBook;
     // The accepted forms and reasons shown after an answer, and the misses.
     std::unique_ptr<AnswerFeedback> feedback;
-    // How a voice is to say forms it would say wrongly (spoken.txt), and
-    // whether the question on show has been answered, so that Speak says
+    // Whether the question on show has been answered, so that Speak says
     // its accepted forms.
-    std::vector<SpokenHint> aSpokenHints;
     bool bAnswered = false;
-    // The voice; it makes its engine only when first asked to speak.
-    Speaker *speaker = nullptr;
 
     // Counts the tests chosen from the menu. A box with its own event loop
     // compares it before and after, as a menu command can run inside that
@@ -149,22 +146,35 @@ public:
 
 private:
     std::uint32_t m_testsChosen = 0;
+    // The record's side of the window, Speak and the answer boxes' table.
+    std::unique_ptr<LearnerMemory> m_memory;
+    std::unique_ptr<SpeakControl> m_speak;
+    AnswerBoxes m_answerBoxes{};
 
     void CreateControls(QWidget *client);
     void CreateMenu();
     void CreateSpeech(QWidget *client);
-    void SpeechFailed();
     void mTestSpeakClick();
     void ChainTabOrder();
+    void NameControls();
+    void AddWindowKeys();
     void FormCreate();
     void RefuseTests();
 
     void StartTest(std::int32_t test);
     bool CanStart();
     void AskQuestion(bool first);
+    void AskYesNo(const QString &infinitive, const QString &past, const QString &participle);
+    void ShowMeaning(const QString &infinitive, const QString &meaning);
     void AnswerQuestion();
     void GiveVerdict(bool claim);
     void HandOver();
+    void FocusAfterList();
+    // The verb of the question on show.
+    const TVerb &Asked() const;
+    // The kind the record counts the test in progress as.
+    std::int32_t RecordKind() const;
+    void NoteTest(std::int32_t questions, std::int32_t correct);
 
     void btQuestionClick();
     void AnswerBoxReturn(QLineEdit *box);
@@ -188,9 +198,6 @@ private:
     // The review's item says how many verbs are due, as the Test menu opens.
     void CountDueReviews();
     void mTestProgressClick();
-    void RememberAnswer(bool right);
-    void RememberTest(std::int32_t questions, std::int32_t correct);
-    void RememberListVerdicts();
     void PractiseMistakes(const std::vector<std::int32_t> &missed);
     std::vector<bool> GroupVerbs();
     QString GroupName() const;

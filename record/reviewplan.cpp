@@ -64,6 +64,16 @@ qsizetype DueCount(const LearnerRecord &record, const QDateTime &by)
     return due;
 }
 
+qsizetype LearntCount(const LearnerRecord &record, const QStringList &infinitives, const QDateTime &now)
+{
+    qsizetype learnt = 0;
+    for (const QString &infinitive : infinitives) {
+        const auto it = record.verbs.find(infinitive);
+        learnt += it != record.verbs.end() && !IsDue(it->second, now);
+    }
+    return learnt;
+}
+
 QList<std::pair<QString, QDateTime>> ReviewSchedule(const LearnerRecord &record)
 {
     QList<std::pair<QString, QDateTime>> schedule;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,10 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
 
 // How many verbs in review are due at or before the time given.
 qsizetype DueCount(const LearnerRecord &record, const QDateTime &by);
+
+// How many of these verbs are learnt for now: in review and not due again
+// at now.
+qsizetype LearntCount(const LearnerRecord &record, const QStringList &infinitives, const QDateTime &now);
 
 // The verbs in review with their next due time (invalid when unknown,
 // which counts as due), the soonest first, ties by name.
