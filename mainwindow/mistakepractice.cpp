@@ -7,24 +7,11 @@
 void MistakePractice::TestChosen()
 {
     m_missed.clear();
-    m_verbs.clear();
-    m_running = false;
 }
 
 void MistakePractice::Missed(std::int32_t verb)
 {
     m_missed.push_back(verb);
-}
-
-void MistakePractice::Begin(std::vector<std::int32_t> verbs)
-{
-    m_verbs = std::move(verbs);
-    m_running = true;
-}
-
-std::int32_t MistakePractice::Verb(std::int32_t question) const
-{
-    return m_verbs.at(static_cast<std::size_t>(question - 1));
 }
 
 QString MistakePractice::Title()

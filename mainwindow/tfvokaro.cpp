@@ -369,6 +369,7 @@ void TfVokaro::StartTest(std::int32_t test)
     ++m_testsChosen;
     iTest = test;
     bReview = false;
+    m_questionVerbs.DrawThem();
     verbGroup = mSettingsVerbs->Chosen();
     practice.TestChosen();
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
@@ -377,6 +378,18 @@ void TfVokaro::StartTest(std::int32_t test)
     NameAnswerBoxes(m_answerBoxes, QString());
     AskYesNo(QString(), QString(), QString());
     ShowMeaning(QString(), QString());
+}
+
+// A conjugation test over verbs given in order (a review, a practice of
+// mistakes), its questions fitted to them.
+void TfVokaro::StartGiven(std::vector<std::int32_t> verbs, const QString &title, const QString &description)
+{
+    StartTest(kConjugationTest);
+    iQuestions = static_cast<std::int32_t>(verbs.size());
+    m_questionVerbs.Give(std::move(verbs));
+    stTitle->setText(title);
+    memoDetails->setPlainText(description);
+    cbIrreg->setEnabled(false);
 }
 
 // The list test starts at once: its "Start" is the main button's click.
@@ -520,7 +533,7 @@ void TfVokaro::AnswerBoxReturn(QLineEdit *box)
 // so a draw never waits for a verb that is not there.
 bool TfVokaro::CanStart()
 {
-    if (bReview || practice.Running())
+    if (m_questionVerbs.Given())
         return true; // its questions were fitted to the verbs it asks
     if (iTest == kListTest) {
         const std::int32_t verbs = CountDistinctInfinitives(aVerbs);
@@ -544,10 +557,8 @@ void TfVokaro::AskQuestion(bool first)
 {
     if (first)
         aVerbsDone.assign(aVerbs.size(), false);
-    const auto drawn = bReview ? std::optional(aReview[static_cast<std::size_t>(iQuestion - 1)])
-                       : practice.Running()
-                           ? std::optional(practice.Verb(iQuestion))
-                           : DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom, aInGroup);
+    const auto drawn = m_questionVerbs.Verb(
+        iQuestion, [this] { return DrawVerb(aVerbs, aVerbsDone, iTest, cbIrreg->isChecked(), rRandom, aInGroup); });
     if (!drawn) {
         // Only "Irregular verbs only" ticked in mid-test can get here: the
         // test ends with the questions answered so far.
@@ -602,6 +613,10 @@ void TfVokaro::AskQuestion(bool first)
     }
 }
 
+// A new kind of test judges its answers here and tells FitsTest which verbs
+// it asks.
+static_assert(kTestKinds == 5, "a new kind of test: judge its answers in AnswerQuestion and fit its verbs in FitsTest");
+
 void TfVokaro::AnswerQuestion()
 {
     // Off while the answer is judged: a click queued behind a picture error
@@ -609,33 +624,47 @@ void TfVokaro::AnswerQuestion()
     btQuestion->setEnabled(false);
     const TVerb &verb = Asked();
     bool right = false;
-    if (iTest == kConjugationTest) {
+    switch (iTest) {
+    case kConjugationTest: {
         const Verdict verdict = CheckConjugation(verb, edPast->text(), edParticiple->text(), clRed);
         feedback->AnswerJudged(verb, verdict);
         right = verdict.correct;
-    } else {
+        break;
+    }
+    case kAlternatesTest: {
         const AlternatesVerdict verdict =
             CheckAlternates(verb, edPast->text(), edParticiple->text(), edPast2->text(), edParticiple2->text());
         feedback->AnswerJudged(verb, verdict);
         right = verdict.correct;
+        break;
     }
+    default:
+        throw std::logic_error("no typed answers in this kind of test");
+    }
+    AnswerJudged(right);
+}
+
+// What every judged answer ends with: it is counted, shown and noted, then
+// the test ends or the next question is one key away.
+void TfVokaro::AnswerJudged(bool right)
+{
     bAnswered = true;
     if (!right)
         practice.Missed(iVerb);
     ShowResult(right, iQuestion, iCorrect);
-    m_memory->NoteAnswer(verb, right, RecordKind());
+    m_memory->NoteAnswer(Asked(), right, RecordKind());
     btQuestion->setText(QuestionCaption());
     if (iQuestion == iQuestions) {
         NoteTest(iQuestion, iCorrect);
         EndOfTest();
-    } else {
-        btQuestion->setEnabled(true);
-        // Disabling passed the focus on to an answer box, where the next
-        // Space would type a blank; the next question is one key away.
-        btQuestion->setFocus();
-        // Told once the focus has landed, which would cut it short.
-        feedback->TellVerdict();
+        return;
     }
+    btQuestion->setEnabled(true);
+    // Disabling passed the focus on to an answer box, where the next Space
+    // would type a blank; the next question is one key away.
+    btQuestion->setFocus();
+    // Told once the focus has landed, which would cut it short.
+    feedback->TellVerdict();
 }
 
 void TfVokaro::btCorrectClick()
@@ -657,22 +686,7 @@ void TfVokaro::GiveVerdict(bool claim)
     const TVerb &verb = Asked();
     const Verdict verdict = CheckYesNo(verb, edPast->text(), edParticiple->text(), claim);
     feedback->VerdictJudged(verb, claim, verdict);
-    const bool right = verdict.correct;
-    bAnswered = true;
-    if (!right)
-        practice.Missed(iVerb);
-    ShowResult(right, iQuestion, iCorrect);
-    m_memory->NoteAnswer(verb, right, RecordKind());
-    btQuestion->setText(QuestionCaption());
-    if (iQuestion == iQuestions) {
-        NoteTest(iQuestion, iCorrect);
-        EndOfTest();
-    } else {
-        btQuestion->setEnabled(true);
-        // The next question is one key away, as the verdict was.
-        btQuestion->setFocus();
-        feedback->TellVerdict();
-    }
+    AnswerJudged(verdict.correct);
 }
 
 // Runs a whole list test in the list window; returns when it has closed.
@@ -754,14 +768,10 @@ void TfVokaro::mTestReviewClick()
         ShowMessage(QMessageBox::Information, tr("Review mistakes"), m_memory->NoReviewText(), "noReview", this);
         return;
     }
-    StartTest(kConjugationTest);
+    StartGiven(std::move(plan), tr("Review mistakes"),
+               tr("Enter the simple past and the past participle of the verbs you missed that are due now. Each "
+                  "right answer puts a verb off for longer."));
     bReview = true;
-    aReview = std::move(plan);
-    iQuestions = static_cast<std::int32_t>(aReview.size());
-    stTitle->setText(tr("Review mistakes"));
-    memoDetails->setPlainText(tr("Enter the simple past and the past participle of the verbs you missed that are due "
-                                 "now. Each right answer puts a verb off for longer."));
-    cbIrreg->setEnabled(false);
 }
 
 void TfVokaro::CountDueReviews()
@@ -810,13 +820,7 @@ void TfVokaro::PractiseMistakesSoon(std::vector<std::int32_t> missed)
 // A conjugation test over the missed verbs, each once, that starts at once.
 void TfVokaro::PractiseMistakes(const std::vector<std::int32_t> &missed)
 {
-    std::vector<std::int32_t> order = PractiseOrder(missed, rRandom);
-    StartTest(kConjugationTest);
-    iQuestions = static_cast<std::int32_t>(order.size());
-    practice.Begin(std::move(order));
-    stTitle->setText(MistakePractice::Title());
-    memoDetails->setPlainText(MistakePractice::Description());
-    cbIrreg->setEnabled(false);
+    StartGiven(PractiseOrder(missed, rRandom), MistakePractice::Title(), MistakePractice::Description());
     // Chosen in the end-of-test box: the keys go on here, to the first answer.
     activateWindow();
     btQuestionClick();

@@ -4,6 +4,7 @@
 #include "feedback/glossbook.h"
 #include "mainwindow/answerboxes.h"
 #include "mainwindow/mistakepractice.h"
+#include "verbs/questionverbs.h"
 #include "verbs/random.h"
 #include "verbs/verb.h"
 #include "verbs/verbgroups.h"
@@ -36,6 +37,9 @@ class VerbsMenu;
 // evaluation boxes every test reports to, and the menu.
 class TfVokaro : public QMainWindow {
     Q_OBJECT
+    // Before the fields that view it.
+    QuestionVerbs m_questionVerbs;
+
 public:
     TfVokaro();
     ~TfVokaro() override;
@@ -110,17 +114,19 @@ public:
     TVerbsDone aVerbsDone;
     // The program's one random generator; the list window draws from it too.
     Random rRandom;
-    // The learner record, and the review of mistakes: a conjugation test
-    // over the verbs of aReview, in that order.
+    // The learner record, and whether the test in progress is the review of
+    // mistakes, which the record counts as a kind of its own.
     std::unique_ptr<RecordKeeper> pRecord;
     bool bReview = false;
-    std::vector<std::int32_t> aReview;
+    // The verbs given to the test in progress, asked in this order (the
+    // review's, a practice's); empty when it draws them.
+    const std::vector<std::int32_t> &aReview = m_questionVerbs.GivenVerbs();
     // The group of verbs of the test in progress (Settings, "Verbs", as it
     // was when the test was chosen) and its verbs, flagged when it starts;
     // no flags for all verbs.
     VerbGroup verbGroup = VerbGroup::All;
     std::vector<bool> aInGroup;
-    // The misses of the test in progress, and the practice of the last one's.
+    // The misses of the test in progress, for a practice of them.
     MistakePractice practice;
     // The meanings of the verbs in the interface language, read at start-up.
     GlossBook glossBook;
@@ -162,12 +168,14 @@ private:
     void RefuseTests();
 
     void StartTest(std::int32_t test);
+    void StartGiven(std::vector<std::int32_t> verbs, const QString &title, const QString &description);
     bool CanStart();
     void AskQuestion(bool first);
     void AskYesNo(const QString &infinitive, const QString &past, const QString &participle);
     void ShowMeaning(const QString &infinitive, const QString &meaning);
     void AnswerQuestion();
     void GiveVerdict(bool claim);
+    void AnswerJudged(bool right);
     void HandOver();
     void FocusAfterList();
     // The verb of the question on show.

@@ -25,27 +25,42 @@ TfVokaro *fVokaro = nullptr;
 namespace {
 
 struct TestText {
+    std::int32_t kind;
     const char *title;
     const char *description;
 };
 
 // Translated where shown, in the main window's context.
 constexpr TestText kTests[] = {
-    {QT_TRANSLATE_NOOP("TfVokaro", "Regular/irregular verbs test"),
+    {kListTest, QT_TRANSLATE_NOOP("TfVokaro", "Regular/irregular verbs test"),
      QT_TRANSLATE_NOOP("TfVokaro",
                        "In a list of randomly selected verbs, find those that have a regular/irregular simple past "
                        "and/or past participle.")},
-    {QT_TRANSLATE_NOOP("TfVokaro", "Tenses yes/no test"),
+    {kYesNoTest, QT_TRANSLATE_NOOP("TfVokaro", "Tenses yes/no test"),
      QT_TRANSLATE_NOOP("TfVokaro", "Select if the conjugated form of the simple past and the past participle of the "
                                    "verbs displayed are correct or not.")},
-    {QT_TRANSLATE_NOOP("TfVokaro", "Tenses Conjugation test"),
+    {kConjugationTest, QT_TRANSLATE_NOOP("TfVokaro", "Tenses Conjugation test"),
      QT_TRANSLATE_NOOP("TfVokaro",
                        "Enter the conjugated form of the simple past and the past participle of randomly selected "
                        "verbs.")},
-    {QT_TRANSLATE_NOOP("TfVokaro", "Tenses alternate forms test"),
+    {kAlternatesTest, QT_TRANSLATE_NOOP("TfVokaro", "Tenses alternate forms test"),
      QT_TRANSLATE_NOOP("TfVokaro", "Enter all possibilities of the simple past and past participle of verbs, that "
                                    "have several conjugations for these tenses.")},
 };
+
+// One row per kind of the Test menu, by number; the review of mistakes is
+// a conjugation test with texts of its own.
+static_assert(
+    [] {
+        if (std::size(kTests) != std::size_t(kAlternatesTest) || kTestKinds != kReviewTest)
+            return false;
+        for (std::size_t i = 0; i < std::size(kTests); ++i) {
+            if (kTests[i].kind != kTestKindList[i].id)
+                return false;
+        }
+        return true;
+    }(),
+    "a kind of the Test menu without its title and description");
 
 const TestText &TextsOf(std::int32_t test)
 {

@@ -2,6 +2,7 @@
 #include "verbfixture.h"
 #include "verbs/practiseorder.h"
 #include "verbs/questiondraw.h"
+#include "verbs/questionverbs.h"
 
 #include <QTest>
 
@@ -40,6 +41,8 @@ private slots:
     void groupOfEveryVerbDrawsAsNone();
     void practiseOrder_data();
     void practiseOrder();
+    void givenOrDrawn_data();
+    void givenOrDrawn();
 };
 
 void TestQuestionDraw::fitting_data()
@@ -207,6 +210,49 @@ void TestQuestionDraw::practiseOrder()
     for (qsizetype i = 1; i < order.size(); ++i)
         replay.Draw(2);
     QCOMPARE(random.Draw(1000), replay.Draw(1000));
+}
+
+void TestQuestionDraw::givenOrDrawn_data()
+{
+    // given: the verbs a review or a practice gives, or null for a test
+    // that draws; verb: -1 for none, which ends the test.
+    QTest::addColumn<std::optional<QList<int>>>("given");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("verb");
+    QTest::addColumn<bool>("drew");
+
+    // clang-format off
+    QTest::newRow("drawn: the draw's verb")  << std::optional<QList<int>>() << 3 << 42 << true;
+    QTest::newRow("given: the first")        << std::optional(QList<int>{7, 3, 5}) << 1 << 7 << false;
+    QTest::newRow("given: the last")         << std::optional(QList<int>{7, 3, 5}) << 3 << 5 << false;
+    QTest::newRow("given: none past the last") << std::optional(QList<int>{7, 3, 5}) << 4 << -1 << false;
+    QTest::newRow("given none: never drawn") << std::optional(QList<int>{}) << 1 << -1 << false;
+    // clang-format on
+}
+
+// A test given its verbs asks them in order and never draws, whatever the
+// table holds; one that draws takes what the draw gives.
+void TestQuestionDraw::givenOrDrawn()
+{
+    QFETCH(std::optional<QList<int>>, given);
+    QFETCH(int, question);
+    QFETCH(int, verb);
+    QFETCH(bool, drew);
+
+    QuestionVerbs verbs;
+    // A test drawn before, or given before, leaves nothing behind.
+    verbs.Give({1, 2});
+    verbs.DrawThem();
+    if (given)
+        verbs.Give({given->begin(), given->end()});
+    bool drawn = false;
+    const std::optional<std::int32_t> asked = verbs.Verb(question, [&] {
+        drawn = true;
+        return std::optional<std::int32_t>(42);
+    });
+    QCOMPARE(asked.value_or(-1), verb);
+    QCOMPARE(drawn, drew);
+    QCOMPARE(verbs.Given(), given.has_value());
 }
 
 QTEST_APPLESS_MAIN(TestQuestionDraw)
