@@ -160,6 +160,7 @@ void TestInstall::files_data()
     QTest::newRow("licence") << "share/doc/vokaro/LICENSE" << false;
     QTest::newRow("copyright") << "share/doc/vokaro/copyright" << false;
     QTest::newRow("changelog") << "share/doc/vokaro/changelog.gz" << false;
+    QTest::newRow("teachers' manual") << "share/doc/vokaro/teachers.md.gz" << false;
     // clang-format on
 }
 
