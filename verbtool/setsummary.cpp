@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/setsummary.h"
 
+#include "verbs/testsettings.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbfolder.h"
 
@@ -28,27 +29,27 @@ SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::file
         infinitives.insert(loaded.verb.Tenses[1].Inf);
     }
     std::vector<std::string> shortTests;
-    if (all < kQuestions)
+    if (all < kDefaultQuestions)
         shortTests.insert(shortTests.end(), {"yes/no", "conjugation"});
-    if (irregular < kQuestions)
+    if (irregular < kDefaultQuestions)
         shortTests.emplace_back("conjugation of irregular verbs only");
-    if (alternates < kQuestions)
+    if (alternates < kDefaultQuestions)
         shortTests.emplace_back("alternate forms");
-    if (static_cast<int>(infinitives.size()) < kListItems)
+    if (static_cast<int>(infinitives.size()) < kDefaultListItems)
         shortTests.emplace_back("list");
     std::string counts = "verbs per test: yes/no " + std::to_string(all) + ", conjugation " + std::to_string(all) +
                          " (" + std::to_string(irregular) + " irregular), alternate forms " +
                          std::to_string(alternates) + ", list " + std::to_string(infinitives.size()) + " (" +
                          std::to_string(regular) + " regular)";
     if (shortTests.empty()) {
-        summary.out.push_back(shownFolder + ": " + counts + "; enough for " + std::to_string(kQuestions) +
+        summary.out.push_back(shownFolder + ": " + counts + "; enough for " + std::to_string(kDefaultQuestions) +
                               " questions in each");
     } else {
         std::string names;
         for (const auto &name : shortTests)
             names += (names.empty() ? "" : ", ") + name;
-        summary.err.push_back(shownFolder + ": warning: " + counts + "; too few for " + std::to_string(kQuestions) +
-                              " questions: " + names);
+        summary.err.push_back(shownFolder + ": warning: " + counts + "; too few for " +
+                              std::to_string(kDefaultQuestions) + " questions: " + names);
     }
 
     if (!madeUp.empty()) {

@@ -4,6 +4,7 @@
 #include "verbs/answercheck.h"
 #include "verbs/readverbs.h"
 #include "verbs/spokenhints.h"
+#include "verbs/testsettings.h"
 #include "verbs/utf8.h"
 #include "verbtool/regularity.h"
 
@@ -703,22 +704,22 @@ private:
         const int irregular = count([](const TVerb &v) { return v.Irregular; });
         const int alternates = count([](const TVerb &v) { return v.NTenses == 2; });
         std::unordered_set<std::string_view> infinitives; // enough once a list is full
-        for (std::size_t i = 0; i < m_f.verbs.size() && infinitives.size() < std::size_t(kListItems); ++i)
+        for (std::size_t i = 0; i < m_f.verbs.size() && infinitives.size() < std::size_t(kDefaultListItems); ++i)
             infinitives.insert(m_f.verbs[i].verb.Tenses[1].Inf);
-        const std::string test = " of " + std::to_string(kQuestions) + " questions";
-        if (all < kQuestions)
+        const std::string test = " of " + std::to_string(kDefaultQuestions) + " questions";
+        if (all < kDefaultQuestions)
             Warning(kRegularTxt, 1, 1,
-                    "only " + Plural(all, "verb") + " in all: a test" + test + " asks " + std::to_string(kQuestions) +
-                        " different verbs");
-        if (static_cast<int>(infinitives.size()) < kListItems)
+                    "only " + Plural(all, "verb") + " in all: a test" + test + " asks " +
+                        std::to_string(kDefaultQuestions) + " different verbs");
+        if (static_cast<int>(infinitives.size()) < kDefaultListItems)
             Warning(kRegularTxt, 1, 1,
                     "only " + Plural(infinitives.size(), "different infinitive") + ": a list of the list test holds " +
-                        std::to_string(kListItems));
-        if (irregular < kQuestions)
+                        std::to_string(kDefaultListItems));
+        if (irregular < kDefaultQuestions)
             Warning(kIrregularTxt, 1, 1,
                     "only " + Plural(irregular, "irregular verb") +
                         ": the conjugation test on irregular verbs only asks" + test.substr(3));
-        if (alternates < kQuestions)
+        if (alternates < kDefaultQuestions)
             Warning(kIrregularTxt, 1, 1,
                     "only " + Plural(alternates, "verb") +
                         " with exactly two pairs of forms: the alternate-forms test asks" + test.substr(3));

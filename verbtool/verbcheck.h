@@ -7,11 +7,6 @@
 #include <string>
 #include <string_view>
 
-// The program's default test length and list length: a set should hold
-// enough verbs for them.
-inline constexpr int kQuestions = 20;
-inline constexpr int kListItems = 10;
-
 // Every problem of the four verb files, ordered by file, line and column.
 Problems CheckVerbFolder(const VerbFolder &folder);
 
