@@ -4,7 +4,7 @@
 #include "verbs/readlimits.h"
 #include "verbs/readverbs.h"
 #include "verbs/safefile.h"
-#include "verbtool/verbfolder.h"
+#include "verbtool/filetext.h"
 
 #include <cerrno>
 #include <fcntl.h>

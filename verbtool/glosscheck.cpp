@@ -7,7 +7,7 @@
 #include "verbs/readverbs.h"
 #include "verbs/safefile.h"
 #include "verbs/utf8.h"
-#include "verbtool/verbfolder.h"
+#include "verbtool/filetext.h"
 
 #include <algorithm>
 #include <unordered_map>

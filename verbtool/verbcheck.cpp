@@ -6,6 +6,7 @@
 #include "verbs/spokenhints.h"
 #include "verbs/testsettings.h"
 #include "verbs/utf8.h"
+#include "verbtool/filetext.h"
 #include "verbtool/regularity.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "verbs/verb.h"
+#include "verbtool/filetext.h"
 #include "verbtool/glosscheck.h"
 
 #include <array>
@@ -75,9 +76,6 @@ struct VerbFolder {
     std::vector<std::string> cutShortImports; // the shown paths of swaps an import left behind
 };
 
-// Whether the bytes look like UTF-16 rather than 8-bit text.
-bool LooksLikeUtf16(std::string_view bytes);
-
 // Reads the four files of folder through the program's loader, with its
 // regular-file check and size limit; a file that cannot be read is
 // recorded, not thrown, and the others are still read.
@@ -86,6 +84,3 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 // The same from bytes in memory, as if read from folder; its companion
 // files are not looked at.
 VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder);
-
-// The path of a file in folder as messages show it: the bare name in ".".
-std::string ShownPath(const std::filesystem::path &folder, std::string_view name);
