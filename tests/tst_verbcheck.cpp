@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddfiles.h"
 #include "verbfixture.h"
+#include "verbs/listtest.h"
+#include "verbs/questiondraw.h"
 #include "verbs/readverbs.h"
+#include "verbtool/setsummary.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbfolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -48,6 +53,8 @@ private slots:
     void glosses();
     void spokenHints_data();
     void spokenHints();
+    void verbsPerTest_data();
+    void verbsPerTest();
 };
 
 void TestVerbCheck::planted_data()
@@ -495,6 +502,72 @@ void TestVerbCheck::glosses()
     if (found != problems)
         qInfo().noquote() << "found:\n" + found.join('\n');
     QCOMPARE(found, problems);
+}
+
+void TestVerbCheck::verbsPerTest_data()
+{
+    // clang-format off
+    QTest::addColumn<Files>("files");
+    // Verbs for yes/no and conjugation, irregular ones only, alternate
+    // forms, different infinitives for a list, and with a regular conjugation.
+    QTest::addColumn<QList<int>>("counts");
+
+    QTest::newRow("one verb in each file")
+        << Files{Lines({kWalk}), Lines({kGo}), "N\n", "N\n"} << QList<int>{2, 1, 0, 2, 1};
+    QTest::newRow("an infinitive in both files is one for a list")
+        << Files{Lines({Cols({"dream", "dreamed", ""})}), Lines({Cols({"dream*", "dreamt", "dreamt"})}), "N\n", "N\n"}
+        << QList<int>{2, 1, 0, 1, 2};
+    QTest::newRow("two triples are alternate forms, three are not")
+        << Files{"", Lines({Cols({"dream", "dreamt,dreamed", "dreamt,dreamed"}), Cols({"bid", "bid,bade,bid", "bid,bidden,bid"}), kGo}),
+                 "", PlainDat(3)}
+        << QList<int>{3, 3, 1, 3, 0};
+    QTest::newRow("case differs: two infinitives")
+        << Files{Lines({kWalk, Cols({"Walk", "Walked", ""})}), "", PlainDat(2), ""} << QList<int>{2, 0, 0, 2, 2};
+    // clang-format on
+}
+
+// The program before a test, check's warnings and the summary of import
+// and pick count the same verbs for each test.
+void TestVerbCheck::verbsPerTest()
+{
+    QFETCH(Files, files);
+    QFETCH(QList<int>, counts);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteVerbFiles(dir.path(), files);
+    const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
+
+    TVerbs verbs;
+    ReadVerbs(verbs, folder);
+    const QList<int> program{CountFitting(verbs, kYesNoTest, false), CountFitting(verbs, kConjugationTest, true),
+                             CountFitting(verbs, kAlternatesTest, false), CountDistinctInfinitives(verbs),
+                             int(std::ranges::count_if(verbs, &TVerb::Regular))};
+    QCOMPARE(program, counts);
+
+    // Every fixture is short of verbs: check names each count, in the order
+    // all, list, irregular, alternate forms.
+    const QRegularExpression only(": warning: only (\\d+) ");
+    QList<int> warned;
+    for (const QString &line : Check(dir.path(), true))
+        if (const auto match = only.match(line); match.hasMatch())
+            warned << match.captured(1).toInt();
+    QCOMPARE(warned, (QList<int>{counts[0], counts[3], counts[1], counts[2]}));
+
+    const SetSummary summary = SummarizeSet({files.regularTxt.toStdString(), files.irregularTxt.toStdString(),
+                                             files.regularDat.toStdString(), files.irregularDat.toStdString()},
+                                            folder, "set", "table", {});
+    QVERIFY(!summary.err.empty());
+    const QString said = QString::fromStdString(summary.err.front());
+    const QString expected =
+        QString("set: warning: verbs per test: yes/no %1, conjugation %1 (%2 irregular), alternate "
+                "forms %3, list %4 (%5 regular); ")
+            .arg(counts[0])
+            .arg(counts[1])
+            .arg(counts[2])
+            .arg(counts[3])
+            .arg(counts[4]);
+    QVERIFY2(said.startsWith(expected), qPrintable(said));
 }
 
 QTEST_APPLESS_MAIN(TestVerbCheck)

@@ -2,11 +2,11 @@
 #include "verbtool/setsummary.h"
 
 #include "verbs/testsettings.h"
+#include "verbs/verbspertest.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbfolder.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -19,28 +19,20 @@ SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::file
 {
     SetSummary summary;
     const VerbFolder verbs = VerbFolderFromBytes(files, folder);
-    int all = 0, irregular = 0, alternates = 0, regular = 0;
-    std::unordered_set<std::string> infinitives;
-    for (const LoadedVerb &loaded : verbs.verbs) {
-        ++all;
-        irregular += loaded.verb.Irregular ? 1 : 0;
-        regular += loaded.verb.Regular ? 1 : 0;
-        alternates += loaded.verb.NTenses == 2 ? 1 : 0;
-        infinitives.insert(loaded.verb.Tenses[1].Inf);
-    }
+    const VerbsPerTest n = CountVerbsPerTest(verbs.table);
     std::vector<std::string> shortTests;
-    if (all < kDefaultQuestions)
+    if (n.all < kDefaultQuestions)
         shortTests.insert(shortTests.end(), {"yes/no", "conjugation"});
-    if (irregular < kDefaultQuestions)
+    if (n.irregular < kDefaultQuestions)
         shortTests.emplace_back("conjugation of irregular verbs only");
-    if (alternates < kDefaultQuestions)
+    if (n.alternates < kDefaultQuestions)
         shortTests.emplace_back("alternate forms");
-    if (static_cast<int>(infinitives.size()) < kDefaultListItems)
+    if (n.infinitives < kDefaultListItems)
         shortTests.emplace_back("list");
-    std::string counts = "verbs per test: yes/no " + std::to_string(all) + ", conjugation " + std::to_string(all) +
-                         " (" + std::to_string(irregular) + " irregular), alternate forms " +
-                         std::to_string(alternates) + ", list " + std::to_string(infinitives.size()) + " (" +
-                         std::to_string(regular) + " regular)";
+    std::string counts = "verbs per test: yes/no " + std::to_string(n.all) + ", conjugation " + std::to_string(n.all) +
+                         " (" + std::to_string(n.irregular) + " irregular), alternate forms " +
+                         std::to_string(n.alternates) + ", list " + std::to_string(n.infinitives) + " (" +
+                         std::to_string(n.regular) + " regular)";
     if (shortTests.empty()) {
         summary.out.push_back(shownFolder + ": " + counts + "; enough for " + std::to_string(kDefaultQuestions) +
                               " questions in each");

@@ -6,6 +6,7 @@
 #include "verbs/spokenhints.h"
 #include "verbs/testsettings.h"
 #include "verbs/utf8.h"
+#include "verbs/verbspertest.h"
 #include "verbtool/filetext.h"
 #include "verbtool/regularity.h"
 
@@ -697,32 +698,23 @@ private:
     {
         if (!Usable(kRegularTxt) || !Usable(kIrregularTxt))
             return;
-        const auto count = [&](auto pred) {
-            return static_cast<int>(
-                std::ranges::count_if(m_f.verbs, [&](const LoadedVerb &v) { return pred(v.verb); }));
-        };
-        const int all = count([](const TVerb &) { return true; });
-        const int irregular = count([](const TVerb &v) { return v.Irregular; });
-        const int alternates = count([](const TVerb &v) { return v.NTenses == 2; });
-        std::unordered_set<std::string_view> infinitives; // enough once a list is full
-        for (std::size_t i = 0; i < m_f.verbs.size() && infinitives.size() < std::size_t(kDefaultListItems); ++i)
-            infinitives.insert(m_f.verbs[i].verb.Tenses[1].Inf);
+        const VerbsPerTest n = CountVerbsPerTest(m_f.table);
         const std::string test = " of " + std::to_string(kDefaultQuestions) + " questions";
-        if (all < kDefaultQuestions)
+        if (n.all < kDefaultQuestions)
             Warning(kRegularTxt, 1, 1,
-                    "only " + Plural(all, "verb") + " in all: a test" + test + " asks " +
+                    "only " + Plural(n.all, "verb") + " in all: a test" + test + " asks " +
                         std::to_string(kDefaultQuestions) + " different verbs");
-        if (static_cast<int>(infinitives.size()) < kDefaultListItems)
+        if (n.infinitives < kDefaultListItems)
             Warning(kRegularTxt, 1, 1,
-                    "only " + Plural(infinitives.size(), "different infinitive") + ": a list of the list test holds " +
+                    "only " + Plural(n.infinitives, "different infinitive") + ": a list of the list test holds " +
                         std::to_string(kDefaultListItems));
-        if (irregular < kDefaultQuestions)
+        if (n.irregular < kDefaultQuestions)
             Warning(kIrregularTxt, 1, 1,
-                    "only " + Plural(irregular, "irregular verb") +
+                    "only " + Plural(n.irregular, "irregular verb") +
                         ": the conjugation test on irregular verbs only asks" + test.substr(3));
-        if (alternates < kDefaultQuestions)
+        if (n.alternates < kDefaultQuestions)
             Warning(kIrregularTxt, 1, 1,
-                    "only " + Plural(alternates, "verb") +
+                    "only " + Plural(n.alternates, "verb") +
                         " with exactly two pairs of forms: the alternate-forms test asks" + test.substr(3));
     }
 };

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "verbs/verb.h"
+
+#include <cstdint>
+
+// How many verbs of a set each test can ask, as the program counts them
+// before a test starts (CountFitting, CountDistinctInfinitives): a test
+// asks a verb at most once, a list holds different infinitives.
+struct VerbsPerTest {
+    std::int32_t all = 0;         // the yes/no and the conjugation test
+    std::int32_t irregular = 0;   // the conjugation test on irregular verbs only
+    std::int32_t alternates = 0;  // the alternate-forms test
+    std::int32_t infinitives = 0; // the list test
+    std::int32_t regular = 0;     // verbs with a regular conjugation
+
+    bool operator==(const VerbsPerTest &) const = default;
+};
+
+VerbsPerTest CountVerbsPerTest(const TVerbs &verbs);
