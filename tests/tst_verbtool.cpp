@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,8 @@ private slots:
     void pick_data();
     void pick();
     void merge();
+    void commands_data();
+    void commands();
 };
 
 void TestVerbTool::initTestCase()
@@ -457,6 +460,45 @@ void TestVerbTool::merge()
              qPrintable(merged.err));
     QCOMPARE(Read(dir.filePath("ab/irregular.txt")), get + swim);
     QCOMPARE(Read(dir.filePath("ab/irregular.dat")), QByteArray("N\nY\n"));
+}
+
+void TestVerbTool::commands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("synopsis");    // its start, as the help and the usage line show it
+    QTest::addColumn<QStringList>("refused"); // a wrong count of arguments
+
+    QTest::newRow("check") << "check"
+                           << "check [FOLDER] [--werror]" << QStringList{"check", "a", "b"};
+    QTest::newRow("import") << "import"
+                            << "import TABLE [--to FOLDER]" << QStringList{"import"};
+    QTest::newRow("export") << "export"
+                            << "export [FOLDER]" << QStringList{"export", "a", "b"};
+    QTest::newRow("pick") << "pick"
+                          << "pick LIST [--to FOLDER]" << QStringList{"pick", "a", "b"};
+    QTest::newRow("merge") << "merge"
+                           << "merge A B [--to FOLDER]" << QStringList{"merge", "a"};
+}
+
+// --help names every command, with its synopsis; a wrong count of
+// arguments is refused with the usage line, which shows it too.
+void TestVerbTool::commands()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, synopsis);
+    QFETCH(QStringList, refused);
+
+    const Run help = VokaroVerbs({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.contains("\n  " + synopsis), qPrintable(help.out));
+    const auto commands = QRegularExpression("\n  command +([^\n]*)\n").match(help.out);
+    QVERIFY2(commands.hasMatch() && commands.captured(1).contains(name), qPrintable(help.out));
+
+    const Run run = VokaroVerbs(refused);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, "");
+    QVERIFY2(run.err.startsWith("vokaro-verbs: usage: vokaro-verbs ") && run.err.contains(synopsis),
+             qPrintable(run.err));
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

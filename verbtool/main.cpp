@@ -1,289 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vokaro-verbs: checks, imports and exports the verb files of Vokaro.
-#include "verbs/readverbs.h"
-#include "verbs/safefile.h"
-#include "verbs/verbfileerror.h"
-#include "verbtool/folderwriter.h"
-#include "verbtool/setsummary.h"
-#include "verbtool/tablefile.h"
-#include "verbtool/verbcheck.h"
-#include "verbtool/verbexport.h"
-#include "verbtool/verbimport.h"
-#include "verbtool/verbsets.h"
+// vokaro-verbs: checks, makes and exports the verb files of Vokaro.
+#include "verbtool/commands.h"
+#include "verbtool/tooloutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
-
-constexpr int kClean = 0;
-constexpr int kProblems = 1;
-constexpr int kCannotRun = 2;
-
-std::filesystem::path Path(const QString &s)
-{
-    return QFile::encodeName(s).toStdString();
-}
-
-// The first failed write to standard output, as errno gave it.
-int gOutError = 0;
-
-void Out(const std::string &text)
-{
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && gOutError == 0)
-        gOutError = errno;
-}
-
-void Err(const std::string &text)
-{
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
-int CannotRun(const QString &message)
-{
-    Err("vokaro-verbs: " + message.toStdString() + "\n");
-    return kCannotRun;
-}
-
-// A full disk or a closed pipe must not pass for a whole table or a clean
-// check.
-int Finish(int status)
-{
-    if (std::fflush(stdout) != 0 && gOutError == 0)
-        gOutError = errno;
-    if (gOutError == 0 && !std::ferror(stdout))
-        return status;
-    Err(std::string("vokaro-verbs: cannot write to standard output: ") +
-        (gOutError != 0 ? std::strerror(gOutError) : "write error") + '\n');
-    return kCannotRun;
-}
-
-bool IsFolder(const std::filesystem::path &path)
-{
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
-
-int Check(const QString &folderName, bool werror)
-{
-    const auto folder = Path(folderName);
-    if (!IsFolder(folder))
-        return CannotRun(QString("%1 is not a folder").arg(folderName));
-    const VerbFolder verbs = ReadVerbFolder(folder);
-    Problems problems = CheckVerbFolder(verbs);
-    if (werror)
-        WarningsAsErrors(problems);
-    for (const auto &problem : problems)
-        Out(FormatProblem(problem) + '\n');
-    Out(folderName.toStdString() + ": " + CheckSummary(verbs, problems) + '\n');
-    return CountErrors(problems) > 0 ? kProblems : kClean;
-}
-
-// The bundled set: the one named by --from, else the installed one (beside
-// the program first, which follows --prefix and DESTDIR).
-QString BundledFolder(const QString &from)
-{
-    if (!from.isEmpty())
-        return from;
-    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + VOKARO_DATA_FROM_BIN);
-    return QFileInfo(beside).isDir() ? beside : QString(VOKARO_INSTALLED_DATA);
-}
-
-// The forms of the bundled set and of its British set beside it; empty
-// when there is none (import then compares nothing).
-KnownVerbs KnownForms(const QString &folder)
-{
-    KnownVerbs known;
-    for (const QString &set : {folder, folder + "/en-GB"}) {
-        TVerbs verbs;
-        try {
-            ReadVerbs(verbs, Path(set));
-        } catch (const VerbFileError &) {
-            continue;
-        }
-        AddKnownVerbs(known, verbs);
-    }
-    return known;
-}
-
-void PrintProblems(const Problems &problems)
-{
-    for (const auto &problem : problems)
-        Err(FormatProblem(problem) + '\n');
-}
-
-// help.txt and the pictures, as built into the tool.
-std::vector<std::pair<std::string, std::string>> Companions()
-{
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const char *name : {"help.txt", "correct.jpg", "false.jpg"}) {
-        QFile file(QString(":/companions/") + name);
-        if (file.open(QIODevice::ReadOnly))
-            files.emplace_back(name, file.readAll().toStdString());
-    }
-    return files;
-}
-
-// Writes the files, and help.txt and the pictures where they are missing
-// unless verbsOnly, and says what the set holds.
-int WriteSet(const ImportResult &imported, const QString &source, const QString &folderName, bool force, bool verbsOnly)
-{
-    if (IsFolder(Path(folderName)))
-        for (const auto &note : FinishInterruptedImports(Path(folderName)))
-            Err("vokaro-verbs: note: " + note + '\n');
-    const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
-    if (!error.empty()) {
-        Err("vokaro-verbs: " + error + "; nothing written\n");
-        return kProblems;
-    }
-    Out("wrote " + Plural(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
-    std::fflush(stdout);
-    if (!verbsOnly) {
-        try {
-            AddMissingFiles(Path(folderName), Companions());
-        } catch (const std::runtime_error &e) {
-            Err("vokaro-verbs: " + std::string(e.what()) + "; the program shows an error box where it needs it\n");
-            return kProblems;
-        }
-    }
-    const SetSummary summary =
-        SummarizeSet(imported.files, Path(folderName), folderName.toStdString(), source.toStdString(), imported.madeUp);
-    for (const auto &line : summary.out)
-        Out(line + '\n');
-    for (const auto &line : summary.err)
-        Err(line + '\n');
-    return kClean;
-}
-
-int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
-{
-    std::string bytes;
-    try {
-        bytes = ReadRegularFile(Path(tableName), kMaxTableBytes);
-    } catch (const FileReadError &error) {
-        return CannotRun(QString("cannot read %1: %2").arg(tableName, QString::fromUtf8(error.what())));
-    }
-    const std::string shown = tableName.toStdString();
-    const Table table = ReadTableBytes(bytes, shown);
-    const KnownVerbs known = KnownForms(BundledFolder(from));
-    const ImportResult imported = ImportRows(table, shown, known.empty() ? nullptr : &known);
-    PrintProblems(imported.problems);
-    if (const int errors = CountErrors(imported.problems); errors > 0) {
-        Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
-        return kProblems;
-    }
-    return WriteSet(imported, tableName, folderName, force, verbsOnly);
-}
-
-// A set read whole, or why not.
-std::optional<VerbFolder> ReadSet(const QString &folderName, QString &why)
-{
-    const auto folder = Path(folderName);
-    if (!IsFolder(folder)) {
-        why = QString("%1 is not a folder").arg(folderName);
-        return std::nullopt;
-    }
-    VerbFolder verbs = ReadVerbFolder(folder);
-    for (const auto &file : verbs.files) {
-        if (!file.read) {
-            why = QString("cannot read %1: %2")
-                      .arg(QString::fromStdString(file.shown), QString::fromStdString(file.error));
-            return std::nullopt;
-        }
-    }
-    return verbs;
-}
-
-int Pick(const QString &listName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
-{
-    std::string bytes;
-    try {
-        bytes = ReadRegularFile(Path(listName), kMaxTableBytes);
-    } catch (const FileReadError &error) {
-        return CannotRun(QString("cannot read %1: %2").arg(listName, QString::fromUtf8(error.what())));
-    }
-    const QString bundledName = BundledFolder(from);
-    QString why;
-    const auto bundled = ReadSet(bundledName, why);
-    if (!bundled)
-        return CannotRun(why + " (the bundled set; --from names another)");
-    const std::string shown = listName.toStdString();
-    const Table list = ReadTableBytes(bytes, shown, TableUse::Infinitives);
-    Table picked = PickVerbs(list, shown, *bundled, bundledName.toStdString());
-    if (CountErrors(picked.problems) > 0 || picked.rows.empty()) {
-        if (picked.rows.empty() && CountErrors(picked.problems) == 0)
-            picked.problems.push_back({shown, 1, 1, Severity::Error, "no verbs in the list: nothing to write"});
-        PrintProblems(picked.problems);
-        Err(shown + ": " + Plural(static_cast<std::size_t>(CountErrors(picked.problems)), "problem") +
-            "; nothing written\n");
-        return kProblems;
-    }
-    const ImportResult imported = ImportRows(picked, shown);
-    PrintProblems(imported.problems);
-    if (const int errors = CountErrors(imported.problems); errors > 0) {
-        Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
-        return kProblems;
-    }
-    return WriteSet(imported, listName, folderName, force, verbsOnly);
-}
-
-int Merge(const QString &aName, const QString &bName, const QString &folderName, bool force, bool verbsOnly)
-{
-    QString why;
-    const auto a = ReadSet(aName, why);
-    if (!a)
-        return CannotRun(why);
-    const auto b = ReadSet(bName, why);
-    if (!b)
-        return CannotRun(why);
-    const Table merged = MergeSets(*a, aName.toStdString(), *b, bName.toStdString());
-    const ImportResult imported = ImportRows(merged, aName.toStdString());
-    Problems problems = merged.problems;
-    problems.insert(problems.end(), imported.problems.begin(), imported.problems.end());
-    PrintProblems(problems);
-    if (const int errors = CountErrors(problems); errors > 0) {
-        Err("vokaro-verbs: " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
-        return kProblems;
-    }
-    return WriteSet(imported, aName + " and " + bName, folderName, force, verbsOnly);
-}
-
-int Export(const QString &folderName)
-{
-    const auto folder = Path(folderName);
-    if (!IsFolder(folder))
-        return CannotRun(QString("%1 is not a folder").arg(folderName));
-    const VerbFolder verbs = ReadVerbFolder(folder);
-    const Problems problems = CheckVerbFolder(verbs);
-    bool unreadable = false;
-    for (const auto &file : verbs.files) {
-        if (!file.read) {
-            Err(file.shown + ": " + file.error + '\n');
-            unreadable = true;
-        }
-    }
-    if (unreadable)
-        return kProblems;
-    if (CountErrors(problems) > 0)
-        Err("vokaro-verbs: note: " + folderName.toStdString() + " has " +
-            Plural(static_cast<std::size_t>(CountErrors(problems)), "error") +
-            ", which \"vokaro-verbs check\" lists\n");
-    Out(ExportTable(verbs));
-    return kClean;
-}
 
 int Run(int argc, char *argv[])
 {
@@ -292,20 +15,12 @@ int Run(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(VOKARO_VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Checks, imports and exports the verb files of Vokaro.\n\n"
-        "  check [FOLDER]                      report every problem of the four verb files\n"
-        "  import TABLE [--to FOLDER] [--force] [--verbs-only]\n"
-        "                                      make the four files from a spreadsheet or a CSV or\n"
-        "                                      tab-separated table, and help.txt and the pictures\n"
-        "                                      where they are missing\n"
-        "  export [FOLDER]                     write the verbs as a CSV table to standard output\n"
-        "  pick LIST [--to FOLDER] [--force]   make a set of the listed verbs of the bundled set\n"
-        "  merge A B [--to FOLDER] [--force]   make a set of the verbs of two sets\n\n"
-        "FOLDER is the current folder when not given.");
+    parser.setApplicationDescription(QString::fromStdString("Checks, makes and exports the verb files of Vokaro.\n\n" +
+                                                            CommandsHelp() +
+                                                            "\nFOLDER is the current folder when not given."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("command", "check, import or export");
+    parser.addPositionalArgument("command", QString::fromStdString(CommandNames()));
     const QCommandLineOption werror("werror", "check: treat warnings as errors");
     const QCommandLineOption to("to", "import, pick, merge: the folder to write the files to", "FOLDER", ".");
     const QCommandLineOption force("force", "import, pick, merge: replace existing files");
@@ -325,20 +40,12 @@ int Run(int argc, char *argv[])
         return kClean;
     }
     const QStringList args = parser.positionalArguments();
-    const QString command = args.value(0);
-    if (command == "check" && args.size() <= 2)
-        return Check(args.value(1, "."), parser.isSet(werror));
-    if (command == "import" && args.size() == 2)
-        return Import(args[1], parser.value(to), parser.isSet(force), parser.isSet(verbsOnly), parser.value(from));
-    if (command == "export" && args.size() <= 2)
-        return Export(args.value(1, "."));
-    if (command == "pick" && args.size() == 2)
-        return Pick(args[1], parser.value(to), parser.isSet(force), parser.isSet(verbsOnly), parser.value(from));
-    if (command == "merge" && args.size() == 3)
-        return Merge(args[1], args[2], parser.value(to), parser.isSet(force), parser.isSet(verbsOnly));
-    return CannotRun("usage: vokaro-verbs check [FOLDER] | import TABLE [--to FOLDER] [--force] [--verbs-only]"
-                     " | export [FOLDER] | pick LIST [--to FOLDER] [--force] | merge A B [--to FOLDER] [--force]"
-                     " (--help tells more)");
+    const Command *command = FindCommand(args.value(0).toStdString(), args.size() - 1);
+    if (command == nullptr)
+        return CannotRun(QString::fromStdString(UsageLine()));
+    const CommandOptions options{parser.value(to), parser.value(from), parser.isSet(werror), parser.isSet(force),
+                                 parser.isSet(verbsOnly)};
+    return command->run(args.mid(1), options);
 }
 
 } // namespace

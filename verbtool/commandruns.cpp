@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verbtool/commandruns.h"
+
+#include "verbs/readverbs.h"
+#include "verbs/safefile.h"
+#include "verbs/verbfileerror.h"
+#include "verbtool/folderwriter.h"
+#include "verbtool/setsummary.h"
+#include "verbtool/tablefile.h"
+#include "verbtool/tooloutput.h"
+#include "verbtool/verbcheck.h"
+#include "verbtool/verbexport.h"
+#include "verbtool/verbimport.h"
+#include "verbtool/verbsets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::filesystem::path Path(const QString &s)
+{
+    return QFile::encodeName(s).toStdString();
+}
+
+bool IsFolder(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+int Check(const QString &folderName, bool werror)
+{
+    const auto folder = Path(folderName);
+    if (!IsFolder(folder))
+        return CannotRun(QString("%1 is not a folder").arg(folderName));
+    const VerbFolder verbs = ReadVerbFolder(folder);
+    Problems problems = CheckVerbFolder(verbs);
+    if (werror)
+        WarningsAsErrors(problems);
+    for (const auto &problem : problems)
+        Out(FormatProblem(problem) + '\n');
+    Out(folderName.toStdString() + ": " + CheckSummary(verbs, problems) + '\n');
+    return CountErrors(problems) > 0 ? kProblems : kClean;
+}
+
+// The bundled set: the one named by --from, else the installed one (beside
+// the program first, which follows --prefix and DESTDIR).
+QString BundledFolder(const QString &from)
+{
+    if (!from.isEmpty())
+        return from;
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + VOKARO_DATA_FROM_BIN);
+    return QFileInfo(beside).isDir() ? beside : QString(VOKARO_INSTALLED_DATA);
+}
+
+// The forms of the bundled set and of its British set beside it; empty
+// when there is none (import then compares nothing).
+KnownVerbs KnownForms(const QString &folder)
+{
+    KnownVerbs known;
+    for (const QString &set : {folder, folder + "/en-GB"}) {
+        TVerbs verbs;
+        try {
+            ReadVerbs(verbs, Path(set));
+        } catch (const VerbFileError &) {
+            continue;
+        }
+        AddKnownVerbs(known, verbs);
+    }
+    return known;
+}
+
+void PrintProblems(const Problems &problems)
+{
+    for (const auto &problem : problems)
+        Err(FormatProblem(problem) + '\n');
+}
+
+// help.txt and the pictures, as built into the tool.
+std::vector<std::pair<std::string, std::string>> Companions()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char *name : {"help.txt", "correct.jpg", "false.jpg"}) {
+        QFile file(QString(":/companions/") + name);
+        if (file.open(QIODevice::ReadOnly))
+            files.emplace_back(name, file.readAll().toStdString());
+    }
+    return files;
+}
+
+// Writes the files, and help.txt and the pictures where they are missing
+// unless verbsOnly, and says what the set holds.
+int WriteSet(const ImportResult &imported, const QString &source, const QString &folderName, bool force, bool verbsOnly)
+{
+    if (IsFolder(Path(folderName)))
+        for (const auto &note : FinishInterruptedImports(Path(folderName)))
+            Err("vokaro-verbs: note: " + note + '\n');
+    const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
+    if (!error.empty()) {
+        Err("vokaro-verbs: " + error + "; nothing written\n");
+        return kProblems;
+    }
+    Out("wrote " + Plural(imported.verbs, "verb") + " to " + folderName.toStdString() + '\n');
+    std::fflush(stdout);
+    if (!verbsOnly) {
+        try {
+            AddMissingFiles(Path(folderName), Companions());
+        } catch (const std::runtime_error &e) {
+            Err("vokaro-verbs: " + std::string(e.what()) + "; the program shows an error box where it needs it\n");
+            return kProblems;
+        }
+    }
+    const SetSummary summary =
+        SummarizeSet(imported.files, Path(folderName), folderName.toStdString(), source.toStdString(), imported.madeUp);
+    for (const auto &line : summary.out)
+        Out(line + '\n');
+    for (const auto &line : summary.err)
+        Err(line + '\n');
+    return kClean;
+}
+
+int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
+{
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(Path(tableName), kMaxTableBytes);
+    } catch (const FileReadError &error) {
+        return CannotRun(QString("cannot read %1: %2").arg(tableName, QString::fromUtf8(error.what())));
+    }
+    const std::string shown = tableName.toStdString();
+    const Table table = ReadTableBytes(bytes, shown);
+    const KnownVerbs known = KnownForms(BundledFolder(from));
+    const ImportResult imported = ImportRows(table, shown, known.empty() ? nullptr : &known);
+    PrintProblems(imported.problems);
+    if (const int errors = CountErrors(imported.problems); errors > 0) {
+        Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    return WriteSet(imported, tableName, folderName, force, verbsOnly);
+}
+
+// A set read whole, or why not.
+std::optional<VerbFolder> ReadSet(const QString &folderName, QString &why)
+{
+    const auto folder = Path(folderName);
+    if (!IsFolder(folder)) {
+        why = QString("%1 is not a folder").arg(folderName);
+        return std::nullopt;
+    }
+    VerbFolder verbs = ReadVerbFolder(folder);
+    for (const auto &file : verbs.files) {
+        if (!file.read) {
+            why = QString("cannot read %1: %2")
+                      .arg(QString::fromStdString(file.shown), QString::fromStdString(file.error));
+            return std::nullopt;
+        }
+    }
+    return verbs;
+}
+
+int Pick(const QString &listName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
+{
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(Path(listName), kMaxTableBytes);
+    } catch (const FileReadError &error) {
+        return CannotRun(QString("cannot read %1: %2").arg(listName, QString::fromUtf8(error.what())));
+    }
+    const QString bundledName = BundledFolder(from);
+    QString why;
+    const auto bundled = ReadSet(bundledName, why);
+    if (!bundled)
+        return CannotRun(why + " (the bundled set; --from names another)");
+    const std::string shown = listName.toStdString();
+    const Table list = ReadTableBytes(bytes, shown, TableUse::Infinitives);
+    Table picked = PickVerbs(list, shown, *bundled, bundledName.toStdString());
+    if (CountErrors(picked.problems) > 0 || picked.rows.empty()) {
+        if (picked.rows.empty() && CountErrors(picked.problems) == 0)
+            picked.problems.push_back({shown, 1, 1, Severity::Error, "no verbs in the list: nothing to write"});
+        PrintProblems(picked.problems);
+        Err(shown + ": " + Plural(static_cast<std::size_t>(CountErrors(picked.problems)), "problem") +
+            "; nothing written\n");
+        return kProblems;
+    }
+    const ImportResult imported = ImportRows(picked, shown);
+    PrintProblems(imported.problems);
+    if (const int errors = CountErrors(imported.problems); errors > 0) {
+        Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    return WriteSet(imported, listName, folderName, force, verbsOnly);
+}
+
+int Merge(const QString &aName, const QString &bName, const QString &folderName, bool force, bool verbsOnly)
+{
+    QString why;
+    const auto a = ReadSet(aName, why);
+    if (!a)
+        return CannotRun(why);
+    const auto b = ReadSet(bName, why);
+    if (!b)
+        return CannotRun(why);
+    const Table merged = MergeSets(*a, aName.toStdString(), *b, bName.toStdString());
+    const ImportResult imported = ImportRows(merged, aName.toStdString());
+    Problems problems = merged.problems;
+    problems.insert(problems.end(), imported.problems.begin(), imported.problems.end());
+    PrintProblems(problems);
+    if (const int errors = CountErrors(problems); errors > 0) {
+        Err("vokaro-verbs: " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
+        return kProblems;
+    }
+    return WriteSet(imported, aName + " and " + bName, folderName, force, verbsOnly);
+}
+
+int Export(const QString &folderName)
+{
+    const auto folder = Path(folderName);
+    if (!IsFolder(folder))
+        return CannotRun(QString("%1 is not a folder").arg(folderName));
+    const VerbFolder verbs = ReadVerbFolder(folder);
+    const Problems problems = CheckVerbFolder(verbs);
+    bool unreadable = false;
+    for (const auto &file : verbs.files) {
+        if (!file.read) {
+            Err(file.shown + ": " + file.error + '\n');
+            unreadable = true;
+        }
+    }
+    if (unreadable)
+        return kProblems;
+    if (CountErrors(problems) > 0)
+        Err("vokaro-verbs: note: " + folderName.toStdString() + " has " +
+            Plural(static_cast<std::size_t>(CountErrors(problems)), "error") +
+            ", which \"vokaro-verbs check\" lists\n");
+    Out(ExportTable(verbs));
+    return kClean;
+}
+
+} // namespace
+
+int RunCheck(const QStringList &args, const CommandOptions &options)
+{
+    return Check(args.value(0, "."), options.werror);
+}
+
+int RunImport(const QStringList &args, const CommandOptions &options)
+{
+    return Import(args[0], options.to, options.force, options.verbsOnly, options.from);
+}
+
+int RunExport(const QStringList &args, const CommandOptions &)
+{
+    return Export(args.value(0, "."));
+}
+
+int RunPick(const QStringList &args, const CommandOptions &options)
+{
+    return Pick(args[0], options.to, options.force, options.verbsOnly, options.from);
+}
+
+int RunMerge(const QStringList &args, const CommandOptions &options)
+{
+    return Merge(args[0], args[1], options.to, options.force, options.verbsOnly);
+}
