@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "verbs/installedset.h"
 #include "verbs/readverbs.h"
 
 #include <QCommandLineParser>
@@ -229,10 +230,9 @@ DataChoice ChooseDataFolder(bool dataGiven, int verbFilesHere, bool installedExi
 
 QString InstalledDataFolder()
 {
-    // Beside the program first: that follows cmake --install --prefix and
-    // DESTDIR, which the folder the build was configured for does not.
-    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + VOKARO_DATA_FROM_BIN);
-    return QFileInfo(beside).isDir() ? beside : QString(VOKARO_INSTALLED_DATA);
+    const std::filesystem::path folder =
+        InstalledSetFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    return QFile::decodeName(QByteArray::fromStdString(folder.string()));
 }
 
 CommandLine FindDataFolder(const CommandLine &line, const QString &installed)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbtool/commandruns.h"
 
+#include "verbs/installedset.h"
 #include "verbs/readverbs.h"
 #include "verbs/safefile.h"
 #include "verbs/verbfileerror.h"
@@ -14,9 +15,7 @@
 #include "verbtool/verbsets.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <filesystem>
@@ -60,8 +59,8 @@ QString BundledFolder(const QString &from)
 {
     if (!from.isEmpty())
         return from;
-    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + VOKARO_DATA_FROM_BIN);
-    return QFileInfo(beside).isDir() ? beside : QString(VOKARO_INSTALLED_DATA);
+    const std::filesystem::path folder = InstalledSetFolder(Path(QCoreApplication::applicationDirPath()));
+    return QFile::decodeName(QByteArray::fromStdString(folder.string()));
 }
 
 // The forms of the bundled set and of its British set beside it; empty
