@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times check on a generated table of 100,000 verbs, read from disk as the
 // command does.
+#include "bench/generatedtable.h"
 #include "verbtool/folderwriter.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbimport.h"
@@ -11,40 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kVerbs = 100000;
-
-// Made-up infinitives, all different: regular ones of each spelling class
-// and irregular ones with alternatives and wrong pairs.
-std::string Name(int n)
-{
-    std::string name;
-    for (int k = 0; k < 4; ++k, n /= 20)
-        name += "bcdfghjklmnprstvwzqx"[n % 20];
-    return name + "a";
-}
-
-std::string GeneratedTable()
-{
-    std::string table = "infinitive,simple past,past participle,wrong simple past,wrong past participle,doubling\n";
-    for (int i = 0; i < kVerbs; ++i) {
-        const std::string inf = Name(i);
-        switch (i % 4) {
-        case 0:
-            table += inf + "," + inf + "ed," + inf + "ed,,,\n";
-            break;
-        case 1:
-            table += inf + "t," + inf + "tted," + inf + "tted,,,Y\n";
-            break;
-        case 2:
-            table += inf + "nk," + inf + "nk/" + inf + "nked," + inf + "nk/" + inf + "nked,,,\n";
-            break;
-        default:
-            table += inf + "w," + inf + "wo," + inf + "wn,\"" + inf + "wed\"," + inf + "wed,N\n";
-        }
-    }
-    return table;
-}
 
 std::filesystem::path Folder()
 {
@@ -74,7 +41,7 @@ void BM_CheckFolder(benchmark::State &state)
         benchmark::DoNotOptimize(problems);
     }
     state.counters["problems"] = static_cast<double>(problems);
-    state.counters["verbs"] = kVerbs;
+    state.counters["verbs"] = kGeneratedVerbs;
 }
 
 } // namespace
