@@ -100,7 +100,7 @@ std::vector<std::pair<std::string, std::string>> Companions()
 
 // Writes the files, and help.txt and the pictures where they are missing
 // unless verbsOnly, and says what the set holds.
-int WriteSet(const ImportResult &imported, const QString &source, const QString &folderName, bool force, bool verbsOnly)
+int WriteSet(ImportResult imported, const QString &source, const QString &folderName, bool force, bool verbsOnly)
 {
     if (IsFolder(Path(folderName)))
         for (const auto &note : FinishInterruptedImports(Path(folderName)))
@@ -120,13 +120,23 @@ int WriteSet(const ImportResult &imported, const QString &source, const QString 
             return kProblems;
         }
     }
-    const SetSummary summary =
-        SummarizeSet(imported.files, Path(folderName), folderName.toStdString(), source.toStdString(), imported.madeUp);
+    const SetSummary summary = SummarizeSet(std::move(imported.files), Path(folderName), folderName.toStdString(),
+                                            source.toStdString(), imported.madeUp);
     for (const auto &line : summary.out)
         Out(line + '\n');
     for (const auto &line : summary.err)
         Err(line + '\n');
     return kClean;
+}
+
+// The verb files made of a table's text. Neither the text nor the rows
+// outlive it, so they are not held while the files are written and checked.
+ImportResult ImportText(std::string bytes, const std::string &shown, const QString &from)
+{
+    const Table table = ReadTableBytes(bytes, shown);
+    std::string().swap(bytes);
+    const KnownVerbs known = KnownForms(BundledFolder(from));
+    return ImportRows(table, shown, known.empty() ? nullptr : &known);
 }
 
 int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
@@ -138,15 +148,13 @@ int Import(const QString &tableName, const QString &folderName, bool force, bool
         return CannotRun(QString("cannot read %1: %2").arg(tableName, QString::fromUtf8(error.what())));
     }
     const std::string shown = tableName.toStdString();
-    const Table table = ReadTableBytes(bytes, shown);
-    const KnownVerbs known = KnownForms(BundledFolder(from));
-    const ImportResult imported = ImportRows(table, shown, known.empty() ? nullptr : &known);
+    ImportResult imported = ImportText(std::move(bytes), shown, from);
     PrintProblems(imported.problems);
     if (const int errors = CountErrors(imported.problems); errors > 0) {
         Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
         return kProblems;
     }
-    return WriteSet(imported, tableName, folderName, force, verbsOnly);
+    return WriteSet(std::move(imported), tableName, folderName, force, verbsOnly);
 }
 
 // A set read whole, or why not.
@@ -192,13 +200,13 @@ int Pick(const QString &listName, const QString &folderName, bool force, bool ve
             "; nothing written\n");
         return kProblems;
     }
-    const ImportResult imported = ImportRows(picked, shown);
+    ImportResult imported = ImportRows(picked, shown);
     PrintProblems(imported.problems);
     if (const int errors = CountErrors(imported.problems); errors > 0) {
         Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
         return kProblems;
     }
-    return WriteSet(imported, listName, folderName, force, verbsOnly);
+    return WriteSet(std::move(imported), listName, folderName, force, verbsOnly);
 }
 
 int Merge(const QString &aName, const QString &bName, const QString &folderName, bool force, bool verbsOnly)
@@ -211,7 +219,7 @@ int Merge(const QString &aName, const QString &bName, const QString &folderName,
     if (!b)
         return CannotRun(why);
     const Table merged = MergeSets(*a, aName.toStdString(), *b, bName.toStdString());
-    const ImportResult imported = ImportRows(merged, aName.toStdString());
+    ImportResult imported = ImportRows(merged, aName.toStdString());
     Problems problems = merged.problems;
     problems.insert(problems.end(), imported.problems.begin(), imported.problems.end());
     PrintProblems(problems);
@@ -219,7 +227,7 @@ int Merge(const QString &aName, const QString &bName, const QString &folderName,
         Err("vokaro-verbs: " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
         return kProblems;
     }
-    return WriteSet(imported, aName + " and " + bName, folderName, force, verbsOnly);
+    return WriteSet(std::move(imported), aName + " and " + bName, folderName, force, verbsOnly);
 }
 
 int Export(const QString &folderName)

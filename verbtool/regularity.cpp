@@ -4,6 +4,8 @@
 #include "verbs/answercheck.h"
 #include "verbs/regularforms.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsVowel(char c)
@@ -86,7 +88,7 @@ bool IsRegularOnly(const TVerb &verb)
     return verb.NTenses == 1 && t.Past == t.Participle && IsRegularForm(t.Inf, t.Past);
 }
 
-bool GuessDoubling(std::string_view inf, const std::set<std::string, std::less<>> &infinitives)
+bool GuessDoubling(std::string_view inf, std::span<const std::string_view> sortedInfinitives)
 {
     if (!EndsConsonantVowelConsonant(inf))
         return false;
@@ -94,7 +96,7 @@ bool GuessDoubling(std::string_view inf, const std::set<std::string, std::less<>
         return true;
     for (std::size_t start = 1; start + 3 <= inf.size(); ++start) {
         const auto tail = inf.substr(start);
-        if (VowelGroups(tail) == 1 && infinitives.contains(tail))
+        if (VowelGroups(tail) == 1 && std::ranges::binary_search(sortedInfinitives, tail))
             return true;
     }
     return false;

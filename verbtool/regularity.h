@@ -3,7 +3,7 @@
 
 #include "verbs/verb.h"
 
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,5 +33,6 @@ bool EndsConsonantVowelConsonant(std::string_view s);
 
 // Whether a learner would double the last letter before "ed": a final
 // consonant after a single vowel, in a word of one syllable or one ending in
-// such a verb of the table (babysit, forget).
-bool GuessDoubling(std::string_view inf, const std::set<std::string, std::less<>> &infinitives);
+// such a verb of the table (babysit, forget), whose infinitives are given
+// sorted.
+bool GuessDoubling(std::string_view inf, std::span<const std::string_view> sortedInfinitives);

@@ -7,6 +7,7 @@
 #include "verbtool/verbfolder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,11 +15,11 @@ constexpr std::size_t kMadeUpShown = 8;
 
 } // namespace
 
-SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::filesystem::path &folder,
+SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
                         const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp)
 {
     SetSummary summary;
-    const VerbFolder verbs = VerbFolderFromBytes(files, folder);
+    const VerbFolder verbs = VerbFolderFromBytes(std::move(files), folder);
     const VerbsPerTest n = CountVerbsPerTest(verbs.table);
     std::vector<std::string> shortTests;
     if (n.all < kDefaultQuestions)

@@ -16,6 +16,6 @@ struct SetSummary {
     std::vector<std::string> out, err;
 };
 
-SetSummary SummarizeSet(const std::array<std::string, 4> &files, const std::filesystem::path &folder,
+SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
                         const std::string &shownFolder, const std::string &table,
                         const std::vector<MadeUpPair> &madeUp);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -175,12 +176,12 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
     return result;
 }
 
-VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder)
+VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder)
 {
     VerbFolder result = Named(folder);
     for (std::size_t f = 0; f < result.files.size(); ++f) {
         result.files[f].read = true;
-        result.files[f].bytes = bytes[f];
+        result.files[f].bytes = std::move(bytes[f]);
     }
     Load(result);
     return result;

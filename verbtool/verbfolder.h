@@ -83,4 +83,4 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 
 // The same from bytes in memory, as if read from folder; its companion
 // files are not looked at.
-VerbFolder VerbFolderFromBytes(const std::array<std::string, 4> &bytes, const std::filesystem::path &folder);
+VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder);

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
+#include <span>
+#include <tuple>
 
 using verbfile::kColumnWidth;
 using verbfile::kInfinitiveColumn;
@@ -23,17 +26,47 @@ namespace {
 const char *const kColumnNames[] = {"infinitive",        "simple past",           "past participle",
                                     "wrong simple past", "wrong past participle", "doubling flag"};
 
+// A row read, until its lines are written: its cells stay in the table, and
+// the verb is made anew where it is needed, so that a large table is not
+// held several times over.
 struct Entry {
-    int line = 0;
-    std::array<TableCell, 6> cells;
+    const TableRow *row = nullptr;
     std::string inf; // Latin-1
-    std::vector<std::string> past, participle;
+    // The alternatives joined with ",", which no form holds.
+    std::string past, participle;
     std::string wrongPast, wrongParticiple;
-    bool noWrongPair = false;
     std::optional<bool> flag;
-    TVerb verb;
+    bool noWrongPair = false;
     bool regularOnly = false;
+    bool regular = false; // decided: has a regular conjugation
+    bool doubled = false; // decided: the doubling flag written
 };
+
+std::vector<std::string> Split(std::string_view joined)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = joined.find(',', start);
+        parts.emplace_back(joined.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// The record the program would load, before the flags are decided.
+TVerb VerbOf(const std::string &inf, const std::vector<std::string> &past, const std::vector<std::string> &participle)
+{
+    TVerb verb;
+    verb.Irregular = true;
+    verb.NTenses = static_cast<std::int32_t>(std::max(past.size(), participle.size()));
+    for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        verb.Tenses[k] = {inf, i < past.size() ? past[i] : past[0],
+                          i < participle.size() ? participle[i] : participle[0]};
+    }
+    return verb;
+}
 
 std::string Pad(std::string s, std::size_t width)
 {
@@ -60,6 +93,7 @@ public:
     ImportResult Run()
     {
         m_result.problems = m_table.problems;
+        m_entries.reserve(m_table.rows.size());
         for (const TableRow &row : m_table.rows)
             ReadRow(row);
         if (m_entries.empty() && CountErrors(m_result.problems) == 0)
@@ -200,65 +234,71 @@ private:
         return alternatives;
     }
 
+    // A cell of the row in field order; one the row ends before is empty,
+    // just after its last.
+    TableCell Cell(const TableRow &row, std::size_t k) const
+    {
+        return k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back()), false};
+    }
+
     void ReadRow(const TableRow &row)
     {
         if (row.cells.size() > 6) {
             Error(row.cells[6], 0, "more than six columns");
             return;
         }
-        Entry entry;
-        entry.line = row.line;
+        std::array<TableCell, 6> cells;
         for (std::size_t k = 0; k < 6; ++k)
-            entry.cells[k] =
-                k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back()), false};
+            cells[k] = Cell(row, k);
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!entry.cells[k].present) {
-                Error(entry.cells[k], 0, std::string("no ") + kColumnNames[k]);
+            if (!cells[k].present) {
+                Error(cells[k], 0, std::string("no ") + kColumnNames[k]);
                 return;
             }
         }
-        const auto inf = Latin1(entry.cells[0], kColumnNames[0]);
-        const auto past = Alternatives(entry.cells[1], kColumnNames[1]);
-        const auto participle = Alternatives(entry.cells[2], kColumnNames[2]);
-        const auto wrongPast = Latin1(entry.cells[3], kColumnNames[3]);
-        const auto wrongParticiple = Latin1(entry.cells[4], kColumnNames[4]);
-        const auto flag = Latin1(entry.cells[5], kColumnNames[5]);
+        const auto inf = Latin1(cells[0], kColumnNames[0]);
+        const auto past = Alternatives(cells[1], kColumnNames[1]);
+        const auto participle = Alternatives(cells[2], kColumnNames[2]);
+        const auto wrongPast = Latin1(cells[3], kColumnNames[3]);
+        const auto wrongParticiple = Latin1(cells[4], kColumnNames[4]);
+        const auto flag = Latin1(cells[5], kColumnNames[5]);
         if (!inf || !past || !participle || !wrongPast || !wrongParticiple || !flag)
             return;
         if (inf->empty()) {
-            Error(entry.cells[0], 0, "empty infinitive");
+            Error(cells[0], 0, "empty infinitive");
             return;
         }
         if (inf->back() == '*' || inf->find_first_of("/,") != std::string::npos) {
-            Error(entry.cells[0], 0, "the infinitive is one word without \"*\", \"/\" or \",\"");
+            Error(cells[0], 0, "the infinitive is one word without \"*\", \"/\" or \",\"");
             return;
         }
-        if (!CheckForm(entry.cells[0], *inf, "infinitive", kColumnWidth - 1))
+        if (!CheckForm(cells[0], *inf, "infinitive", kColumnWidth - 1))
             return;
         // Written as a wrong simple past, "(none)" would read back as no wrong pair.
         for (std::size_t k = 0; k < 3; ++k) {
             const auto &forms = k == 0 ? std::vector{*inf} : k == 1 ? *past : *participle;
             if (std::ranges::find(forms, kNoWrongPair) != forms.end()) {
-                Error(entry.cells[k], 0,
+                Error(cells[k], 0,
                       std::string("\"(none)\" as the ") + kColumnNames[k] +
                           ": it only means \"no wrong pair\", as the wrong simple past");
                 return;
             }
         }
+        Entry entry;
+        entry.row = &row;
         entry.inf = *inf;
-        entry.past = *past;
-        entry.participle = *participle;
+        entry.past = Join(*past, ',');
+        entry.participle = Join(*participle, ',');
         if (*wrongPast == kNoWrongPair) {
             entry.noWrongPair = true;
             if (!wrongParticiple->empty() && *wrongParticiple != kNoWrongPair) {
-                Error(entry.cells[4], 0, "a wrong past participle beside \"(none)\"");
+                Error(cells[4], 0, "a wrong past participle beside \"(none)\"");
                 return;
             }
         } else {
-            if (!wrongPast->empty() && !CheckForm(entry.cells[3], *wrongPast, kColumnNames[3], kColumnWidth - 1))
+            if (!wrongPast->empty() && !CheckForm(cells[3], *wrongPast, kColumnNames[3], kColumnWidth - 1))
                 return;
-            if (!wrongParticiple->empty() &&
-                !CheckForm(entry.cells[4], *wrongParticiple, kColumnNames[4], kColumnWidth))
+            if (!wrongParticiple->empty() && !CheckForm(cells[4], *wrongParticiple, kColumnNames[4], kColumnWidth))
                 return;
             entry.wrongPast = *wrongPast;
             entry.wrongParticiple = *wrongParticiple;
@@ -268,19 +308,19 @@ private:
         else if (*flag == "N" || *flag == "n")
             entry.flag = false;
         else if (!flag->empty()) {
-            Error(entry.cells[5], 0, "the doubling flag is Y, N or empty");
+            Error(cells[5], 0, "the doubling flag is Y, N or empty");
             return;
         }
-        entry.verb = Verb(entry);
-        entry.regularOnly = IsRegularOnly(entry.verb);
-        WarnCapitals(entry);
+        entry.regularOnly = IsRegularOnly(VerbOf(*inf, *past, *participle));
+        WarnCapitals(cells, *inf, *past, *participle);
         if (m_known)
-            CompareWithKnown(entry);
+            CompareWithKnown(cells, *inf, *past, *participle);
         m_entries.push_back(std::move(entry));
     }
 
     // Learners must type a form exactly as written, capitals and all.
-    void WarnCapitals(const Entry &e)
+    void WarnCapitals(const std::array<TableCell, 6> &cells, const std::string &inf,
+                      const std::vector<std::string> &past, const std::vector<std::string> &participle)
     {
         const auto capitals = [](const std::string &form) {
             return std::ranges::any_of(form, [](char ch) {
@@ -288,10 +328,10 @@ private:
                 return (c >= 'A' && c <= 'Z') || (c >= 0xc0 && c <= 0xde && c != 0xd7);
             });
         };
-        const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&e.past, 1},
-                                                                                             {&e.participle, 2}};
-        std::size_t at = capitals(e.inf) ? 0 : 3;
-        std::string form = e.inf;
+        const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&past, 1},
+                                                                                             {&participle, 2}};
+        std::size_t at = capitals(inf) ? 0 : 3;
+        std::string form = inf;
         for (const auto &[list, k] : lists)
             for (const auto &f : *list)
                 if (at == 3 && capitals(f)) {
@@ -299,15 +339,16 @@ private:
                     form = f;
                 }
         if (at < 3)
-            Warning(e.cells[at], "the " + std::string(kColumnNames[at]) + " \"" + form +
-                                     "\" has capitals, which learners must type as written");
+            Warning(cells[at], "the " + std::string(kColumnNames[at]) + " \"" + form +
+                                   "\" has capitals, which learners must type as written");
     }
 
     // A row whose forms the bundled sets know the other way round, or not
     // at all, is likelier a slip than a choice.
-    void CompareWithKnown(const Entry &e)
+    void CompareWithKnown(const std::array<TableCell, 6> &cells, const std::string &inf,
+                          const std::vector<std::string> &past, const std::vector<std::string> &participle)
     {
-        const auto found = m_known->find(e.inf);
+        const auto found = m_known->find(inf);
         if (found == m_known->end())
             return;
         const KnownForms &k = found->second;
@@ -319,73 +360,81 @@ private:
         const auto joined = [](const std::set<std::string, std::less<>> &forms) {
             return Join(std::vector<std::string>(forms.begin(), forms.end()), '/');
         };
-        const std::string bundled = e.inf + ", " + joined(k.past) + ", " + joined(k.participle);
-        if (only(e.past, k.past, k.participle) || only(e.participle, k.participle, k.past)) {
-            Warning(e.cells[1], Join(e.past, '/') + ' ' + Join(e.participle, '/') +
-                                    " looks swapped: the bundled set has " + bundled);
+        const std::string bundled = inf + ", " + joined(k.past) + ", " + joined(k.participle);
+        if (only(past, k.past, k.participle) || only(participle, k.participle, k.past)) {
+            Warning(cells[1],
+                    Join(past, '/') + ' ' + Join(participle, '/') + " looks swapped: the bundled set has " + bundled);
             return;
         }
-        const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&e.past, 1},
-                                                                                             {&e.participle, 2}};
+        const std::vector<std::pair<const std::vector<std::string> *, std::size_t>> lists = {{&past, 1},
+                                                                                             {&participle, 2}};
         for (const auto &[list, column] : lists) {
             for (const auto &f : *list) {
                 if (!k.past.contains(f) && !k.participle.contains(f)) {
-                    Warning(e.cells[column],
-                            "\"" + f + "\" is no form of \"" + e.inf + "\" in the bundled set, which has " + bundled);
+                    Warning(cells[column],
+                            "\"" + f + "\" is no form of \"" + inf + "\" in the bundled set, which has " + bundled);
                     return;
                 }
             }
         }
     }
 
-    // The record the program would load, before the flag is known.
-    static TVerb Verb(const Entry &entry)
+    // The infinitives of the entries, or of those of regular.txt, sorted.
+    std::vector<std::string_view> Infinitives(bool regularOnly) const
     {
-        TVerb verb;
-        verb.Irregular = true;
-        verb.NTenses = static_cast<std::int32_t>(std::max(entry.past.size(), entry.participle.size()));
-        for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
-            const auto i = static_cast<std::size_t>(k - 1);
-            verb.Tenses[k] = {entry.inf, i < entry.past.size() ? entry.past[i] : entry.past[0],
-                              i < entry.participle.size() ? entry.participle[i] : entry.participle[0]};
-        }
-        return verb;
+        std::vector<std::string_view> infinitives;
+        for (const Entry &e : m_entries)
+            if (!regularOnly || e.regularOnly)
+                infinitives.push_back(e.inf);
+        std::ranges::sort(infinitives);
+        return infinitives;
+    }
+
+    // Per entry, the first entry of its file with the same infinitive.
+    std::vector<std::size_t> FirstOfSame() const
+    {
+        const auto key = [&](std::size_t i) { return std::tie(m_entries[i].regularOnly, m_entries[i].inf); };
+        std::vector<std::size_t> order(m_entries.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+        std::vector<std::size_t> first(m_entries.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            first[order[i]] = i > 0 && key(order[i]) == key(order[i - 1]) ? first[order[i - 1]] : order[i];
+        return first;
     }
 
     void Decide()
     {
-        std::map<std::string, const Entry *> regular, irregular;
-        std::set<std::string, std::less<>> infinitives;
-        for (const Entry &e : m_entries)
-            infinitives.insert(e.inf);
+        const std::vector<std::string_view> infinitives = Infinitives(false), regular = Infinitives(true);
+        const std::vector<std::size_t> first = FirstOfSame();
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            if (first[i] != i)
+                Error(m_entries[i].row->cells[0], 0,
+                      '"' + m_entries[i].inf + "\" is also at line " + std::to_string(m_entries[first[i]].row->line));
         for (Entry &e : m_entries) {
-            auto &same = e.regularOnly ? regular : irregular;
-            const auto [first, added] = same.try_emplace(e.inf, &e);
-            if (!added)
-                Error(e.cells[0], 0, '"' + e.inf + "\" is also at line " + std::to_string(first->second->line));
-        }
-        for (Entry &e : m_entries) {
-            TVerb &verb = e.verb;
+            TVerb verb = VerbOf(e.inf, Split(e.past), Split(e.participle));
             if (e.regularOnly) {
                 verb.Irregular = false;
                 verb.Regular = true;
             } else {
-                verb.Regular = HasRegularConjugation(verb) || regular.contains(e.inf);
+                verb.Regular = HasRegularConjugation(verb) || std::ranges::binary_search(regular, e.inf);
             }
-            verb.Double = DecideFlag(e, infinitives);
-            DecideWrongPair(e);
+            verb.Double = DecideFlag(e, verb, infinitives);
+            e.regular = verb.Regular;
+            e.doubled = verb.Double;
+            DecideWrongPair(e, verb);
         }
     }
 
-    bool DecideFlag(const Entry &e, const std::set<std::string, std::less<>> &infinitives)
+    bool DecideFlag(const Entry &e, const TVerb &verb, std::span<const std::string_view> infinitives)
     {
-        const bool plain = RuleAccepted(e.verb, false), doubled = RuleAccepted(e.verb, true);
+        const bool plain = RuleAccepted(verb, false), doubled = RuleAccepted(verb, true);
         if (e.flag) {
-            if (!RuleAccepted(e.verb, *e.flag) && RuleAccepted(e.verb, !*e.flag))
-                Error(e.cells[5], 0,
+            if (!RuleAccepted(verb, *e.flag) && RuleAccepted(verb, !*e.flag))
+                Error(Cell(*e.row, 5), 0,
                       std::string("doubling flag ") + (*e.flag ? "Y" : "N") + " builds \"" +
-                          RuleForms(e.verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") + " builds \"" +
-                          RuleForms(e.verb, !*e.flag).first + "\" as the verb has it");
+                          RuleForms(verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") + " builds \"" +
+                          RuleForms(verb, !*e.flag).first + "\" as the verb has it");
             return *e.flag;
         }
         if (plain || doubled)
@@ -398,9 +447,8 @@ private:
         return JudgeConjugation(verb, past, participle).correct;
     }
 
-    void DecideWrongPair(Entry &e)
+    void DecideWrongPair(Entry &e, const TVerb &verb)
     {
-        const TVerb &verb = e.verb;
         if (e.noWrongPair)
             return;
         if (!e.wrongPast.empty() || !e.wrongParticiple.empty()) {
@@ -409,7 +457,7 @@ private:
             if (e.wrongParticiple.empty())
                 e.wrongParticiple = verb.Tenses[1].Participle;
             if (Right(verb, e.wrongPast, e.wrongParticiple))
-                Error(e.cells[3], 0,
+                Error(Cell(*e.row, 3), 0,
                       "the wrong pair \"" + e.wrongPast + ' ' + e.wrongParticiple + "\" is right for \"" + e.inf +
                           "\": the yes/no test would have no wrong pair for it");
             return;
@@ -420,7 +468,8 @@ private:
                 !Known(e.inf, participle)) {
                 e.wrongPast = past;
                 e.wrongParticiple = participle;
-                m_result.madeUp.push_back({e.line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
+                m_result.madeUp.push_back(
+                    {e.row->line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
                 return;
             }
         }
@@ -468,16 +517,15 @@ private:
         if (m_entries.empty())
             return;
         for (const Entry &e : m_entries) {
-            const TVerb &verb = e.verb;
-            std::string dat(1, verb.Double ? 'Y' : 'N');
+            std::string dat(1, e.doubled ? 'Y' : 'N');
             if (!e.noWrongPair)
                 dat += ' ' + Pad(e.wrongPast, kProposalPastColumn.width) + e.wrongParticiple;
             if (e.regularOnly) {
-                m_result.files[0] += Pad(e.inf, kInfinitiveColumn.width) + Pad(e.past[0], kPastColumn.width) + '\n';
+                m_result.files[0] += Pad(e.inf, kInfinitiveColumn.width) + Pad(e.past, kPastColumn.width) + '\n';
                 m_result.files[2] += dat + '\n';
             } else {
-                m_result.files[1] += Pad(e.inf + (verb.Regular ? "*" : ""), kInfinitiveColumn.width) +
-                                     Pad(Join(e.past, ','), kPastColumn.width) + Join(e.participle, ',') + '\n';
+                m_result.files[1] += Pad(e.inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) +
+                                     Pad(e.past, kPastColumn.width) + e.participle + '\n';
                 m_result.files[3] += dat + '\n';
             }
         }
@@ -496,7 +544,7 @@ private:
             bool &first = firstOf[e.regularOnly ? 0 : 1];
             if (first &&
                 (e.inf.starts_with("\xfe\xff") || e.inf.starts_with("\xff\xfe") || e.inf.starts_with("\xef\xbb\xbf")))
-                Error(e.cells[0], 0,
+                Error(e.row->cells[0], 0,
                       "the infinitive \"" + e.inf + "\" would begin " +
                           (e.regularOnly ? "regular.txt" : "irregular.txt") + " with the bytes of a byte order mark");
             first = false;
@@ -504,14 +552,14 @@ private:
         for (const Entry &e : m_entries) {
             if (e.regularOnly)
                 continue;
-            const std::string inf = e.inf + (e.verb.Regular ? "*" : "");
+            const std::string inf = e.inf + (e.regular ? "*" : "");
             if (inf.size() >= kColumnWidth)
-                Error(e.cells[0], 0,
+                Error(e.row->cells[0], 0,
                       "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) + " characters long; at most " +
                           std::to_string(kColumnWidth - 1) + " fit");
-            const std::string past = Join(e.past, ',');
+            const std::string &past = e.past;
             if (past.size() >= kColumnWidth)
-                Error(e.cells[1], 0,
+                Error(e.row->cells[1], 0,
                       "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
                           " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
         }

@@ -174,8 +174,9 @@ public:
                 break;
             }
         }
+        // Each row is let go once arranged, so the table is not held twice.
         for (std::size_t i = first; i < rows.size(); ++i)
-            AddRow(rows[i]);
+            AddRow(std::move(rows[i]));
         return std::move(m_table);
     }
 
@@ -307,12 +308,12 @@ private:
         return false;
     }
 
-    void AddRow(const TableRow &row)
+    void AddRow(TableRow row)
     {
         if (m_use == TableUse::Infinitives) {
             const auto j = m_table.header ? static_cast<std::size_t>(m_columnOf[kInfinitiveField]) : 0;
             if (j < row.cells.size() && !BlankText(row.cells[j].text)) {
-                TableCell cell = row.cells[j];
+                TableCell cell = std::move(row.cells[j]);
                 const auto lead = cell.text.find_first_not_of(" \t");
                 cell.column += m_cellColumns ? 0 : Characters(cell.text.substr(0, lead));
                 cell.text = Trimmed(cell.text);
@@ -325,21 +326,8 @@ private:
         if (m_separator != 0 && !CheckBlanks(row))
             return;
         if (!m_table.header) {
-            m_table.rows.push_back(row);
+            m_table.rows.push_back(std::move(row));
             return;
-        }
-        TableRow arranged{row.line, {}};
-        const TableCell &last = row.cells.back();
-        const int end = m_cellColumns ? last.column + 1 : last.column + Characters(last.text);
-        int fields = kTableFields;
-        while (fields > 0 && m_columnOf[fields - 1] < 0)
-            --fields;
-        for (int field = 0; field < fields; ++field) {
-            const int j = m_columnOf[field];
-            if (j >= 0 && static_cast<std::size_t>(j) < row.cells.size())
-                arranged.cells.push_back(row.cells[j]);
-            else
-                arranged.cells.push_back({"", row.line, end, j < 0});
         }
         for (std::size_t j = 0; j < m_width && j < row.cells.size(); ++j) {
             if (j >= m_headerCells.size() || !BlankText(m_headerCells[j].text) || BlankText(row.cells[j].text) ||
@@ -348,6 +336,21 @@ private:
             m_noted[j] = true;
             Note(row.cells[j].line, row.cells[j].column,
                  ColumnName(j, m_cellColumns) + " has no name in the header; ignored");
+        }
+        TableRow arranged{row.line, {}};
+        const TableCell &last = row.cells.back();
+        const int end = m_cellColumns ? last.column + 1 : last.column + Characters(last.text);
+        int fields = kTableFields;
+        while (fields > 0 && m_columnOf[fields - 1] < 0)
+            --fields;
+        arranged.cells.reserve(static_cast<std::size_t>(fields));
+        // A header names each cell for one field at most, so each is moved once.
+        for (int field = 0; field < fields; ++field) {
+            const int j = m_columnOf[field];
+            if (j >= 0 && static_cast<std::size_t>(j) < row.cells.size())
+                arranged.cells.push_back(std::move(row.cells[static_cast<std::size_t>(j)]));
+            else
+                arranged.cells.push_back({"", row.line, end, j < 0});
         }
         m_table.rows.push_back(std::move(arranged));
     }
