@@ -36,8 +36,7 @@ std::size_t PeakOf(Work &&work)
 
 ImportResult Imported(const std::string &text)
 {
-    const Table table = ReadTableBytes(text, "generated.csv");
-    ImportResult imported = ImportRows(table, "generated.csv");
+    ImportResult imported = ImportRows(ReadTableBytes(text, "generated.csv"), "generated.csv");
     if (CountErrors(imported.problems) > 0)
         throw std::runtime_error(FormatProblem(imported.problems.front()));
     return imported;

@@ -133,10 +133,10 @@ int WriteSet(ImportResult imported, const QString &source, const QString &folder
 // outlive it, so they are not held while the files are written and checked.
 ImportResult ImportText(std::string bytes, const std::string &shown, const QString &from)
 {
-    const Table table = ReadTableBytes(bytes, shown);
+    Table table = ReadTableBytes(bytes, shown);
     std::string().swap(bytes);
     const KnownVerbs known = KnownForms(BundledFolder(from));
-    return ImportRows(table, shown, known.empty() ? nullptr : &known);
+    return ImportRows(std::move(table), shown, known.empty() ? nullptr : &known);
 }
 
 int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
@@ -200,7 +200,7 @@ int Pick(const QString &listName, const QString &folderName, bool force, bool ve
             "; nothing written\n");
         return kProblems;
     }
-    ImportResult imported = ImportRows(picked, shown);
+    ImportResult imported = ImportRows(std::move(picked), shown);
     PrintProblems(imported.problems);
     if (const int errors = CountErrors(imported.problems); errors > 0) {
         Err(shown + ": " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");

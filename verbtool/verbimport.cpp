@@ -8,6 +8,7 @@
 #include "verbtool/verbtable.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -26,11 +27,23 @@ namespace {
 const char *const kColumnNames[] = {"infinitive",        "simple past",           "past participle",
                                     "wrong simple past", "wrong past participle", "doubling flag"};
 
-// A row read, until its lines are written: its cells stay in the table, and
-// the verb is made anew where it is needed, so that a large table is not
-// held several times over.
+// Where a cell starts in the table.
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+
+Place PlaceOf(const TableCell &cell)
+{
+    return {cell.line, cell.column};
+}
+
+// A row read, until its lines are written: only the forms and where the
+// cells that later decisions blame are, and the verb is made anew where it
+// is needed, so that a large table is not held several times over.
 struct Entry {
-    const TableRow *row = nullptr;
+    int line = 0;
+    Place infinitiveAt, pastAt, wrongPastAt, flagAt;
     std::string inf; // Latin-1
     // The alternatives joined with ",", which no form holds.
     std::string past, participle;
@@ -85,17 +98,22 @@ std::string Join(const std::vector<std::string> &parts, char separator)
 
 class Importer {
 public:
-    Importer(const Table &table, std::string shown, const KnownVerbs *known)
-        : m_table(table), m_shown(std::move(shown)), m_known(known)
+    // release: the table's rows, to let each go once it is read.
+    Importer(const Table &table, std::string shown, const KnownVerbs *known, std::vector<TableRow> *release)
+        : m_table(table), m_shown(std::move(shown)), m_known(known), m_release(release)
     {
     }
 
     ImportResult Run()
     {
         m_result.problems = m_table.problems;
-        m_entries.reserve(m_table.rows.size());
-        for (const TableRow &row : m_table.rows)
-            ReadRow(row);
+        for (std::size_t i = 0; i < m_table.rows.size(); ++i) {
+            ReadRow(m_table.rows[i]);
+            if (m_release != nullptr)
+                (*m_release)[i] = TableRow{};
+        }
+        if (m_release != nullptr)
+            std::vector<TableRow>().swap(*m_release);
         if (m_entries.empty() && CountErrors(m_result.problems) == 0)
             m_result.problems.push_back({m_shown, 1, 1, Severity::Error,
                                          m_table.header ? "a header and no verbs: nothing to write"
@@ -111,8 +129,11 @@ private:
     const Table &m_table;
     std::string m_shown;
     const KnownVerbs *m_known;
+    std::vector<TableRow> *m_release;
     ImportResult m_result;
-    std::vector<Entry> m_entries;
+    // In blocks, so that entries grow while rows are let go without a
+    // reallocation holding them twice; they stay in place once read.
+    std::deque<Entry> m_entries;
 
     // Messages quote Latin-1 forms; utf8 says the message is UTF-8 already.
     // A spreadsheet's position is its cell's, without a character offset.
@@ -121,6 +142,12 @@ private:
     {
         m_result.problems.push_back({m_shown, cell.line, cell.column + (m_table.cellColumns ? 0 : offset), severity,
                                      utf8 ? message : Latin1ToUtf8(message)});
+    }
+
+    // A decision made after the rows are read blames the cell's start.
+    void Error(Place at, const std::string &message)
+    {
+        m_result.problems.push_back({m_shown, at.line, at.column, Severity::Error, Latin1ToUtf8(message)});
     }
 
     void Warning(const TableCell &cell, const std::string &message)
@@ -285,7 +312,11 @@ private:
             }
         }
         Entry entry;
-        entry.row = &row;
+        entry.line = row.line;
+        entry.infinitiveAt = PlaceOf(cells[0]);
+        entry.pastAt = PlaceOf(cells[1]);
+        entry.wrongPastAt = PlaceOf(cells[3]);
+        entry.flagAt = PlaceOf(cells[5]);
         entry.inf = *inf;
         entry.past = Join(*past, ',');
         entry.participle = Join(*participle, ',');
@@ -409,8 +440,8 @@ private:
         const std::vector<std::size_t> first = FirstOfSame();
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             if (first[i] != i)
-                Error(m_entries[i].row->cells[0], 0,
-                      '"' + m_entries[i].inf + "\" is also at line " + std::to_string(m_entries[first[i]].row->line));
+                Error(m_entries[i].infinitiveAt,
+                      '"' + m_entries[i].inf + "\" is also at line " + std::to_string(m_entries[first[i]].line));
         for (Entry &e : m_entries) {
             TVerb verb = VerbOf(e.inf, Split(e.past), Split(e.participle));
             if (e.regularOnly) {
@@ -431,10 +462,9 @@ private:
         const bool plain = RuleAccepted(verb, false), doubled = RuleAccepted(verb, true);
         if (e.flag) {
             if (!RuleAccepted(verb, *e.flag) && RuleAccepted(verb, !*e.flag))
-                Error(Cell(*e.row, 5), 0,
-                      std::string("doubling flag ") + (*e.flag ? "Y" : "N") + " builds \"" +
-                          RuleForms(verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") + " builds \"" +
-                          RuleForms(verb, !*e.flag).first + "\" as the verb has it");
+                Error(e.flagAt, std::string("doubling flag ") + (*e.flag ? "Y" : "N") + " builds \"" +
+                                    RuleForms(verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") + " builds \"" +
+                                    RuleForms(verb, !*e.flag).first + "\" as the verb has it");
             return *e.flag;
         }
         if (plain || doubled)
@@ -457,9 +487,9 @@ private:
             if (e.wrongParticiple.empty())
                 e.wrongParticiple = verb.Tenses[1].Participle;
             if (Right(verb, e.wrongPast, e.wrongParticiple))
-                Error(Cell(*e.row, 3), 0,
-                      "the wrong pair \"" + e.wrongPast + ' ' + e.wrongParticiple + "\" is right for \"" + e.inf +
-                          "\": the yes/no test would have no wrong pair for it");
+                Error(e.wrongPastAt, "the wrong pair \"" + e.wrongPast + ' ' + e.wrongParticiple +
+                                         "\" is right for \"" + e.inf +
+                                         "\": the yes/no test would have no wrong pair for it");
             return;
         }
         for (const auto &[past, participle] : Candidates(verb, e.regularOnly)) {
@@ -468,8 +498,7 @@ private:
                 !Known(e.inf, participle)) {
                 e.wrongPast = past;
                 e.wrongParticiple = participle;
-                m_result.madeUp.push_back(
-                    {e.row->line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
+                m_result.madeUp.push_back({e.line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
                 return;
             }
         }
@@ -544,9 +573,9 @@ private:
             bool &first = firstOf[e.regularOnly ? 0 : 1];
             if (first &&
                 (e.inf.starts_with("\xfe\xff") || e.inf.starts_with("\xff\xfe") || e.inf.starts_with("\xef\xbb\xbf")))
-                Error(e.row->cells[0], 0,
-                      "the infinitive \"" + e.inf + "\" would begin " +
-                          (e.regularOnly ? "regular.txt" : "irregular.txt") + " with the bytes of a byte order mark");
+                Error(e.infinitiveAt, "the infinitive \"" + e.inf + "\" would begin " +
+                                          (e.regularOnly ? "regular.txt" : "irregular.txt") +
+                                          " with the bytes of a byte order mark");
             first = false;
         }
         for (const Entry &e : m_entries) {
@@ -554,14 +583,12 @@ private:
                 continue;
             const std::string inf = e.inf + (e.regular ? "*" : "");
             if (inf.size() >= kColumnWidth)
-                Error(e.row->cells[0], 0,
-                      "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) + " characters long; at most " +
-                          std::to_string(kColumnWidth - 1) + " fit");
+                Error(e.infinitiveAt, "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) +
+                                          " characters long; at most " + std::to_string(kColumnWidth - 1) + " fit");
             const std::string &past = e.past;
             if (past.size() >= kColumnWidth)
-                Error(e.row->cells[1], 0,
-                      "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
-                          " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
+                Error(e.pastAt, "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
+                                    " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
         }
         if (CountErrors(m_result.problems) > 0)
             m_result.files = {};
@@ -583,7 +610,12 @@ void AddKnownVerbs(KnownVerbs &known, const TVerbs &verbs)
 
 ImportResult ImportRows(const Table &table, const std::string &shown, const KnownVerbs *known)
 {
-    return Importer(table, shown, known).Run();
+    return Importer(table, shown, known, nullptr).Run();
+}
+
+ImportResult ImportRows(Table &&table, const std::string &shown, const KnownVerbs *known)
+{
+    return Importer(table, shown, known, &table.rows).Run();
 }
 
 ImportResult ImportTable(std::string_view bytes, const std::string &shown)

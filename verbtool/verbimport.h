@@ -43,6 +43,10 @@ void AddKnownVerbs(KnownVerbs &known, const TVerbs &verbs);
 // row whose forms look swapped or unknown against them is a warning, as is
 // a form with capitals.
 ImportResult ImportRows(const Table &table, const std::string &shown, const KnownVerbs *known = nullptr);
+// The same, letting each row go once it is read: a large table is not held
+// beside what is made of it. The table keeps its problems, header and
+// encoding.
+ImportResult ImportRows(Table &&table, const std::string &shown, const KnownVerbs *known = nullptr);
 
 // The same from a UTF-8 text table (ParseTable).
 ImportResult ImportTable(std::string_view bytes, const std::string &shown);

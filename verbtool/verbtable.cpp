@@ -364,10 +364,15 @@ bool SplitRows(std::string_view bytes, char separator, const std::string &shown,
     TableRow row{line, {{"", line, column}}};
     bool quoted = false;
     std::size_t cells = 1;
+    // A row is room for as many cells as the last one had: most rows are
+    // as wide as their neighbours.
     const auto endRow = [&] {
         ++cells;
+        const std::size_t width = row.cells.size();
         rows.push_back(std::move(row));
-        row = TableRow{line, {{"", line, column}}};
+        row = TableRow{line, {}};
+        row.cells.reserve(width);
+        row.cells.push_back({"", line, column});
     };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
