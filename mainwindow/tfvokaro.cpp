@@ -33,6 +33,7 @@
 #include "verbs/questiondraw.h"
 #include "verbs/readverbs.h"
 #include "verbs/strtoint.h"
+#include "verbs/testsettings.h"
 #include "verbs/yesnoforms.h"
 #include "vlist/tflist.h"
 
@@ -238,7 +239,7 @@ void TfVokaro::CreateMenu()
     mSettingsLItems15 = MenuItem(mSettingsLItems, "mSettingsLItems15", tr("&15"));
     for (QAction *item : {mSettingsLItems5, mSettingsLItems10, mSettingsLItems15})
         item->setCheckable(true);
-    mSettingsLItems10->setChecked(true);
+    SetListItems(kDefaultListItems);
     mSettingsVerbs = new VerbsMenu(mSettings);
     mSettings->addMenu(mSettingsVerbs);
     mSettingsLanguage = new LanguageMenu(OfferedLanguages(), InterfaceLanguage(), mSettings);
@@ -344,8 +345,8 @@ void TfVokaro::FormCreate()
     m_speak->ReadHints(".");
     aVerbsDone.assign(aVerbs.size(), false);
     iTest = kConjugationTest;
-    iSetQuestions = 20;
-    iSetListItems = 10;
+    iSetQuestions = kDefaultQuestions;
+    iSetListItems = kDefaultListItems;
     NewTest(iTest, iSetQuestions, iSetListItems, bCreating, iQuestions, iListItems, iQuestion, iCorrect);
     bCreating = false;
     rRandom.Seed(TickCount());
@@ -437,30 +438,30 @@ void TfVokaro::mSettingsQuestionsClick()
     const std::optional<std::int32_t> number = StrToInt(ToBytes(text));
     if (!number)
         throw std::runtime_error(InvalidIntegerMessage(text.toStdString()));
-    iSetQuestions = std::max<std::int32_t>(*number, 5);
+    iSetQuestions = std::max(*number, kLeastQuestions);
 }
 
 void TfVokaro::mSettingsLItems5Click()
 {
-    SetListItems(5);
+    SetListItems(kListItemChoices[0]);
 }
 
 void TfVokaro::mSettingsLItems10Click()
 {
-    SetListItems(10);
+    SetListItems(kListItemChoices[1]);
 }
 
 void TfVokaro::mSettingsLItems15Click()
 {
-    SetListItems(15);
+    SetListItems(kListItemChoices[2]);
 }
 
 // Exactly one of the three items carries the check mark.
 void TfVokaro::SetListItems(std::int32_t items)
 {
-    mSettingsLItems5->setChecked(items == 5);
-    mSettingsLItems10->setChecked(items == 10);
-    mSettingsLItems15->setChecked(items == 15);
+    mSettingsLItems5->setChecked(items == kListItemChoices[0]);
+    mSettingsLItems10->setChecked(items == kListItemChoices[1]);
+    mSettingsLItems15->setChecked(items == kListItemChoices[2]);
     iSetListItems = items;
 }
 
