@@ -56,6 +56,8 @@ void TestQuestionDraw::fitting_data()
     QTest::newRow("conjugation") << int(kConjugationTest) << false << 6;
     QTest::newRow("conjugation, irregular only") << int(kConjugationTest) << true << 4;
     QTest::newRow("alternate forms: two triples exactly") << int(kAlternatesTest) << true << 2;
+    // A kind nobody said the verbs of is refused, not given every verb.
+    QTest::newRow("a kind without its rule: none") << int(kTestKinds + 1) << false << 0;
 }
 
 void TestQuestionDraw::fitting()

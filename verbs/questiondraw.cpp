@@ -18,15 +18,23 @@ bool Available(const TVerbs &verbs, const TVerbsDone &done, std::size_t i, std::
 
 } // namespace
 
+// A new kind says here which verbs it asks; until then it asks none, so
+// its test is refused as having too few verbs rather than asking every one.
+static_assert(kTestKinds == 5, "a new kind of test: say in FitsTest which verbs it asks");
+
 bool FitsTest(const TVerb &verb, std::int32_t test, bool irregularOnly)
 {
     switch (test) {
+    case kListTest:
+    case kYesNoTest:
+    case kReviewTest: // asks the verbs it is given
+        return true;
     case kConjugationTest:
         return !irregularOnly || verb.Irregular;
     case kAlternatesTest:
         return verb.NTenses == 2;
     default:
-        return true;
+        return false;
     }
 }
 
