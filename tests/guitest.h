@@ -67,15 +67,22 @@ inline void Dismiss(QWidget *modal)
 // one that stays three seconds more is closed by force, so a fault fails
 // the test instead of hanging it. The wait lets a window that the program
 // closes itself (the list window, through the main window's timer) do so.
+// One lives at a time: two would race for each window, and which one wins
+// depends on the build's speed.
 class Modals {
 public:
     using Step = std::function<void(QWidget *)>;
 
     explicit Modals(std::map<QString, Step> steps) : m_steps(std::move(steps))
     {
+        if (m_living++ > 0)
+            qFatal("a second Modals while one lives: end the first one's scope before");
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
         m_timer.start(5);
     }
+    ~Modals() { --m_living; }
+    Modals(const Modals &) = delete;
+    Modals &operator=(const Modals &) = delete;
 
     QStringList log;
 
@@ -144,6 +151,7 @@ private:
     QPointer<QWidget> m_current;
     QElapsedTimer m_onShow;
     QTimer m_timer;
+    static inline int m_living = 0;
 };
 
 // Clicks where the learner would: a radio button or check box on its

@@ -266,25 +266,28 @@ void TestLessons::practiseMistakes()
     QStringList asked;
     QStringList missed;
     QString buttons;
-    Modals modals({{"endOfTest", [&](QWidget *modal) {
-                        auto *box = qobject_cast<QMessageBox *>(modal);
-                        for (QAbstractButton *button : box->buttons())
-                            buttons += button->objectName() + '|' + button->text() + ';';
-                        QTest::mouseClick(box->findChild<QPushButton *>("btPractise"), Qt::LeftButton);
-                    }}});
-    for (int q = 1; q <= 5; ++q) {
-        Click(m_w->btQuestion);
-        asked << m_w->edInf->text();
-        // Judged "False" three times: a regular verb's pair built by the
-        // rule is right, so the misses are found from the verdict.
-        Click(q % 2 ? m_w->btFalse : m_w->btCorrect);
-        if (m_w->edFalse->text().toInt() > missed.size())
-            missed << asked.last();
+    {
+        // Its step would take the practice's end box too.
+        Modals modals({{"endOfTest", [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            for (QAbstractButton *button : box->buttons())
+                                buttons += button->objectName() + '|' + button->text() + ';';
+                            QTest::mouseClick(box->findChild<QPushButton *>("btPractise"), Qt::LeftButton);
+                        }}});
+        for (int q = 1; q <= 5; ++q) {
+            Click(m_w->btQuestion);
+            asked << m_w->edInf->text();
+            // Judged "False" three times: a regular verb's pair built by the
+            // rule is right, so the misses are found from the verdict.
+            Click(q % 2 ? m_w->btFalse : m_w->btCorrect);
+            if (m_w->edFalse->text().toInt() > missed.size())
+                missed << asked.last();
+        }
+        QTRY_COMPARE(m_w->stTitle->text(), "Practise mistakes");
+        QCOMPARE(modals.log, QStringList{"endOfTest"});
+        QVERIFY2(buttons.contains("btPractise|&Practise mistakes;"), qPrintable(buttons));
+        QVERIFY(!missed.isEmpty());
     }
-    QTRY_COMPARE(m_w->stTitle->text(), "Practise mistakes");
-    QCOMPARE(modals.log, QStringList{"endOfTest"});
-    QVERIFY2(buttons.contains("btPractise|&Practise mistakes;"), qPrintable(buttons));
-    QVERIFY(!missed.isEmpty());
 
     // Started at once: the first question waits for its answer.
     QCOMPARE(m_w->iTest, int(kConjugationTest));

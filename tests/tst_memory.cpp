@@ -656,7 +656,8 @@ void TestMemory::dueVerbsDaysLater()
     for (int q = 0; q < 3; ++q) {
         QTest::mouseClick(m_w->btQuestion, Qt::LeftButton);
         reviewed << infinitive();
-        answer(q != 1, q == 2);
+        // The end box is end's: answer's own Modals would race it for the box.
+        answer(q != 1, false);
     }
     QCOMPARE(std::set(reviewed.begin(), reviewed.end()), std::set(missed.begin(), missed.end()));
     QVERIFY(!reviewed.contains(known));
