@@ -15,14 +15,28 @@ check_format() {
 check_naming() {
     local build=$1
     [ -f "$build/compile_commands.json" ] || { echo "checkstyle: no $build/compile_commands.json" >&2; exit 2; }
-    # Every file the build compiles, Qt's generated code aside; each header
-    # is checked where a source includes it. clang cannot read GCC's
-    # precompiled headers, so their flags are left out.
     mkdir -p "$build/naming"
-    python3 - "$build" <<'PY'
-import json, shlex, sys
-build = sys.argv[1]
-kept = []
+    naming_database "$build"
+    naming_plant "$build"
+    run-clang-tidy -quiet -p "$build/naming" -j "$(nproc)" >"$build/naming/naming.log" 2>&1 || {
+        sed "s/\x1b\[[0-9;]*m//g" "$build/naming/naming.log" | grep -E "(error|warning):" | sort -u >&2
+        echo "checkstyle: names break the rule in .clang-tidy (all of it in $build/naming/naming.log)" >&2
+        exit 1
+    }
+}
+
+# BUILD/naming/compile_commands.json: one entry per source file of ours. A
+# unity build lists its unity_*.cxx batches, where clang-tidy would take
+# every file but the batch for a header; each file they include gets the
+# batch's command instead. Qt's generated code is left out, and so are the
+# flags of GCC's precompiled headers, which clang cannot read. Fails when a
+# C++ file of the tree is compiled by no target, so is never checked.
+naming_database() {
+    git ls-files -z '*.cpp' >"$1/naming/tracked"
+    python3 - "$1" "$root" <<'PY'
+import json, os, re, shlex, sys
+build, root = sys.argv[1:]
+kept = {}
 for entry in json.load(open(f"{build}/compile_commands.json")):
     if any(part in entry["file"] for part in ("mocs_compilation", "_autogen/", "/.rcc/")):
         continue
@@ -35,15 +49,42 @@ for entry in json.load(open(f"{build}/compile_commands.json")):
             skip = True
         elif word != "-Winvalid-pch":
             out.append(word)
-    entry["command"] = shlex.join(out)
-    kept.append(entry)
-json.dump(kept, open(f"{build}/naming/compile_commands.json", "w"), indent=1)
+    files = [entry["file"]]
+    if re.search(r"/Unity/unity_[^/]*\.cxx$", entry["file"]):
+        files = re.findall(r'^#include "([^"]+)"', open(entry["file"]).read(), re.M)
+    for file in files:
+        command = [file if word == entry["file"] else word for word in out]
+        kept.setdefault(file, dict(entry, file=file, command=shlex.join(command)))
+json.dump(list(kept.values()), open(f"{build}/naming/compile_commands.json", "w"), indent=1)
+tracked = open(f"{build}/naming/tracked").read().split("\0")
+unseen = [f for f in tracked if f and os.path.join(root, f) not in kept]
+if unseen:
+    sys.exit("checkstyle: no target of this build compiles, so no check sees: " + " ".join(unseen))
 PY
-    run-clang-tidy -quiet -p "$build/naming" -j "$(nproc)" >"$build/naming/naming.log" 2>&1 || {
-        sed "s/\x1b\[[0-9;]*m//g" "$build/naming/naming.log" | grep -E "(error|warning):" | sort -u >&2
-        echo "checkstyle: names break the rule in .clang-tidy (all of it in $build/naming/naming.log)" >&2
+}
+
+# The check itself must see a bad name in a new source file and in a header
+# it includes: a file planted beside the sources, with i18n's command.
+naming_plant() {
+    plant=$(mktemp -d "$root/.naming-plant.XXXXXX")
+    trap 'rm -rf "$plant"' EXIT
+    printf '#pragma once\nint planted_header_name();\n' >"$plant/planted.h"
+    printf '#include "planted.h"\nint planted_source_name() { return planted_header_name(); }\n' >"$plant/planted.cpp"
+    python3 - "$1/naming/compile_commands.json" "$root/i18n/language.cpp" "$plant/planted.cpp" <<'PY'
+import json, os, sys
+database, model, plant = sys.argv[1:]
+entry = next(e for e in json.load(open(database)) if e["file"] == model)
+entry = dict(entry, file=plant, command=entry["command"].replace(model, plant))
+json.dump([entry], open(os.path.join(os.path.dirname(plant), "compile_commands.json"), "w"))
+PY
+    local said
+    said=$(clang-tidy -quiet -p "$plant" "$plant/planted.cpp" 2>&1 || true)
+    rm -rf "$plant"
+    if ! grep -q planted_source_name <<<"$said" || ! grep -q planted_header_name <<<"$said"; then
+        echo "checkstyle: the naming check misses a bad name planted in a new file or its header:" >&2
+        echo "$said" >&2
         exit 1
-    }
+    fi
 }
 
 case "${1:-}" in
