@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the tree against its house rules: every C++ file as .clang-format
-# lays it out, and every name as .clang-tidy's naming rule has it.
+# lays it out, every name as .clang-tidy's naming rule has it, and the
+# subjects of the commits as CONTRIBUTING.md has them.
 #   scripts/checkstyle.sh format          the layout only (a second or two)
 #   scripts/checkstyle.sh naming BUILD    the names, from BUILD's compile_commands.json
+#   scripts/checkstyle.sh commits         the commits since the rule came
 # Exits non-zero on the first rule broken, naming the file and line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +12,28 @@ cd "$root"
 
 check_format() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
+# The last commit before CONTRIBUTING.md's rule; those after it follow it.
+commits_base=edafabef0d07b4801d66323157f2e5d64ffb8bdc
+check_commits() {
+    if ! git cat-file -e "$commits_base^{commit}" 2>/dev/null; then
+        echo "checkstyle: commit $commits_base is not in this clone (a shallow one?): commit subjects not checked" >&2
+        return 0
+    fi
+    local failed=0 hash subject second
+    for hash in $(git rev-list "$commits_base..HEAD"); do
+        subject=$(git log -1 --format=%s "$hash")
+        second=$(git log -1 --format=%B "$hash" | sed -n 2p)
+        if [ ${#subject} -gt 72 ]; then
+            echo "checkstyle: commit ${hash:0:7}'s subject has ${#subject} characters, 72 at most: $subject" >&2
+            failed=1
+        elif [ -z "$subject" ] || [ -n "$second" ]; then
+            echo "checkstyle: commit ${hash:0:7} wants a one-line subject, then a blank line before its body" >&2
+            failed=1
+        fi
+    done
+    return $failed
 }
 
 check_naming() {
@@ -90,8 +114,9 @@ PY
 case "${1:-}" in
 format) check_format ;;
 naming) check_naming "${2:?the build folder}" ;;
+commits) check_commits ;;
 *)
-    echo "usage: $0 format | naming BUILD" >&2
+    echo "usage: $0 format | naming BUILD | commits" >&2
     exit 2
     ;;
 esac

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Checks the layout of every C++ file, builds Vokaro with AddressSanitizer and
-# UBSan, warnings as errors, runs every test, runs them again in a build
-# without sanitizers, checks every name, and builds and checks the Debian
-# package; any failure or sanitizer report makes it exit non-zero.
+# Checks the layout of every C++ file and the subjects of new commits, builds
+# Vokaro with AddressSanitizer and UBSan, warnings as errors, runs every
+# test, runs them again in a build without sanitizers, checks every name,
+# and builds and checks the Debian package; any failure or sanitizer report
+# makes it exit non-zero.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 cd "$root"
 scripts/checkstyle.sh format
+scripts/checkstyle.sh commits
 # The ci preset: the dev build (CMakePresets.json) in unity batches.
 cmake --preset ci
 cmake --build --preset ci
