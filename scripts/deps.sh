@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev fonts-liberation2
+          # links the dev and test builds quicker
+          lld
           # Speak: Qt TextToSpeech (Debian's CMake files for it need Qt's
           # QmlIntegration, which qt6-speech-dev does not pull in), the
           # speechd engine and a voice to try it with
