@@ -5,8 +5,10 @@
 #       BUILD is a configured build folder, build/dev by default
 #   scripts/translations.sh check LUPDATE LRELEASE SOURCES TS...
 #       fails when a TS file has a string unfinished, or lacks one that
-#       lupdate finds in the sources listed in SOURCES; writes nothing in
-#       the tree (the test of the shipped languages)
+#       lupdate finds in the sources listed in SOURCES, or when a source
+#       file of the program with texts is not listed there (its target does
+#       not call vokaro_translated); writes nothing in the tree (the test of
+#       the shipped languages)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -16,10 +18,25 @@ update() {
     cmake --build "$build" --target update_translations
 }
 
+# The program's files (tests and tools aside) that hold texts, by git's list.
+texts_unlisted() {
+    local sources=$1 file
+    git -C "$root" ls-files '*.cpp' '*.h' 2>/dev/null | grep -vE '^(tests|fuzz|bench|tools)/' |
+        (cd "$root" && xargs -r grep -lE '\btr\(|translate\(|QT_TR_NOOP|QT_TRANSLATE_NOOP|Q_DECLARE_TR_FUNCTIONS') |
+        while read -r file; do
+            grep -qxF "$root/$file" "$sources" || echo "$file"
+        done
+}
+
 check() {
     local lupdate=$1 lrelease=$2 sources=$3
     shift 3
-    local failed=0
+    local failed=0 unlisted
+    unlisted=$(texts_unlisted "$sources")
+    if [ -n "$unlisted" ]; then
+        echo "texts lupdate does not read (vokaro_translated in their CMakeLists.txt): $unlisted"
+        failed=1
+    fi
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     for ts in "$@"; do
