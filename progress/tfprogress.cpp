@@ -157,7 +157,7 @@ TfProgress::TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear
     setTabOrder(tbHistory, tbMissed);
     setTabOrder(tbMissed, btClear);
     setTabOrder(btClear, btClose);
-    ConnectGuarded(btClear, &QPushButton::clicked, this, &TfProgress::btClearClick);
+    ConnectGuarded(btClear, &QPushButton::clicked, this, &TfProgress::ClearProgress);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
     FitToScreen(parent);
 }
@@ -258,7 +258,7 @@ void TfProgress::FillSchedule(const LearnerRecord &record)
         tbSchedule->setCurrentCell(0, 0);
 }
 
-void TfProgress::btClearClick()
+void TfProgress::ClearProgress()
 {
     QMessageBox ask(QMessageBox::Question, tr("Clear progress"),
                     tr("Forget every finished test and every verb to review?\n\nThis cannot be undone."),

@@ -47,7 +47,7 @@ private:
     void FillHistory(const LearnerRecord &record);
     void FillMissed(const LearnerRecord &record);
     void FillSchedule(const LearnerRecord &record);
-    void btClearClick();
+    void ClearProgress();
 
     const TVerbs &m_verbs;
     std::function<LearnerRecord()> m_clear;

@@ -145,7 +145,7 @@ void TfList::Prepare(const TVerbs &verbs, Random &random, std::int32_t questions
     iQuestions = questions;
     iListItems = listItems;
     // Counted once per test: the table does not change while a test runs.
-    iDistinct = CountDistinctInfinitives(verbs);
+    m_distinct = CountDistinctInfinitives(verbs);
     for (QWidget *choice :
          {static_cast<QWidget *>(rbReg), static_cast<QWidget *>(rbIrreg), static_cast<QWidget *>(cbInclude)})
         choice->setEnabled(true);
@@ -230,7 +230,7 @@ void TfList::btQuestionClick()
 void TfList::Draw()
 {
     // Drawn first: a table too small for a list then leaves the test as it was.
-    const std::vector<std::int32_t> drawn = DrawList(*aVerbs, iListItems, iDistinct, *m_random);
+    const std::vector<std::int32_t> drawn = DrawList(*aVerbs, iListItems, m_distinct, *m_random);
 
     if (btQuestion->text() == StartCaption()) {
         iQuestion = 0;

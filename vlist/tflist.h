@@ -117,7 +117,7 @@ private:
     Announcer *m_announcer;
     QString m_verdict;
     // Different infinitives of the table, counted when a test is prepared.
-    std::int32_t iDistinct = 0;
+    std::int32_t m_distinct = 0;
 };
 
 // The one list window; valid from its creation until the program ends.
