@@ -256,8 +256,8 @@ void TfVokaro::CreateMenu()
     ConnectGuarded(mTestConj, &QAction::triggered, this, &TfVokaro::mTestConjClick);
     ConnectGuarded(mTestAlt, &QAction::triggered, this, &TfVokaro::mTestAltClick);
     ConnectGuarded(mTestExit, &QAction::triggered, this, &TfVokaro::mTestExitClick);
-    ConnectGuarded(mTestReview, &QAction::triggered, this, &TfVokaro::mTestReviewClick);
-    ConnectGuarded(mTestProgress, &QAction::triggered, this, &TfVokaro::mTestProgressClick);
+    ConnectGuarded(mTestReview, &QAction::triggered, this, &TfVokaro::StartReview);
+    ConnectGuarded(mTestProgress, &QAction::triggered, this, &TfVokaro::OpenProgress);
     ConnectGuarded(mTest, &QMenu::aboutToShow, this, &TfVokaro::CountDueReviews);
     ConnectGuarded(mSettingsQuestions, &QAction::triggered, this, &TfVokaro::mSettingsQuestionsClick);
     ConnectGuarded(mSettingsLItems5, &QAction::triggered, this, &TfVokaro::mSettingsLItems5Click);
@@ -323,12 +323,12 @@ void TfVokaro::CreateSpeech(QWidget *client)
 {
     m_speak = std::make_unique<SpeakControl>(mTestSpeak, client, this);
     btSpeak = m_speak->Button();
-    ConnectGuarded(mTestSpeak, &QAction::triggered, this, &TfVokaro::mTestSpeakClick);
+    ConnectGuarded(mTestSpeak, &QAction::triggered, this, &TfVokaro::SpeakAsked);
 }
 
 // Says the infinitive on show and, once the question is answered, its
 // accepted forms.
-void TfVokaro::mTestSpeakClick()
+void TfVokaro::SpeakAsked()
 {
     if (edInf->text().isEmpty() || iVerb < 0 || iVerb >= iVerbs)
         return;
@@ -762,7 +762,7 @@ void TfVokaro::NoteTest(std::int32_t questions, std::int32_t correct)
 
 // A conjugation test over the verbs in review that are due; with none,
 // nothing starts, and the learner is told when the next one is.
-void TfVokaro::mTestReviewClick()
+void TfVokaro::StartReview()
 {
     std::vector<std::int32_t> plan = m_memory->PlanReview(iSetQuestions, rRandom);
     if (plan.empty()) {
@@ -788,7 +788,7 @@ QString TfVokaro::ReviewEndNote() const
     return m_memory->ReviewEndNote({aReview.begin(), aReview.begin() + static_cast<std::ptrdiff_t>(asked)});
 }
 
-void TfVokaro::mTestProgressClick()
+void TfVokaro::OpenProgress()
 {
     m_memory->ShowProgress(this);
 }

@@ -160,7 +160,7 @@ private:
     void CreateControls(QWidget *client);
     void CreateMenu();
     void CreateSpeech(QWidget *client);
-    void mTestSpeakClick();
+    void SpeakAsked();
     void ChainTabOrder();
     void NameControls();
     void AddWindowKeys();
@@ -202,10 +202,10 @@ private:
     void mTestConjClick();
     void mTestAltClick();
     void mTestExitClick();
-    void mTestReviewClick();
+    void StartReview();
     // The review's item says how many verbs are due, as the Test menu opens.
     void CountDueReviews();
-    void mTestProgressClick();
+    void OpenProgress();
     void PractiseMistakes(const std::vector<std::int32_t> &missed);
     std::vector<bool> GroupVerbs();
     QString GroupName() const;
