@@ -40,6 +40,13 @@ check_naming() {
     local build=$1
     [ -f "$build/compile_commands.json" ] || { echo "checkstyle: no $build/compile_commands.json" >&2; exit 2; }
     mkdir -p "$build/naming"
+    # The names of the first version are one list, written for private and
+    # for public members.
+    [ "$(grep -o 'PrivateMemberIgnoredRegexp, value: .*' .clang-tidy | cut -d: -f2-)" = \
+      "$(grep -o 'PublicMemberIgnoredRegexp, value: .*' .clang-tidy | cut -d: -f2-)" ] || {
+        echo "checkstyle: .clang-tidy's private and public lists of the first version's names differ" >&2
+        exit 1
+    }
     naming_database "$build"
     naming_plant "$build"
     run-clang-tidy -quiet -p "$build/naming" -j "$(nproc)" >"$build/naming/naming.log" 2>&1 || {
