@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help window shown with one long line without blanks: the load, and
-// the layout of that line in the box.
+// The help window: opened with the bundled help text, as F1 opens it, and
+// shown with one long line without blanks (the load, and the layout of
+// that line in the box). Run from a build folder: bench/bench_helpwindow
+// (VOKARO_DATA_DIR names the folder of help.txt, the source's data/ by
+// default).
 #include "help/tfhelp.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -35,6 +38,27 @@ void LongHelpLine(benchmark::State &state)
     }
     state.counters["lines"] = double(help.memoHelp->document()->begin().layout()->lineCount());
 }
+
+// F1: the text read anew, the window shown until its first paint, then
+// hidden again as the next F1 does.
+void BM_OpenHelp(benchmark::State &state)
+{
+    const QString file = QDir(qEnvironmentVariable("VOKARO_DATA_DIR", VOKARO_SOURCE_DATA)).filePath("help.txt");
+    if (!QFile::exists(file)) {
+        state.SkipWithError("no help.txt in VOKARO_DATA_DIR");
+        return;
+    }
+    TfHelp help;
+    for (auto _ : state) {
+        help.LoadHelp(file);
+        help.show();
+        help.memoHelp->setFocus();
+        QCoreApplication::processEvents();
+        help.hide();
+    }
+    state.counters["lines"] = double(help.memoHelp->document()->blockCount());
+}
+BENCHMARK(BM_OpenHelp)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
