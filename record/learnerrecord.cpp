@@ -251,7 +251,7 @@ VerbStats VerbFromJson(const QJsonObject &object, int version)
     for (std::size_t i = 0; i < stats.missed.size(); ++i)
         stats.missed[i] = std::min(stats.missed[i], stats.asked[i]);
     stats.box = Bounded(object["box"], kTopBox);
-    stats.lastAsked = object["last"].toString();
+    SetLastAsked(stats, object["last"].toString());
     stats.schedule = ScheduleFromJson(object, stats);
     stats.other = OtherKeys(
         object, {"asked"_L1, "missed"_L1, "box"_L1, "last"_L1, "stability"_L1, "difficulty"_L1, "interval"_L1});

@@ -58,9 +58,12 @@ std::vector<std::int32_t> PlanReview(const LearnerRecord &record, const TVerbs &
 
 qsizetype DueCount(const LearnerRecord &record, const QDateTime &by)
 {
+    // In UTC, as the record's times are: a local time is converted anew at
+    // each comparison.
+    const QDateTime utc = by.toUTC();
     qsizetype due = 0;
     for (const auto &[infinitive, stats] : record.verbs)
-        due += IsDue(stats, by);
+        due += IsDue(stats, utc);
     return due;
 }
 

@@ -39,15 +39,30 @@ QDateTime ReadTime(const QString &when)
     return QDateTime::fromString(when, Qt::ISODate);
 }
 
+const QDateTime &LastAnswerTime(const VerbStats &stats)
+{
+    ReadTimeCache &cache = stats.lastRead;
+    if (!cache.text.isSharedWith(stats.lastAsked) && cache.text != stats.lastAsked)
+        cache = {stats.lastAsked, ReadTime(stats.lastAsked)};
+    return cache.time;
+}
+
+void SetLastAsked(VerbStats &stats, const QString &when)
+{
+    stats.lastAsked = when;
+    stats.lastRead = {when, ReadTime(when)};
+}
+
 void GradeAnswer(VerbStats &stats, bool right, const QString &when)
 {
     if (right && !HasSchedule(stats) && !InReview(stats)) {
-        stats.lastAsked = when;
+        SetLastAsked(stats, when);
         return;
     }
-    Schedule schedule = HasSchedule(stats) ? stats.schedule : ScheduleFromBox(stats);
-    stats.schedule = Graded(schedule, ReadTime(stats.lastAsked), ReadTime(when), right);
-    stats.lastAsked = when;
+    const Schedule schedule = HasSchedule(stats) ? stats.schedule : ScheduleFromBox(stats);
+    const QDateTime last = LastAnswerTime(stats);
+    SetLastAsked(stats, when);
+    stats.schedule = Graded(schedule, last, LastAnswerTime(stats), right);
 }
 
 void NoteAnswer(VerbStats &stats, std::int32_t test, bool right, const QString &when)
@@ -69,7 +84,7 @@ Schedule ScheduleFromBox(const VerbStats &stats)
     const int rights = stats.box > 0 ? stats.box - 1 : TotalMissed(stats) > 0 ? kTopBox : -1;
     if (rights < 0)
         return {};
-    const QDateTime last = ReadTime(stats.lastAsked);
+    const QDateTime &last = LastAnswerTime(stats);
     Schedule schedule = Graded({}, {}, {}, false);
     for (int day = rights - 1; day >= 0; --day)
         schedule = Graded(schedule, last.addDays(-day - 1), last.addDays(-day), true);
@@ -89,7 +104,7 @@ bool HasSchedule(const VerbStats &stats)
 QDateTime DueTime(const VerbStats &stats)
 {
     const Schedule schedule = HasSchedule(stats) ? stats.schedule : ScheduleFromBox(stats);
-    return ReadTime(stats.lastAsked).addDays(schedule.interval);
+    return LastAnswerTime(stats).addDays(schedule.interval);
 }
 
 bool DueBy(const QDateTime &due, const QDateTime &now)

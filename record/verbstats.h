@@ -32,6 +32,17 @@ struct Schedule {
     bool operator==(const Schedule &) const = default;
 };
 
+// lastAsked read as a time, kept beside the text it was read from: the
+// record reads it once, as it reads or notes the answer, not every time a
+// due time is asked for. A lastAsked set to another text is read anew.
+struct ReadTimeCache {
+    QString text;
+    QDateTime time;
+
+    // Only a copy of what lastAsked says: records equal without it.
+    bool operator==(const ReadTimeCache &) const { return true; }
+};
+
 // What the record knows of one verb. box 0: never missed (or, in an older
 // record, taken out of the review); 1 to 3: missed, then raised by each
 // right answer in the review.
@@ -42,9 +53,18 @@ struct VerbStats {
     QString lastAsked; // ISO 8601, UTC
     Schedule schedule;
     QJsonObject other; // keys this program does not know, kept as read
+    // lastAsked as read, for LastAnswerTime
+    mutable ReadTimeCache lastRead;
 
     bool operator==(const VerbStats &) const = default;
 };
+
+// lastAsked as a time (ReadTime), read only when it changed since it was
+// last read.
+const QDateTime &LastAnswerTime(const VerbStats &stats);
+
+// Sets lastAsked, and reads it as a time.
+void SetLastAsked(VerbStats &stats, const QString &when);
 
 // Counts one judged answer of a test kind of kTestKindList: a miss anywhere puts the
 // verb into the first box; a right answer in the review moves it up one

@@ -48,6 +48,7 @@ private slots:
     void dueAfterAnswers_data();
     void dueAfterAnswers();
     void rightAnswersGoFurther();
+    void dueFollowsChangedLastAnswer();
     void olderRecordGetsSchedules_data();
     void olderRecordGetsSchedules();
     void fileKeepsSchedule_data();
@@ -117,6 +118,19 @@ void TestSchedule::rightAnswersGoFurther()
     QCOMPARE(DueTime(stats), when.addDays(3));
     NoteAnswer(stats, kReviewTest, true, RecordTime(when.addDays(4)));
     QVERIFY(stats.schedule.interval < interval);
+}
+
+// The last answer's time is read once and kept; a copy whose text of it
+// is changed (as a hand-made record does) is due from the new time.
+void TestSchedule::dueFollowsChangedLastAnswer()
+{
+    const VerbStats stats = Answered("3- 0, 5+ 1");
+    const QDateTime due = DueTime(stats);
+    VerbStats later = stats;
+    later.lastAsked = At(3);
+    QCOMPARE(DueTime(later), due.addDays(2));
+    QCOMPARE(IsDue(later, due), false);
+    QCOMPARE(DueTime(stats), due);
 }
 
 void TestSchedule::olderRecordGetsSchedules_data()
