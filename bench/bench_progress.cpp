@@ -52,6 +52,20 @@ void BM_OpenProgress(benchmark::State &state)
 }
 BENCHMARK(BM_OpenProgress)->Args({50, 10})->Args({750, 1000})->Args({10000, 1000})->Unit(benchmark::kMillisecond);
 
+// Fill alone, on a window made and shown once: the record's share of the
+// click.
+void BM_FillProgress(benchmark::State &state)
+{
+    const LearnerRecord record = ReviewRecord(int(state.range(0)), int(state.range(1)));
+    const TVerbs verbs = SomeVerbs();
+    TfProgress progress(verbs, [] { return LearnerRecord(); });
+    progress.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        progress.Fill(record, kNow);
+}
+BENCHMARK(BM_FillProgress)->Args({50, 10})->Args({750, 1000})->Args({10000, 1000})->Unit(benchmark::kMillisecond);
+
 // The Test menu opening: the record read through the keeper, as the main
 // window reads it, and its due verbs counted.
 void BM_DueCount(benchmark::State &state)

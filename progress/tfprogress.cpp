@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -85,6 +86,13 @@ QString LocalTime(const QString &when)
 {
     const QDateTime time = QDateTime::fromString(when, Qt::ISODate);
     return time.isValid() ? time.toLocalTime().toString("yyyy-MM-dd HH:mm") : when;
+}
+
+// DueCount over the verbs of a ReviewSchedule, which are all in review.
+qsizetype DueAmong(const QList<std::pair<QString, QDateTime>> &schedule, const QDateTime &by)
+{
+    const QDateTime utc = by.toUTC(); // as the due times are, converted once
+    return std::count_if(schedule.begin(), schedule.end(), [&](const auto &verb) { return DueBy(verb.second, utc); });
 }
 
 } // namespace
@@ -181,15 +189,15 @@ void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now)
     m_now = now;
     FillHistory(record);
     FillMissed(record);
-    FillSchedule(record);
-    const qsizetype inReview = VerbsInReview(record).size();
-    laReview->setText(tr("Verbs in review: %1").arg(inReview));
+    const auto schedule = ReviewSchedule(record);
+    FillSchedule(schedule);
+    laReview->setText(tr("Verbs in review: %1").arg(schedule.size()));
     laReview->setAccessibleName(laReview->text());
     // By the end of today and of the sixth day after it, here.
     const QDateTime today(now.toLocalTime().date().addDays(1), QTime(0, 0));
     laDue->setText(tr("Due today: %1, this week: %2")
-                       .arg(DueCount(record, today.addSecs(-1)))
-                       .arg(DueCount(record, today.addDays(6).addSecs(-1))));
+                       .arg(DueAmong(schedule, today.addSecs(-1)))
+                       .arg(DueAmong(schedule, today.addDays(6).addSecs(-1))));
     laDue->setAccessibleName(laDue->text());
     btClear->setEnabled(!record.history.isEmpty() || !record.verbs.empty());
     tbHistory->setFocus();
@@ -198,9 +206,10 @@ void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now)
 void TfProgress::FillHistory(const LearnerRecord &record)
 {
     const qsizetype tests = record.history.size();
-    tbHistory->setRowCount(int(tests));
+    const qsizetype rows = std::min<qsizetype>(tests, kTableRows);
+    tbHistory->setRowCount(int(rows));
     QList<int> percents;
-    for (qsizetype row = 0; row < tests; ++row) {
+    for (qsizetype row = 0; row < rows; ++row) {
         const TestEntry &entry = record.history[tests - 1 - row];
         const int r = int(row);
         tbHistory->setItem(r, 0, Cell(LocalTime(entry.when)));
@@ -212,8 +221,8 @@ void TfProgress::FillHistory(const LearnerRecord &record)
         tbHistory->setItem(r, 4, Cell(QString::number(entry.percent) + '%', Qt::AlignRight));
         tbHistory->setItem(r, 5, Cell(QDir::toNativeSeparators(entry.folder)));
     }
-    for (const TestEntry &entry : record.history)
-        percents << entry.percent;
+    for (qsizetype i = std::max<qsizetype>(0, tests - SuccessChart::kBars); i < tests; ++i)
+        percents << record.history[i].percent;
     chSuccess->SetPercents(percents);
     tbHistory->resizeColumnsToContents();
     if (tests > 0)
@@ -244,11 +253,11 @@ void TfProgress::FillMissed(const LearnerRecord &record)
         tbMissed->setCurrentCell(0, 0);
 }
 
-void TfProgress::FillSchedule(const LearnerRecord &record)
+void TfProgress::FillSchedule(const QList<std::pair<QString, QDateTime>> &schedule)
 {
-    const auto schedule = ReviewSchedule(record);
-    tbSchedule->setRowCount(int(schedule.size()));
-    for (int row = 0; row < int(schedule.size()); ++row) {
+    const int rows = int(std::min<qsizetype>(schedule.size(), kTableRows));
+    tbSchedule->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
         const auto &[infinitive, due] = schedule[row];
         tbSchedule->setItem(row, 0, Cell(infinitive));
         tbSchedule->setItem(row, 1, Cell(!due.isValid() || due <= m_now ? tr("now") : LocalTime(RecordTime(due))));

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 
 class Button;
 class QLabel;
@@ -41,12 +42,16 @@ public:
 
     // How many verbs the list of the most missed shows.
     static constexpr int kMostMissed = 10;
+    // How many of the newest tests and of the verbs due soonest the tables
+    // show: a row takes its time to fill and to measure, and a large record
+    // has thousands. The counts below them cover every verb.
+    static constexpr int kTableRows = 100;
 
 private:
     void FitToScreen(const QWidget *parent);
     void FillHistory(const LearnerRecord &record);
     void FillMissed(const LearnerRecord &record);
-    void FillSchedule(const LearnerRecord &record);
+    void FillSchedule(const QList<std::pair<QString, QDateTime>> &schedule);
     void ClearProgress();
 
     const TVerbs &m_verbs;

@@ -79,13 +79,19 @@ qsizetype LearntCount(const LearnerRecord &record, const QStringList &infinitive
 
 QList<std::pair<QString, QDateTime>> ReviewSchedule(const LearnerRecord &record)
 {
-    QList<std::pair<QString, QDateTime>> schedule;
+    // Each verb's key is taken once, not at every comparison of the sort.
+    std::vector<std::pair<qint64, std::pair<QString, QDateTime>>> keyed;
     for (const auto &[infinitive, stats] : record.verbs) {
-        if (InReview(stats))
-            schedule.append({infinitive, DueTime(stats)});
+        if (InReview(stats)) {
+            const QDateTime due = DueTime(stats);
+            keyed.push_back({DueKey(due), {infinitive, due}});
+        }
     }
-    std::stable_sort(schedule.begin(), schedule.end(),
-                     [](const auto &a, const auto &b) { return DueKey(a.second) < DueKey(b.second); });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<std::pair<QString, QDateTime>> schedule;
+    schedule.reserve(qsizetype(keyed.size()));
+    for (auto &[key, verb] : keyed)
+        schedule.append(std::move(verb));
     return schedule;
 }
 

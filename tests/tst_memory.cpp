@@ -94,6 +94,7 @@ private slots:
     void listTestVerbsCount();
     void dueVerbsDaysLater();
     void progressShowsSchedule();
+    void progressBoundsLargeRecord();
 };
 
 void TestMemory::initTestCase()
@@ -697,6 +698,37 @@ void TestMemory::progressShowsSchedule()
     QCOMPARE(progress.laReview->text(), QString("Verbs in review: 5"));
     QCOMPARE(progress.laDue->text(), QString("Due today: 3, this week: 4"));
     QCOMPARE(progress.laSchedule->buddy(), progress.tbSchedule);
+}
+
+// A record larger than the tables: they show the newest tests and the
+// verbs due soonest, the chart the last tests, the counts every verb.
+void TestMemory::progressBoundsLargeRecord()
+{
+    const QDateTime now = QDateTime::fromString("2026-12-10T12:00:00Z", Qt::ISODate);
+    const int many = TfProgress::kTableRows + 20;
+    LearnerRecord record;
+    // Missed, the oldest miss due first; verb000 then right three times, not
+    // due this week.
+    for (int i = 0; i < many; ++i) {
+        const QString verb = QString("verb%1").arg(i, 3, 10, QChar('0'));
+        NoteAnswer(record.verbs[verb], 3, false, RecordTime(i > 0 ? now.addSecs(-i) : now.addDays(-30)));
+        NoteTest(record, 1, 10, i % 11, "/tmp/verbs", RecordTime(now.addSecs(i - many)));
+    }
+    for (int day : {2, 8, 21})
+        NoteAnswer(record.verbs["verb000"], 2, true, RecordTime(now.addDays(day - 30)));
+    const TVerbs verbs;
+    TfProgress progress(verbs, [] { return LearnerRecord(); });
+    progress.Fill(record, now);
+
+    QCOMPARE(progress.tbHistory->rowCount(), TfProgress::kTableRows);
+    QCOMPARE(progress.tbHistory->item(0, 3)->text(), QString::number((many - 1) % 11));
+    QCOMPARE(progress.chSuccess->Percents().size(), SuccessChart::kBars);
+    QCOMPARE(progress.chSuccess->Percents().back(), record.history.back().percent);
+    QCOMPARE(progress.tbSchedule->rowCount(), TfProgress::kTableRows);
+    QCOMPARE(progress.tbSchedule->item(0, 0)->text(), QString("verb%1").arg(many - 1));
+    QCOMPARE(progress.tbSchedule->item(0, 1)->text(), QString("now"));
+    QCOMPARE(progress.laReview->text(), QString("Verbs in review: %1").arg(many));
+    QCOMPARE(progress.laDue->text(), QString("Due today: %1, this week: %1").arg(many - 1));
 }
 
 QTEST_MAIN(TestMemory)
