@@ -26,8 +26,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
 
 namespace {
 
@@ -57,24 +55,6 @@ QLabel *Caption(QWidget *parent, const char *name, const QString &text, QWidget 
     return label;
 }
 
-// The kinds' names for the translator, checked against the one list of kinds.
-constexpr const char *kKindNames[] = {
-    QT_TRANSLATE_NOOP("TestKind", "Regular/Irregular test"),
-    QT_TRANSLATE_NOOP("TestKind", "Tenses yes/no test"),
-    QT_TRANSLATE_NOOP("TestKind", "Tenses conjugation test"),
-    QT_TRANSLATE_NOOP("TestKind", "Tenses alternate forms test"),
-    QT_TRANSLATE_NOOP("TestKind", "Review mistakes"),
-};
-static_assert([] {
-    if (std::size(kKindNames) != kTestKindList.size())
-        return false;
-    for (std::size_t i = 0; i < kTestKindList.size(); ++i) {
-        if (kTestKindList[i].name != std::string_view(kKindNames[i]))
-            return false;
-    }
-    return true;
-}());
-
 QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto *item = new QTableWidgetItem(text);
@@ -100,7 +80,7 @@ qsizetype DueAmong(const QList<std::pair<QString, QDateTime>> &schedule, const Q
 QString TestName(std::int32_t test)
 {
     if (const TestKind *kind = FindTestKind(test))
-        return QCoreApplication::translate("TestKind", kKindNames[kind - kTestKindList.data()]);
+        return QCoreApplication::translate("TestKind", kind->name.data()); // a literal: ends in a NUL
     // A kind a later Vokaro added, by its number.
     return QCoreApplication::translate("TfProgress", "Test %1").arg(test);
 }
