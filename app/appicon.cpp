@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appicon.h"
 
-#include <QSize>
+#include "app/pngiconengine.h"
+
 #include <QString>
+
+#include <map>
 
 QIcon AppIcon()
 {
     // PNGs drawn from the SVG when building: the PNG reader is built into
     // Qt, while the SVG one is a plugin (and a library) that may be missing
-    // at run time and costs memory at start-up.
-    QIcon icon;
+    // at run time and costs memory at start-up. Each is read when a size
+    // is first asked for.
+    std::map<int, QString> files;
     for (const int side : {VOKARO_ICON_SIDES})
-        icon.addFile(QString(":/icons/vokaro-%1.png").arg(side), QSize(side, side));
-    return icon;
+        files.emplace(side, QString(":/icons/vokaro-%1.png").arg(side));
+    return QIcon(new PngIconEngine(std::move(files)));
 }

@@ -79,6 +79,8 @@ private slots:
     void windowIconSizes();
     void windowIcon_data();
     void windowIcon();
+    void windowIconOtherSizes_data();
+    void windowIconOtherSizes();
 };
 
 void TestMainWindow::initTestCase()
@@ -618,6 +620,32 @@ void TestMainWindow::windowIcon()
     const QImage image = AppIcon().pixmap(side).toImage();
     QCOMPARE(image.size(), QSize(side, side));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+}
+
+void TestMainWindow::windowIconOtherSizes_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QIcon::Mode>("mode");
+
+    QTest::newRow("between two: the larger, scaled down") << 20 << 20 << QIcon::Normal;
+    QTest::newRow("below the smallest") << 8 << 8 << QIcon::Normal;
+    QTest::newRow("above the largest: not scaled up") << 300 << 256 << QIcon::Normal;
+    QTest::newRow("disabled") << 32 << 32 << QIcon::Disabled;
+}
+
+// A size the icon does not hold comes from the nearest larger one.
+void TestMainWindow::windowIconOtherSizes()
+{
+    QFETCH(int, asked);
+    QFETCH(int, side);
+    QFETCH(QIcon::Mode, mode);
+    const QIcon icon = AppIcon();
+    QCOMPARE(icon.actualSize(QSize(asked, asked), mode), QSize(side, side));
+    const QImage image = icon.pixmap(asked, mode).toImage();
+    QCOMPARE(image.size(), QSize(side, side));
+    QVERIFY(qAlpha(image.pixel(0, 0)) < 16); // the corner, smoothed by the scaling
     QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
 }
 
