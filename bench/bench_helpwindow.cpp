@@ -15,6 +15,7 @@
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -59,6 +60,26 @@ void BM_OpenHelp(benchmark::State &state)
     state.counters["lines"] = double(help.memoHelp->document()->blockCount());
 }
 BENCHMARK(BM_OpenHelp)->Unit(benchmark::kMillisecond);
+
+// The first F1 of a run: the window, made at start-up, shown for the first
+// time.
+void BM_OpenHelpFirst(benchmark::State &state)
+{
+    const QString file = QDir(qEnvironmentVariable("VOKARO_DATA_DIR", VOKARO_SOURCE_DATA)).filePath("help.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto help = std::make_unique<TfHelp>();
+        state.ResumeTiming();
+        help->LoadHelp(file);
+        help->show();
+        help->memoHelp->setFocus();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        help.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenHelpFirst)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
