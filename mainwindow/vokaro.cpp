@@ -48,24 +48,32 @@ constexpr TestText kTests[] = {
                                    "have several conjugations for these tenses.")},
 };
 
-// One row per kind of the Test menu, by number; the review of mistakes is
+constexpr const TestText *FindTexts(std::int32_t kind)
+{
+    for (const TestText &texts : kTests) {
+        if (texts.kind == kind)
+            return &texts;
+    }
+    return nullptr;
+}
+
+// Every kind has its title and description, but the review of mistakes,
 // a conjugation test with texts of its own.
 static_assert(
     [] {
-        if (std::size(kTests) != std::size_t(kAlternatesTest) || kTestKinds != kReviewTest)
-            return false;
-        for (std::size_t i = 0; i < std::size(kTests); ++i) {
-            if (kTests[i].kind != kTestKindList[i].id)
+        for (const TestKind &kind : kTestKindList) {
+            if ((FindTexts(kind.id) != nullptr) == (kind.id == kReviewTest))
                 return false;
         }
-        return true;
+        return std::size(kTests) + 1 == kTestKindList.size();
     }(),
-    "a kind of the Test menu without its title and description");
+    "a kind of test without its title and description");
 
 const TestText &TextsOf(std::int32_t test)
 {
-    Q_ASSERT(test >= kListTest && test <= kAlternatesTest);
-    return kTests[test - 1];
+    const TestText *texts = FindTexts(test);
+    Q_ASSERT(texts);
+    return *texts;
 }
 
 void ShowQuestionControls(TfVokaro *w, bool shown)
