@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The memory a program holds when its first window has been painted: linked
 // into a program beside its own main(), this prints the peak resident set
-// (VmHWM) and the proportional set (Pss) at that moment, then quits the
-// event loop. The same code measures the bare window and Vokaro, so the
+// (VmHWM) and the proportional set (Pss) at that moment, and the time since
+// it was started, then quits the event loop. The same code measures the bare window and Vokaro, so the
 // two figures compare.
 #include <QApplication>
 #include <QEvent>
@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -26,6 +27,18 @@ long ProcField(const char *file, const QByteArray &name)
     return -1;
 }
 
+// Since FIRSTPAINT_T0, the time the program was started at (seconds since
+// the epoch, as bash's EPOCHREALTIME gives it), or -1 without it.
+double MillisecondsSinceStart()
+{
+    bool ok = false;
+    const double started = qEnvironmentVariable("FIRSTPAINT_T0").replace(',', '.').toDouble(&ok);
+    if (!ok)
+        return -1;
+    const auto now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return (now - started) * 1000;
+}
+
 class FirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -38,8 +51,9 @@ protected:
             m_done = true;
             // After the whole window has been painted and flushed.
             QTimer::singleShot(0, [] {
-                std::printf("peak RSS: %ld KiB\nPSS: %ld KiB\n", ProcField("/proc/self/status", "VmHWM"),
-                            ProcField("/proc/self/smaps_rollup", "Pss"));
+                std::printf("peak RSS: %ld KiB\nPSS: %ld KiB\nfirst paint: %.1f ms\n",
+                            ProcField("/proc/self/status", "VmHWM"), ProcField("/proc/self/smaps_rollup", "Pss"),
+                            MillisecondsSinceStart());
                 std::fflush(stdout);
                 // FIRSTPAINT_SMAPS=FILE keeps the mappings, to see where the memory lies.
                 if (const QString copy = qEnvironmentVariable("FIRSTPAINT_SMAPS"); !copy.isEmpty()) {
