@@ -7,7 +7,7 @@
 #include "help/tfhelp.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -84,13 +84,3 @@ BENCHMARK(BM_OpenHelpFirst)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK(LongHelpLine)->Arg(1'000'000)->Arg(1024 * 1024 - 8)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
