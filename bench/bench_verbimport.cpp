@@ -66,7 +66,8 @@ void BM_ImportAndSummary(benchmark::State &state)
         peak = std::max(peak, PeakOf([&] {
                             ImportResult imported = Imported(text);
                             const SetSummary summary =
-                                SummarizeSet(std::move(imported.files), "set", "set", "generated.csv", imported.madeUp);
+                                SummarizeSet(std::move(imported.files), "set", "set", "generated.csv", imported.madeUp,
+                                             imported.madeUpCount);
                             benchmark::DoNotOptimize(summary.out.size());
                         }));
     }

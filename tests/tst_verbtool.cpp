@@ -74,6 +74,7 @@ private slots:
     void importRefusesTableFile_data();
     void importRefusesTableFile();
     void importSummary();
+    void importCountsMadeUpPairs();
     void pick_data();
     void pick();
     void merge();
@@ -378,6 +379,24 @@ void TestVerbTool::importSummary()
     QCOMPARE(imported.out, "wrote 772 verbs to set\n"
                            "set: verbs per test: yes/no 772, conjugation 772 (221 irregular), alternate forms 54, "
                            "list 772 (598 regular); enough for 20 questions in each\n");
+}
+
+// The note names the first eight pairs made up and counts every one.
+void TestVerbTool::importCountsMadeUpPairs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile table(dir.filePath("verbs.csv"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    for (const char *inf : {"bake", "care", "dare", "fake", "gaze", "hate", "joke", "like", "love", "wipe"})
+        table.write(QByteArray(inf) + ',' + inf + "d," + inf + "d\n");
+    table.close();
+    const Run imported = VokaroVerbs({"import", "verbs.csv", "--to", "set", "--verbs-only"}, dir.path());
+    QCOMPARE(imported.status, 0);
+    QVERIFY2(imported.err.contains("verbs.csv:1:1: note: made up the wrong pair the yes/no test shows for 10 verbs: "
+                                   "bake \"bakeed bakeed\", care \"careed careed\""),
+             qPrintable(imported.err));
+    QVERIFY2(imported.err.contains("like \"likeed likeed\" and 2 more (a row may give"), qPrintable(imported.err));
 }
 
 // The lines of a bundled file that name the infinitives, in list order.

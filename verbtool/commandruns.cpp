@@ -121,7 +121,7 @@ int WriteSet(ImportResult imported, const QString &source, const QString &folder
         }
     }
     const SetSummary summary = SummarizeSet(std::move(imported.files), Path(folderName), folderName.toStdString(),
-                                            source.toStdString(), imported.madeUp);
+                                            source.toStdString(), imported.madeUp, imported.madeUpCount);
     for (const auto &line : summary.out)
         Out(line + '\n');
     for (const auto &line : summary.err)

@@ -9,14 +9,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-constexpr std::size_t kMadeUpShown = 8;
-
-} // namespace
-
 SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
-                        const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp)
+                        const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp,
+                        std::size_t madeUpCount)
 {
     SetSummary summary;
     const VerbFolder verbs = VerbFolderFromBytes(std::move(files), folder);
@@ -47,13 +42,13 @@ SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem:
 
     if (!madeUp.empty()) {
         std::string list;
-        for (std::size_t i = 0; i < madeUp.size() && i < kMadeUpShown; ++i)
+        for (std::size_t i = 0; i < madeUp.size() && i < kMadeUpKept; ++i)
             list += std::string(i == 0 ? "" : ", ") + madeUp[i].inf + " \"" + madeUp[i].past + ' ' +
                     madeUp[i].participle + '"';
-        if (madeUp.size() > kMadeUpShown)
-            list += " and " + std::to_string(madeUp.size() - kMadeUpShown) + " more";
+        if (madeUpCount > kMadeUpKept)
+            list += " and " + std::to_string(madeUpCount - kMadeUpKept) + " more";
         summary.err.push_back(table + ':' + std::to_string(madeUp.front().line) + ":1: note: made up the wrong pair " +
-                              "the yes/no test shows for " + Plural(madeUp.size(), "verb") + ": " + list +
+                              "the yes/no test shows for " + Plural(madeUpCount, "verb") + ": " + list +
                               " (a row may give its own as wrong simple past and wrong past participle, or (none))");
     }
 
@@ -62,4 +57,10 @@ SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem:
         if (problem.severity == Severity::Error || !problem.message.starts_with("only "))
             summary.err.push_back(FormatProblem(problem));
     return summary;
+}
+
+SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
+                        const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp)
+{
+    return SummarizeSet(std::move(files), folder, shownFolder, table, madeUp, madeUp.size());
 }

@@ -16,6 +16,11 @@ struct SetSummary {
     std::vector<std::string> out, err;
 };
 
+// madeUp: the first of madeUpCount wrong pairs made up, which it names.
+SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
+                        const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp,
+                        std::size_t madeUpCount);
+// The same with every pair made up.
 SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
                         const std::string &shownFolder, const std::string &table,
                         const std::vector<MadeUpPair> &madeUp);

@@ -498,7 +498,9 @@ private:
                 !Known(e.inf, participle)) {
                 e.wrongPast = past;
                 e.wrongParticiple = participle;
-                m_result.madeUp.push_back({e.line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
+                if (++m_result.madeUpCount <= kMadeUpKept)
+                    m_result.madeUp.push_back(
+                        {e.line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
                 return;
             }
         }

@@ -18,13 +18,17 @@ struct MadeUpPair {
     std::string inf, past, participle;
 };
 
+// How many made-up pairs are kept to be named; the rest are only counted.
+inline constexpr std::size_t kMadeUpKept = 8;
+
 // The four verb files made from a table, in the order of kVerbFiles, or the
 // problems that keep the table from being written.
 struct ImportResult {
     std::array<std::string, 4> files;
     Problems problems;
     std::size_t verbs = 0;
-    std::vector<MadeUpPair> madeUp;
+    std::vector<MadeUpPair> madeUp; // the first kMadeUpKept, in the table's order
+    std::size_t madeUpCount = 0;
 };
 
 // The forms of the bundled sets by infinitive (Latin-1), that a table's
