@@ -78,6 +78,8 @@ private slots:
     void pick_data();
     void pick();
     void merge();
+    void mergeWarnsOnce_data();
+    void mergeWarnsOnce();
     void commands_data();
     void commands();
 };
@@ -479,6 +481,45 @@ void TestVerbTool::merge()
              qPrintable(merged.err));
     QCOMPARE(Read(dir.filePath("ab/irregular.txt")), get + swim);
     QCOMPARE(Read(dir.filePath("ab/irregular.dat")), QByteArray("N\nY\n"));
+}
+
+void TestVerbTool::mergeWarnsOnce_data()
+{
+    QTest::addColumn<Files>("a");
+    QTest::addColumn<Files>("b");
+    QTest::addColumn<QStringList>("warnings"); // the lines of "differs", in order
+
+    const auto line = [](const std::string &inf, const std::string &past, const std::string &participle) {
+        return QByteArray::fromStdString(Cols({inf, past, participle}) + '\n');
+    };
+    const QByteArray gotGotten = line("get", "got", "got,gotten"), gotGot = line("get", "got", "got");
+    const QString get = "b/irregular.txt:1:1: warning: \"get\" differs from a/irregular.txt:1 (b: got, got, (none), , "
+                        "N; a: got, got/gotten, (none), , N); kept the one of a";
+    QTest::newRow("an irregular verb") << Files{"", gotGotten, "", "N\n"} << Files{"", gotGot, "", "N\n"}
+                                       << QStringList{get};
+    QTest::newRow("a regular verb, then an irregular one")
+        << Files{line("walk", "walkd", ""), gotGotten, "N\n", "N\n"}
+        << Files{line("walk", "walked", ""), gotGot, "N\n", "N\n"}
+        << QStringList{"b/regular.txt:1:1: warning: \"walk\" differs from a/regular.txt:1 (b: walked, walked, (none), "
+                       ", N; a: walkd, walkd, (none), , N); kept the one of a",
+                       get};
+}
+
+// Each verb the two sets have differently is told once.
+void TestVerbTool::mergeWarnsOnce()
+{
+    QFETCH(Files, a);
+    QFETCH(Files, b);
+    QFETCH(QStringList, warnings);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+    WriteVerbFiles(dir.filePath("a"), a);
+    WriteVerbFiles(dir.filePath("b"), b);
+    const Run merged = VokaroVerbs({"merge", "a", "b", "--to", "ab", "--verbs-only"}, dir.path());
+    QCOMPARE(merged.status, 0);
+    QCOMPARE(merged.err.split('\n').filter(" differs from "), warnings);
 }
 
 void TestVerbTool::commands_data()

@@ -218,12 +218,12 @@ int Merge(const QString &aName, const QString &bName, const QString &folderName,
     const auto b = ReadSet(bName, why);
     if (!b)
         return CannotRun(why);
-    const Table merged = MergeSets(*a, aName.toStdString(), *b, bName.toStdString());
-    ImportResult imported = ImportRows(merged, aName.toStdString());
-    Problems problems = merged.problems;
-    problems.insert(problems.end(), imported.problems.begin(), imported.problems.end());
-    PrintProblems(problems);
-    if (const int errors = CountErrors(problems); errors > 0) {
+    Table merged = MergeSets(*a, aName.toStdString(), *b, bName.toStdString());
+    ImportResult imported = ImportRows(std::move(merged), aName.toStdString());
+    // The import carries the merge's warnings, which come first, in b's order.
+    SortProblems(imported.problems, {b->files[kRegularTxt].shown, b->files[kIrregularTxt].shown, aName.toStdString()});
+    PrintProblems(imported.problems);
+    if (const int errors = CountErrors(imported.problems); errors > 0) {
         Err("vokaro-verbs: " + Plural(static_cast<std::size_t>(errors), "problem") + "; nothing written\n");
         return kProblems;
     }
