@@ -82,6 +82,7 @@ private slots:
     void mergeWarnsOnce();
     void commands_data();
     void commands();
+    void optionsNameTheirCommands();
 };
 
 void TestVerbTool::initTestCase()
@@ -559,6 +560,35 @@ void TestVerbTool::commands()
     QCOMPARE(run.out, "");
     QVERIFY2(run.err.startsWith("vokaro-verbs: usage: vokaro-verbs ") && run.err.contains(synopsis),
              qPrintable(run.err));
+}
+
+// An option's description in --help names the commands whose synopsis
+// shows it, and no other.
+void TestVerbTool::optionsNameTheirCommands()
+{
+    const Run help = VokaroVerbs({"--help"});
+    QCOMPARE(help.status, 0);
+    const QStringList lines = help.out.split('\n');
+    QStringList synopses;
+    for (const QString &line : lines)
+        if (QRegularExpression("^  [a-z]+ ").match(line).hasMatch())
+            synopses << line.trimmed();
+    QVERIFY2(synopses.size() >= 5, qPrintable(help.out));
+    const QRegularExpression option("^  --([a-z-]+)( <[A-Z]+>)? +([a-z, ]+): ");
+    int described = 0;
+    for (const QString &line : lines) {
+        const auto match = option.match(line);
+        if (!match.hasMatch())
+            continue;
+        QStringList taking;
+        for (const QString &synopsis : synopses)
+            if (synopsis.contains("[--" + match.captured(1) + ' ') ||
+                synopsis.contains("[--" + match.captured(1) + ']'))
+                taking << synopsis.section(' ', 0, 0);
+        QCOMPARE(match.captured(3), taking.join(", "));
+        ++described;
+    }
+    QCOMPARE(described, 5);
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)

@@ -88,6 +88,20 @@ std::string CommandsHelp()
     return help;
 }
 
+std::string CommandsTaking(std::string_view option)
+{
+    const std::string shown = "[--" + std::string(option);
+    std::string names;
+    for (const Command &command : kCommands) {
+        const std::size_t at = command.synopsis.find(shown);
+        const std::size_t after = at + shown.size();
+        if (at != std::string_view::npos && after < command.synopsis.size() &&
+            (command.synopsis[after] == ' ' || command.synopsis[after] == ']'))
+            names += (names.empty() ? "" : ", ") + std::string(command.name);
+    }
+    return names;
+}
+
 std::string UsageLine()
 {
     std::string usage = "usage: vokaro-verbs ";

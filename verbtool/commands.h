@@ -30,6 +30,9 @@ const Command *FindCommand(std::string_view name, qsizetype args);
 // The commands' names: "check, import, export, pick or merge".
 std::string CommandNames();
 
+// The commands whose synopsis shows the option ("to"): "import, pick, merge".
+std::string CommandsTaking(std::string_view option);
+
 // Each command's synopsis and summary, a block for --help.
 std::string CommandsHelp();
 

@@ -21,12 +21,17 @@ int Run(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("command", QString::fromStdString(CommandNames()));
-    const QCommandLineOption werror("werror", "check: treat warnings as errors");
-    const QCommandLineOption to("to", "import, pick, merge: the folder to write the files to", "FOLDER", ".");
-    const QCommandLineOption force("force", "import, pick, merge: replace existing files");
-    const QCommandLineOption from("from", "import, pick: the bundled set (the installed one by default)", "FOLDER");
-    const QCommandLineOption verbsOnly("verbs-only", "import, pick, merge: write the four verb files only, not "
-                                                     "help.txt and the pictures");
+    // Each option's description names the commands whose synopsis shows it.
+    const auto described = [](const char *name, const char *what) {
+        return QString::fromStdString(CommandsTaking(name) + ": " + what);
+    };
+    const QCommandLineOption werror("werror", described("werror", "treat warnings as errors"));
+    const QCommandLineOption to("to", described("to", "the folder to write the files to"), "FOLDER", ".");
+    const QCommandLineOption force("force", described("force", "replace existing files"));
+    const QCommandLineOption from("from", described("from", "the bundled set (the installed one by default)"),
+                                  "FOLDER");
+    const QCommandLineOption verbsOnly(
+        "verbs-only", described("verbs-only", "write the four verb files only, not help.txt and the pictures"));
     parser.addOptions({werror, to, force, from, verbsOnly});
 
     if (!parser.parse(QCoreApplication::arguments()))
