@@ -83,6 +83,7 @@ private slots:
     void commands_data();
     void commands();
     void optionsNameTheirCommands();
+    void manualPageShowsEachSynopsis();
 };
 
 void TestVerbTool::initTestCase()
@@ -589,6 +590,34 @@ void TestVerbTool::optionsNameTheirCommands()
         ++described;
     }
     QCOMPARE(described, 5);
+}
+
+// The manual page's synopsis of each command shows every option that
+// --help's does.
+void TestVerbTool::manualPageShowsEachSynopsis()
+{
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MANWIDTH", "1000");
+    man.setProcessEnvironment(environment);
+    man.start("man", {"-l", "--no-hyphenation", "--no-justification", VOKARO_VERBS_MANUAL_PAGE});
+    QVERIFY2(man.waitForFinished(30000), qPrintable(man.errorString()));
+    QVERIFY2(man.exitCode() == 0, man.readAllStandardError().constData());
+    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const QString synopsis = page.section("SYNOPSIS", 1).section("DESCRIPTION", 0, 0);
+
+    const Run help = VokaroVerbs({"--help"});
+    const QRegularExpression command("\n  ([a-z]+) ([^\n]*)");
+    int commands = 0;
+    for (const auto &match : command.globalMatch(help.out.section("\nOptions:", 0, 0))) {
+        const QString name = match.captured(1);
+        const auto line = QRegularExpression("vokaro-verbs " + name + " ([^\n]*)").match(synopsis);
+        QVERIFY2(line.hasMatch(), qPrintable(name));
+        for (const auto &option : QRegularExpression("--[a-z-]+").globalMatch(match.captured(2)))
+            QVERIFY2(line.captured(1).contains(option.captured(0)), qPrintable(name + ' ' + option.captured(0)));
+        ++commands;
+    }
+    QCOMPARE(commands, 5);
 }
 
 QTEST_APPLESS_MAIN(TestVerbTool)
