@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// import on any table file: whatever it writes checks without an error and
-// exports to a table that imports again into the same four files.
+// import on any table file: whatever it writes checks without an error, the
+// same from its lines as from its table, and exports to a table that
+// imports again into the same four files.
 #include "verbtool/tablefile.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbexport.h"
@@ -34,11 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const VerbFolder folder = VerbFolderFromBytes(first.files, ".");
-    for (const Problem &p : CheckVerbFolder(folder))
+    const Problems problems = CheckVerbFolder(folder);
+    for (const Problem &p : problems)
         if (p.severity == Severity::Error) {
             std::fprintf(stderr, "%s\n", FormatProblem(p).c_str());
             Require(false, "check finds an error in what import wrote");
         }
+    Require(CheckVerbFolder(VerbFolderFromBytes(first.files, ".", VerbTable::NotHeld)) == problems,
+            "the check from the lines, as the summary runs it, finds other problems");
     const std::string exported = ExportTable(folder);
     const ImportResult second = ImportTable(exported, "exported");
     Require(CountErrors(second.problems) == 0, "the exported table does not import");

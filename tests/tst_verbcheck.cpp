@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -55,6 +56,8 @@ private slots:
     void spokenHints();
     void verbsPerTest_data();
     void verbsPerTest();
+    void sameWithoutTheTable_data();
+    void sameWithoutTheTable();
 };
 
 void TestVerbCheck::planted_data()
@@ -568,6 +571,41 @@ void TestVerbCheck::verbsPerTest()
             .arg(counts[3])
             .arg(counts[4]);
     QVERIFY2(said.startsWith(expected), qPrintable(said));
+}
+
+void TestVerbCheck::sameWithoutTheTable_data()
+{
+    planted_data();
+}
+
+// A set checked from its lines, as import's summary checks a large one,
+// gives each verb as the loader made it and every problem the same.
+void TestVerbCheck::sameWithoutTheTable()
+{
+    QFETCH(Files, files);
+
+    const std::array<std::string, 4> bytes{files.regularTxt.toStdString(), files.irregularTxt.toStdString(),
+                                           files.regularDat.toStdString(), files.irregularDat.toStdString()};
+    const VerbFolder held = VerbFolderFromBytes(bytes, "set");
+    const VerbFolder lines = VerbFolderFromBytes(bytes, "set", VerbTable::NotHeld);
+    QVERIFY(lines.table.empty());
+    QCOMPARE(VerbCount(lines), held.verbs.size());
+    QCOMPARE(lines.datLinesRead, held.datLinesRead);
+    for (std::size_t i = 0; i < held.verbs.size(); ++i) {
+        const LoadedVerb &verb = held.verbs[i];
+        const VerbOrigin &origin = lines.origins[i];
+        QCOMPARE(std::tuple(origin.txt, origin.txtLine, origin.datLine, origin.dat),
+                 std::tuple(verb.txt, verb.txtLine, verb.datLine, verb.dat));
+        QVERIFY2(VerbFromLines(origin) == verb.verb, verb.verb.Tenses[1].Inf.c_str());
+    }
+    QCOMPARE(CountVerbsPerTest(lines), CountVerbsPerTest(held.table));
+    const auto formatted = [](const Problems &problems) {
+        QStringList lines;
+        for (const Problem &problem : problems)
+            lines << QString::fromStdString(FormatProblem(problem));
+        return lines;
+    };
+    QCOMPARE(formatted(CheckVerbFolder(lines)), formatted(CheckVerbFolder(held)));
 }
 
 QTEST_APPLESS_MAIN(TestVerbCheck)

@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/verbspertest.h"
 
-#include "verbs/listtest.h"
 #include "verbs/questiondraw.h"
 #include "verbs/testkind.h"
 
-#include <algorithm>
-
 VerbsPerTest CountVerbsPerTest(const TVerbs &verbs)
 {
-    VerbsPerTest counts;
-    counts.all = CountFitting(verbs, kYesNoTest, false);
-    counts.irregular = CountFitting(verbs, kConjugationTest, true);
-    counts.alternates = CountFitting(verbs, kAlternatesTest, false);
-    counts.infinitives = CountDistinctInfinitives(verbs);
-    counts.regular = static_cast<std::int32_t>(std::ranges::count_if(verbs, &TVerb::Regular));
+    VerbsPerTestCounter counter;
+    for (const TVerb &verb : verbs)
+        counter.Add(verb, verb.Tenses[1].Inf);
+    return counter.Counts();
+}
+
+// As CountFitting and CountDistinctInfinitives count a table.
+void VerbsPerTestCounter::Add(const TVerb &verb, std::string_view infinitive)
+{
+    m_counts.all += FitsTest(verb, kYesNoTest, false) ? 1 : 0;
+    m_counts.irregular += FitsTest(verb, kConjugationTest, true) ? 1 : 0;
+    m_counts.alternates += FitsTest(verb, kAlternatesTest, false) ? 1 : 0;
+    m_counts.regular += verb.Regular ? 1 : 0;
+    m_infinitives.insert(infinitive);
+}
+
+VerbsPerTest VerbsPerTestCounter::Counts() const
+{
+    VerbsPerTest counts = m_counts;
+    counts.infinitives = static_cast<std::int32_t>(m_infinitives.size());
     return counts;
 }

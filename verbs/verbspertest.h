@@ -4,6 +4,8 @@
 #include "verbs/verb.h"
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_set>
 
 // How many verbs of a set each test can ask, as the program counts them
 // before a test starts (CountFitting, CountDistinctInfinitives): a test
@@ -19,3 +21,15 @@ struct VerbsPerTest {
 };
 
 VerbsPerTest CountVerbsPerTest(const TVerbs &verbs);
+
+// The same counted as verbs come one at a time, for a set not held as a
+// table; each infinitive it is given must stay in place until Counts.
+class VerbsPerTestCounter {
+public:
+    void Add(const TVerb &verb, std::string_view infinitive);
+    VerbsPerTest Counts() const;
+
+private:
+    VerbsPerTest m_counts;
+    std::unordered_set<std::string_view> m_infinitives;
+};

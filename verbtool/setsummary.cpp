@@ -14,8 +14,9 @@ SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem:
                         std::size_t madeUpCount)
 {
     SetSummary summary;
-    const VerbFolder verbs = VerbFolderFromBytes(std::move(files), folder);
-    const VerbsPerTest n = CountVerbsPerTest(verbs.table);
+    // Checked from its lines: a table of a large set would be ten times its files.
+    const VerbFolder verbs = VerbFolderFromBytes(std::move(files), folder, VerbTable::NotHeld);
+    const VerbsPerTest n = CountVerbsPerTest(verbs);
     std::vector<std::string> shortTests;
     if (n.all < kDefaultQuestions)
         shortTests.insert(shortTests.end(), {"yes/no", "conjugation"});

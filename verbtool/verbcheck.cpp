@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -89,9 +90,9 @@ public:
     Problems Run()
     {
         m_regularInfinitives.reserve(m_f.lines[kRegularTxt].size());
-        for (const LoadedVerb &loaded : m_f.verbs)
-            if (loaded.txt == kRegularTxt)
-                m_regularInfinitives.insert(loaded.verb.Tenses[1].Inf);
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (Origin(i).txt == kRegularTxt)
+                m_regularInfinitives.insert(Infinitive(i));
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
         // A file the loader got nothing from moves every .dat line after it
@@ -100,8 +101,8 @@ public:
             m_datShifted.emplace_back(0, SIZE_MAX);
         CheckDatCount(kRegularTxt, kRegularDat);
         CheckDatCount(kIrregularTxt, kIrregularDat);
-        for (std::size_t i = 0; i < m_f.verbs.size(); ++i)
-            CheckVerb(m_f.verbs[i], std::ranges::none_of(m_datShifted, [&](const auto &range) {
+        for (std::size_t i = 0; i < m_count; ++i)
+            CheckVerb(Loaded(i), std::ranges::none_of(m_datShifted, [&](const auto &range) {
                           return i >= range.first && i < range.second;
                       }));
         CheckDuplicates();
@@ -124,11 +125,41 @@ public:
 
 private:
     const VerbFolder &m_f;
+    const std::size_t m_count = VerbCount(m_f);
     Problems m_out;
-    std::unordered_set<std::string_view> m_regularInfinitives; // into the table
+    std::unordered_set<std::string_view> m_regularInfinitives; // into the table or the lines
+    // Without the table, the last verbs made again from their lines; a
+    // reference to one lasts while a few others are asked for.
+    std::deque<std::pair<std::size_t, TVerb>> m_made;
     // Verbs [first, last) whose .dat lines are shifted onto them.
     std::vector<std::pair<std::size_t, std::size_t>> m_datShifted;
     std::array<bool, 4> m_fileFault{}; // a fault of the whole file was reported
+
+    const VerbOrigin &Origin(std::size_t i) const
+    {
+        return m_f.origins.empty() ? static_cast<const VerbOrigin &>(m_f.verbs[i]) : m_f.origins[i];
+    }
+
+    const TVerb &Verb(std::size_t i)
+    {
+        constexpr std::size_t kMade = 8;
+        if (m_f.origins.empty())
+            return m_f.verbs[i].verb;
+        const auto made = std::ranges::find(m_made, i, &std::pair<std::size_t, TVerb>::first);
+        if (made != m_made.end())
+            return made->second;
+        if (m_made.size() == kMade)
+            m_made.pop_front();
+        return m_made.emplace_back(i, VerbFromLines(m_f.origins[i])).second;
+    }
+
+    LoadedVerb Loaded(std::size_t i) { return {Origin(i), Verb(i)}; }
+
+    // A view that outlives the verb made again.
+    std::string_view Infinitive(std::size_t i)
+    {
+        return m_f.origins.empty() ? std::string_view(Verb(i).Tenses[1].Inf) : InfinitiveIn(Origin(i), Verb(i));
+    }
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
     {
@@ -485,8 +516,9 @@ private:
         std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
         seen[kRegularTxt].reserve(m_f.lines[kRegularTxt].size());
         seen[kIrregularTxt].reserve(m_f.lines[kIrregularTxt].size());
-        for (const LoadedVerb &loaded : m_f.verbs) {
-            const std::string &inf = loaded.verb.Tenses[1].Inf;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            const LoadedVerb loaded = Loaded(i);
+            const std::string_view inf = Infinitive(i);
             if (inf.empty())
                 continue;
             const auto [first, added] = seen[loaded.txt].try_emplace(inf, loaded.txtLine);
@@ -502,12 +534,13 @@ private:
         }
     }
 
-    std::vector<const LoadedVerb *> VerbsOf(VerbFileIndex txt) const
+    // The indices of the verbs of a .txt file.
+    std::vector<std::size_t> VerbsOf(VerbFileIndex txt) const
     {
-        std::vector<const LoadedVerb *> verbs;
-        for (const LoadedVerb &loaded : m_f.verbs)
-            if (loaded.txt == txt)
-                verbs.push_back(&loaded);
+        std::vector<std::size_t> verbs;
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (Origin(i).txt == txt)
+                verbs.push_back(i);
         return verbs;
     }
 
@@ -526,10 +559,10 @@ private:
         }
         std::optional<std::size_t> shift; // index of the first line on a wrong verb
         for (std::size_t i = 0; i < std::min(n, m) && !shift; ++i) {
-            if (LineFits(lines[i].text, verbs[i]->verb) != Fit::No)
+            if (LineFits(lines[i].text, Verb(verbs[i])) != Fit::No)
                 continue;
             const std::size_t neighbour = m < n ? i + 1 : i - 1;
-            if ((m < n || i > 0) && neighbour < n && LineFits(lines[i].text, verbs[neighbour]->verb) == Fit::Yes)
+            if ((m < n || i > 0) && neighbour < n && LineFits(lines[i].text, Verb(verbs[neighbour])) == Fit::Yes)
                 shift = i;
         }
         std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + m_f.files[txt].name;
@@ -540,7 +573,7 @@ private:
             // Past a line too many, the line before the first misfit may be
             // the stray one.
             const std::size_t index = m < n ? *shift : *shift - 1;
-            const LoadedVerb &first = *verbs[index];
+            const LoadedVerb first = Loaded(verbs[index]);
             message += m < n ? ": a line is missing" : ": a line too many";
             message += "; flags and proposals are shifted from " + Quoted(first.verb.Tenses[1].Inf) + " (" +
                        m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ") on";
@@ -561,13 +594,13 @@ private:
     // in between leaves every line from that verb on at its neighbour: a
     // run of lines that fit the next (or previous) verb, not their own, is
     // one error where it starts.
-    void CheckDatOrder(VerbFileIndex txt, VerbFileIndex dat, const std::vector<const LoadedVerb *> &verbs,
+    void CheckDatOrder(VerbFileIndex txt, VerbFileIndex dat, const std::vector<std::size_t> &verbs,
                        const std::vector<NumberedLine> &lines)
     {
         constexpr std::size_t kConfirm = 8; // lines looked at to tell a shift from a wrong line or two
         const std::size_t n = verbs.size();
         const auto fits = [&](std::size_t line, std::size_t verb) {
-            return LineFits(lines[line].text, verbs[verb]->verb);
+            return LineFits(lines[line].text, Verb(verbs[verb]));
         };
         for (std::size_t i = 0; i < n; ++i) {
             if (fits(i, i) != Fit::No)
@@ -607,16 +640,16 @@ private:
                 } else if (!next) {
                     index = start > 0 ? start - 1 : 0;
                 }
-                const LoadedVerb &first = *verbs[index];
-                const std::string where = " (" + m_f.files[txt].name + ':' + std::to_string(first.txtLine) + ")";
-                std::string message = "the lines are out of step with the verbs from " +
-                                      Quoted(first.verb.Tenses[1].Inf) + where + " on: ";
+                const std::string inf = Verb(verbs[index]).Tenses[1].Inf;
+                const std::string where =
+                    " (" + m_f.files[txt].name + ':' + std::to_string(Origin(verbs[index]).txtLine) + ")";
+                std::string message = "the lines are out of step with the verbs from " + Quoted(inf) + where + " on: ";
                 if (next)
-                    message += "this line fits " + Quoted(verbs[index + 1]->verb.Tenses[1].Inf) +
-                               ", the next verb, and the line of " + Quoted(first.verb.Tenses[1].Inf) +
+                    message += "this line fits " + Quoted(Verb(verbs[index + 1]).Tenses[1].Inf) +
+                               ", the next verb, and the line of " + Quoted(inf) +
                                " is missing here (was it added at the end?)";
                 else
-                    message += "the next line fits " + Quoted(first.verb.Tenses[1].Inf) +
+                    message += "the next line fits " + Quoted(inf) +
                                ", so this line belongs to no verb here (was its verb moved or removed?)";
                 m_datShifted.emplace_back(FirstOf(txt) + index, FirstOf(txt) + n);
                 Error(dat, lines[index].number, 1,
@@ -652,8 +685,8 @@ private:
         if (m_f.glosses.empty())
             return;
         std::unordered_set<std::string> infinitives;
-        for (const LoadedVerb &loaded : m_f.verbs)
-            infinitives.insert(Latin1ToUtf8(loaded.verb.Tenses[1].Inf));
+        for (std::size_t i = 0; i < m_count; ++i)
+            infinitives.insert(Latin1ToUtf8(Verb(i).Tenses[1].Inf));
         for (const GlossFile &file : m_f.glosses)
             std::ranges::move(CheckGlossFile(file, infinitives), std::back_inserter(m_out));
     }
@@ -674,7 +707,8 @@ private:
             m_out.push_back({file.shown, static_cast<int>(p.line), static_cast<int>(p.column), Severity::Error,
                              Latin1ToUtf8(p.message)});
         const auto has = [&](const std::string &written, std::uint8_t roles) {
-            return std::ranges::any_of(m_f.table, [&](const TVerb &verb) {
+            for (std::size_t i = 0; i < m_count; ++i) {
+                const TVerb &verb = Verb(i);
                 for (std::int32_t k = 1; k <= verb.NTenses; ++k) {
                     const TTenses &t = verb.Tenses[k];
                     if (((roles & static_cast<std::uint8_t>(FormRole::Infinitive)) && t.Inf == written) ||
@@ -682,8 +716,8 @@ private:
                         ((roles & static_cast<std::uint8_t>(FormRole::Participle)) && t.Participle == written))
                         return true;
                 }
-                return false;
-            });
+            }
+            return false;
         };
         for (const SpokenHint &h : parsed.hints)
             if (!has(h.written, h.roles))
@@ -698,7 +732,7 @@ private:
     {
         if (!Usable(kRegularTxt) || !Usable(kIrregularTxt))
             return;
-        const VerbsPerTest n = CountVerbsPerTest(m_f.table);
+        const VerbsPerTest n = CountVerbsPerTest(m_f);
         const std::string test = " of " + std::to_string(kDefaultQuestions) + " questions";
         if (n.all < kDefaultQuestions)
             Warning(kRegularTxt, 1, 1,
@@ -744,6 +778,6 @@ Problems CheckVerbFolder(const VerbFolder &folder)
 std::string CheckSummary(const VerbFolder &folder, const Problems &problems)
 {
     const auto errors = static_cast<std::size_t>(CountErrors(problems));
-    return Plural(folder.verbs.size(), "verb") + ", " + Plural(errors, "error") + ", " +
+    return Plural(VerbCount(folder), "verb") + ", " + Plural(errors, "error") + ", " +
            Plural(problems.size() - errors, "warning");
 }

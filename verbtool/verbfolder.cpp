@@ -72,7 +72,51 @@ bool Readable(const VerbFile &file)
     return file.read && !LooksLikeUtf16(file.bytes);
 }
 
-void Load(VerbFolder &folder)
+// Keeps every alternative past the third, as Origins does.
+class KeepAll : public LoadObserver {
+public:
+    void VerbRead(std::size_t, std::size_t, std::size_t, std::string_view) override {}
+    void DatRead(std::size_t, std::size_t, std::size_t, std::string_view) override {}
+    bool KeepPastThird(std::size_t) override { return true; }
+};
+
+// Where each verb comes from, without the table: the loader's steps run on
+// each line alone, in its order (regular.txt, irregular.txt, then both .dat
+// files through one count), and each verb is let go once it is told.
+void LoadOrigins(VerbFolder &folder, const std::array<std::string_view, 4> &bytes)
+{
+    KeepAll keep;
+    TVerbs one;
+    folder.origins.reserve(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
+    for (const VerbFileIndex txt : {kRegularTxt, kIrregularTxt}) {
+        ForEachLine(bytes[txt], [&](std::string_view line, std::size_t number) {
+            one.clear();
+            if (txt == kRegularTxt)
+                AddRegular(one, line, &keep);
+            else
+                AddIrregular(one, line, kVerbFiles[kIrregularTxt], &keep);
+            if (!one.empty())
+                folder.origins.push_back({txt, static_cast<int>(number), line, 0, kRegularDat, {}});
+        });
+    }
+    std::size_t n = 0;
+    for (const VerbFileIndex dat : {kRegularDat, kIrregularDat}) {
+        ForEachLine(bytes[dat], [&](std::string_view line, std::size_t number) {
+            const std::size_t before = n;
+            one.clear();
+            ApplyDat(one, line, n);
+            if (n == before || n > folder.origins.size())
+                return;
+            VerbOrigin &origin = folder.origins[n - 1];
+            origin.dat = dat;
+            origin.datLine = static_cast<int>(number);
+            origin.datText = line;
+        });
+    }
+    folder.datLinesRead = n;
+}
+
+void Load(VerbFolder &folder, VerbTable table)
 {
     std::array<std::string_view, 4> bytes{};
     for (std::size_t f = 0; f < folder.files.size(); ++f) {
@@ -83,6 +127,10 @@ void Load(VerbFolder &folder)
             if (!text.empty())
                 folder.lines[f].push_back({static_cast<int>(number), text});
         });
+    }
+    if (table == VerbTable::NotHeld) {
+        LoadOrigins(folder, bytes);
+        return;
     }
     Origins origins(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
     try {
@@ -165,7 +213,7 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
             file.error = ReadError(e);
         }
     }
-    Load(result);
+    Load(result, VerbTable::Held);
     LookAtCompanions(result, folder);
     result.glosses = ReadGlossFiles(folder);
     ReadSpokenHintsFile(result, folder);
@@ -176,13 +224,53 @@ VerbFolder ReadVerbFolder(const std::filesystem::path &folder)
     return result;
 }
 
-VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder)
+VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder, VerbTable table)
 {
     VerbFolder result = Named(folder);
     for (std::size_t f = 0; f < result.files.size(); ++f) {
         result.files[f].read = true;
         result.files[f].bytes = std::move(bytes[f]);
     }
-    Load(result);
+    Load(result, table);
     return result;
+}
+
+TVerb VerbFromLines(const VerbOrigin &origin)
+{
+    // The loader's steps are line by line, so one line gives the same verb.
+    TVerbs one;
+    KeepAll keep;
+    if (origin.txt == kRegularTxt)
+        AddRegular(one, origin.txtText, &keep);
+    else
+        AddIrregular(one, origin.txtText, kVerbFiles[kIrregularTxt], &keep);
+    if (origin.datLine > 0) {
+        std::size_t n = 0;
+        ApplyDat(one, origin.datText, n);
+    }
+    return std::move(one.front());
+}
+
+std::size_t VerbCount(const VerbFolder &folder)
+{
+    return folder.verbs.empty() ? folder.origins.size() : folder.verbs.size();
+}
+
+std::string_view InfinitiveIn(const VerbOrigin &origin, const TVerb &verb)
+{
+    // Only blanks come before it, so its first match is where it is.
+    const std::string &inf = verb.Tenses[1].Inf;
+    return inf.empty() ? std::string_view() : origin.txtText.substr(origin.txtText.find(inf), inf.size());
+}
+
+VerbsPerTest CountVerbsPerTest(const VerbFolder &folder)
+{
+    if (folder.origins.empty())
+        return CountVerbsPerTest(folder.table);
+    VerbsPerTestCounter counter;
+    for (const VerbOrigin &origin : folder.origins) {
+        const TVerb verb = VerbFromLines(origin);
+        counter.Add(verb, InfinitiveIn(origin, verb));
+    }
+    return counter.Counts();
 }

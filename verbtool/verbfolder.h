@@ -2,6 +2,7 @@
 #pragma once
 
 #include "verbs/verb.h"
+#include "verbs/verbspertest.h"
 #include "verbtool/filetext.h"
 #include "verbtool/glosscheck.h"
 
@@ -66,8 +67,11 @@ struct VerbFolder {
     // Per file, the non-empty lines; empty for a file that could not be read
     // or is not 8-bit text.
     std::array<std::vector<NumberedLine>, 4> lines;
-    TVerbs table; // as the program's loader fills it
+    TVerbs table; // as the program's loader fills it; empty when not held
     std::vector<LoadedVerb> verbs;
+    // Only when the table is not held: where each verb comes from, which
+    // VerbFromLines makes it again from.
+    std::vector<VerbOrigin> origins;
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
     std::vector<GlossFile> glosses; // glosses/*.txt
@@ -81,6 +85,23 @@ struct VerbFolder {
 // recorded, not thrown, and the others are still read.
 VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 
+// Whether a folder read holds its verb table (a TVerb is some 400 bytes),
+// or only where each verb comes from.
+enum class VerbTable { Held, NotHeld };
+
 // The same from bytes in memory, as if read from folder; its companion
 // files are not looked at.
-VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder);
+VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder,
+                               VerbTable table = VerbTable::Held);
+
+// The verb as the program's loader makes it from the lines it came from.
+TVerb VerbFromLines(const VerbOrigin &origin);
+
+// How many verbs the folder's files give.
+std::size_t VerbCount(const VerbFolder &folder);
+
+// The verb's infinitive as a view into the line it came from.
+std::string_view InfinitiveIn(const VerbOrigin &origin, const TVerb &verb);
+
+// How many verbs each test can ask, as the program counts them.
+VerbsPerTest CountVerbsPerTest(const VerbFolder &folder);
