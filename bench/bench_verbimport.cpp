@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times import of a generated table of 100,000 verbs and counts the most
 // heap it holds at once, as a multiple of the table's size: the rows and
-// the verb files alone, and with the summary that checks the files made.
+// the verb files alone, with the summary that checks the files made, and
+// the summary alone beyond the files.
 #include "bench/generatedtable.h"
 #include "verbtool/problem.h"
 #include "verbtool/setsummary.h"
@@ -9,6 +10,7 @@
 #include "verbtool/verbimport.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
@@ -36,7 +38,7 @@ std::size_t PeakOf(Work &&work)
 
 ImportResult Imported(const std::string &text)
 {
-    ImportResult imported = ImportRows(ReadTableBytes(text, "generated.csv"), "generated.csv");
+    ImportResult imported = ImportTableFile(text, "generated.csv");
     if (CountErrors(imported.problems) > 0)
         throw std::runtime_error(FormatProblem(imported.problems.front()));
     return imported;
@@ -74,6 +76,23 @@ void BM_ImportAndSummary(benchmark::State &state)
     Report(state, peak, text.size());
 }
 
+// The summary alone, beyond the files it is given.
+void BM_Summary(benchmark::State &state)
+{
+    const std::string text = GeneratedTable();
+    const ImportResult imported = Imported(text);
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        std::array<std::string, 4> files = imported.files;
+        peak = std::max(peak, PeakOf([&] {
+                            const SetSummary summary = SummarizeSet(std::move(files), "set", "set", "generated.csv",
+                                                                    imported.madeUp, imported.madeUpCount);
+                            benchmark::DoNotOptimize(summary.out.size());
+                        }));
+    }
+    Report(state, peak, text.size());
+}
+
 } // namespace
 
 void *operator new(std::size_t size)
@@ -103,5 +122,6 @@ void operator delete(void *pointer, std::size_t) noexcept
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportAndSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Summary)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -129,14 +129,12 @@ int WriteSet(ImportResult imported, const QString &source, const QString &folder
     return kClean;
 }
 
-// The verb files made of a table's text. Neither the text nor the rows
-// outlive it, so they are not held while the files are written and checked.
+// The verb files made of a table's text, which is let go before they are
+// made; its rows are never held whole.
 ImportResult ImportText(std::string bytes, const std::string &shown, const QString &from)
 {
-    Table table = ReadTableBytes(bytes, shown);
-    std::string().swap(bytes);
     const KnownVerbs known = KnownForms(BundledFolder(from));
-    return ImportRows(std::move(table), shown, known.empty() ? nullptr : &known);
+    return ImportTableFile(std::move(bytes), shown, known.empty() ? nullptr : &known);
 }
 
 int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly, const QString &from)

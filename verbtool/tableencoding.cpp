@@ -68,7 +68,7 @@ TableText Refused(const std::string &shown, std::pair<int, int> at, std::string 
 
 TableText FromUtf16(std::string_view bytes, const std::string &shown, bool bigEndian)
 {
-    TableText text{"", bigEndian ? "UTF-16BE" : "UTF-16LE", {}};
+    TableText text{"", false, bigEndian ? "UTF-16BE" : "UTF-16LE", {}};
     const auto unit = [&](std::size_t i) -> char32_t {
         const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
         return bigEndian ? (char32_t(a) << 8) | b : (char32_t(b) << 8) | a;
@@ -92,7 +92,7 @@ TableText FromUtf16(std::string_view bytes, const std::string &shown, bool bigEn
 
 TableText FromCp1252(std::string_view bytes, const std::string &shown)
 {
-    TableText text{"", "Windows-1252", {}};
+    TableText text{"", false, "Windows-1252", {}};
     text.utf8.reserve(bytes.size() + bytes.size() / 8);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -143,7 +143,7 @@ TableText DecodeTableText(std::string_view bytes, const std::string &shown)
                        "CSV");
     const auto bad = FirstInvalidUtf8(bytes);
     if (bad == std::string_view::npos)
-        return {std::string(bytes), "UTF-8", {}};
+        return {{}, true, "UTF-8", {}};
     if (bom || HasMultibyteUtf8(bytes))
         return Refused(shown, Position(bytes, bad, 1, false, true),
                        "not UTF-8, though the rest of the table is: save the table as UTF-8");

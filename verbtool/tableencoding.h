@@ -10,7 +10,8 @@
 // characters stay where they were, so positions in the text are positions
 // in the file.
 struct TableText {
-    std::string utf8;
+    std::string utf8;     // empty when asIs
+    bool asIs = false;    // the bytes are UTF-8 already (after a byte order mark), read as they are
     std::string encoding; // "UTF-8", "UTF-16LE", "UTF-16BE", "Windows-1252"
     Problems problems;    // an error when the bytes are none of those
 };

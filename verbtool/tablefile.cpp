@@ -398,25 +398,43 @@ Table ReadSpreadsheet(std::string_view bytes, const std::string &shown, TableUse
     }
 }
 
+// A table read whole, handed on row by row.
+void HandOn(Table whole, Table &table, const RowSink &sink)
+{
+    std::vector<TableRow> rows = std::move(whole.rows);
+    table = std::move(whole);
+    for (TableRow &row : rows) {
+        sink(std::move(row));
+        row = TableRow{};
+    }
+}
+
 } // namespace
 
-Table ReadTableBytes(std::string_view bytes, const std::string &shown, TableUse use)
+void ReadTableBytes(std::string_view bytes, const std::string &shown, TableUse use, Table &table, const RowSink &sink)
 {
     if (bytes.starts_with("PK\x03\x04"))
-        return ReadSpreadsheet(bytes, shown, use);
+        return HandOn(ReadSpreadsheet(bytes, shown, use), table, sink);
     if (bytes.starts_with("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"))
-        return Refused(shown, "an old Excel .xls (Office 97 to 2003) spreadsheet: save it as .xlsx, .ods or CSV");
+        return HandOn(
+            Refused(shown, "an old Excel .xls (Office 97 to 2003) spreadsheet: save it as .xlsx, .ods or CSV"), table,
+            sink);
     const TableText text = DecodeTableText(bytes, shown);
     if (!text.problems.empty()) {
-        Table table;
         table.problems = text.problems;
-        return table;
+        return;
     }
-    Table table = ParseTable(text.utf8, shown, use);
+    ParseTable(text.asIs ? bytes : std::string_view(text.utf8), shown, use, table, sink);
     table.encoding = text.encoding;
     if (text.encoding == "Windows-1252")
         table.problems.insert(table.problems.begin(),
                               {shown, 1, 1, Severity::Note,
                                "read as Windows-1252, as the bytes are not UTF-8 (save as UTF-8 to be sure)"});
+}
+
+Table ReadTableBytes(std::string_view bytes, const std::string &shown, TableUse use)
+{
+    Table table;
+    ReadTableBytes(bytes, shown, use, table, [&](TableRow &&row) { table.rows.push_back(std::move(row)); });
     return table;
 }

@@ -4,6 +4,7 @@
 #include "verbs/answercheck.h"
 #include "verbs/readverbs.h"
 #include "verbtool/regularity.h"
+#include "verbtool/tablefile.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbtable.h"
 
@@ -96,31 +97,41 @@ std::string Join(const std::vector<std::string> &parts, char separator)
     return out;
 }
 
+// Takes a table's rows one at a time, and once all are read decides and
+// writes the files.
 class Importer {
 public:
-    // release: the table's rows, to let each go once it is read.
-    Importer(const Table &table, std::string shown, const KnownVerbs *known, std::vector<TableRow> *release)
-        : m_table(table), m_shown(std::move(shown)), m_known(known), m_release(release)
+    // table: its problems, header and kind; its rows are given to ReadRow
+    // (the problems may still grow until Finish).
+    Importer(const Table &table, std::string shown, const KnownVerbs *known)
+        : m_table(table), m_shown(std::move(shown)), m_known(known)
     {
     }
 
-    ImportResult Run()
+    void ReadRow(const TableRow &row)
     {
-        m_result.problems = m_table.problems;
-        for (std::size_t i = 0; i < m_table.rows.size(); ++i) {
-            ReadRow(m_table.rows[i]);
-            if (m_release != nullptr)
-                (*m_release)[i] = TableRow{};
+        if (row.cells.size() > 6) {
+            Error(row.cells[6], 0, "more than six columns");
+            return;
         }
-        if (m_release != nullptr)
-            std::vector<TableRow>().swap(*m_release);
+        ReadCells(row);
+    }
+
+    ImportResult Finish()
+    {
+        // The table's own problems come before those of its rows.
+        m_result.problems.insert(m_result.problems.begin(), m_table.problems.begin(), m_table.problems.end());
         if (m_entries.empty() && CountErrors(m_result.problems) == 0)
             m_result.problems.push_back({m_shown, 1, 1, Severity::Error,
                                          m_table.header ? "a header and no verbs: nothing to write"
                                                         : "no verbs in the table: nothing to write"});
         Decide();
-        if (CountErrors(m_result.problems) == 0)
-            Write();
+        if (CountErrors(m_result.problems) == 0 && !m_entries.empty()) {
+            m_result.verbs = m_entries.size();
+            CheckWidths();
+            if (CountErrors(m_result.problems) == 0)
+                Write();
+        }
         SortProblems(m_result.problems, {m_shown});
         return std::move(m_result);
     }
@@ -129,7 +140,6 @@ private:
     const Table &m_table;
     std::string m_shown;
     const KnownVerbs *m_known;
-    std::vector<TableRow> *m_release;
     ImportResult m_result;
     // In blocks, so that entries grow while rows are let go without a
     // reallocation holding them twice; they stay in place once read.
@@ -268,12 +278,8 @@ private:
         return k < row.cells.size() ? row.cells[k] : TableCell{"", row.line, EndColumn(row.cells.back()), false};
     }
 
-    void ReadRow(const TableRow &row)
+    void ReadCells(const TableRow &row)
     {
-        if (row.cells.size() > 6) {
-            Error(row.cells[6], 0, "more than six columns");
-            return;
-        }
         std::array<TableCell, 6> cells;
         for (std::size_t k = 0; k < 6; ++k)
             cells[k] = Cell(row, k);
@@ -543,25 +549,37 @@ private:
         return list;
     }
 
+    // An entry's lines of its .txt and its .dat file.
+    static std::pair<std::string, std::string> Lines(const Entry &e)
+    {
+        std::string dat(1, e.doubled ? 'Y' : 'N');
+        if (!e.noWrongPair)
+            dat += ' ' + Pad(e.wrongPast, kProposalPastColumn.width) + e.wrongParticiple;
+        if (e.regularOnly)
+            return {Pad(e.inf, kInfinitiveColumn.width) + Pad(e.past, kPastColumn.width) + '\n', dat + '\n'};
+        return {Pad(e.inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) + Pad(e.past, kPastColumn.width) +
+                    e.participle + '\n',
+                dat + '\n'};
+    }
+
+    // Each entry is let go once written, and the files are made at their
+    // size, so that entries and files are not held whole side by side.
     void Write()
     {
-        if (m_entries.empty())
-            return;
+        std::array<std::size_t, 4> sizes{};
         for (const Entry &e : m_entries) {
-            std::string dat(1, e.doubled ? 'Y' : 'N');
-            if (!e.noWrongPair)
-                dat += ' ' + Pad(e.wrongPast, kProposalPastColumn.width) + e.wrongParticiple;
-            if (e.regularOnly) {
-                m_result.files[0] += Pad(e.inf, kInfinitiveColumn.width) + Pad(e.past, kPastColumn.width) + '\n';
-                m_result.files[2] += dat + '\n';
-            } else {
-                m_result.files[1] += Pad(e.inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) +
-                                     Pad(e.past, kPastColumn.width) + e.participle + '\n';
-                m_result.files[3] += dat + '\n';
-            }
+            const auto [txt, dat] = Lines(e);
+            sizes[e.regularOnly ? 0 : 1] += txt.size();
+            sizes[e.regularOnly ? 2 : 3] += dat.size();
         }
-        m_result.verbs = m_entries.size();
-        CheckWidths();
+        for (std::size_t f = 0; f < sizes.size(); ++f)
+            m_result.files[f].reserve(sizes[f]);
+        for (; !m_entries.empty(); m_entries.pop_front()) {
+            const Entry &e = m_entries.front();
+            const auto [txt, dat] = Lines(e);
+            m_result.files[e.regularOnly ? 0 : 1] += txt;
+            m_result.files[e.regularOnly ? 2 : 3] += dat;
+        }
     }
 
     // The infinitive with its "*" and the joined simple pasts must leave a
@@ -592,8 +610,6 @@ private:
                 Error(e.pastAt, "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
                                     " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
         }
-        if (CountErrors(m_result.problems) > 0)
-            m_result.files = {};
     }
 };
 
@@ -612,12 +628,30 @@ void AddKnownVerbs(KnownVerbs &known, const TVerbs &verbs)
 
 ImportResult ImportRows(const Table &table, const std::string &shown, const KnownVerbs *known)
 {
-    return Importer(table, shown, known, nullptr).Run();
+    Importer importer(table, shown, known);
+    for (const TableRow &row : table.rows)
+        importer.ReadRow(row);
+    return importer.Finish();
 }
 
 ImportResult ImportRows(Table &&table, const std::string &shown, const KnownVerbs *known)
 {
-    return Importer(table, shown, known, &table.rows).Run();
+    Importer importer(table, shown, known);
+    for (TableRow &row : table.rows) {
+        importer.ReadRow(row);
+        row = TableRow{};
+    }
+    std::vector<TableRow>().swap(table.rows);
+    return importer.Finish();
+}
+
+ImportResult ImportTableFile(std::string bytes, const std::string &shown, const KnownVerbs *known)
+{
+    Table table;
+    Importer importer(table, shown, known);
+    ReadTableBytes(bytes, shown, TableUse::Verbs, table, [&](TableRow &&row) { importer.ReadRow(row); });
+    std::string().swap(bytes);
+    return importer.Finish();
 }
 
 ImportResult ImportTable(std::string_view bytes, const std::string &shown)

@@ -52,6 +52,11 @@ ImportResult ImportRows(const Table &table, const std::string &shown, const Know
 // encoding.
 ImportResult ImportRows(Table &&table, const std::string &shown, const KnownVerbs *known = nullptr);
 
+// The same from a table file's bytes (ReadTableBytes), each row read as the
+// table is parsed: a large table is never held whole. The bytes are let go
+// before the files are made.
+ImportResult ImportTableFile(std::string bytes, const std::string &shown, const KnownVerbs *known = nullptr);
+
 // The same from a UTF-8 text table (ParseTable).
 ImportResult ImportTable(std::string_view bytes, const std::string &shown);
 

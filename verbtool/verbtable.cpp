@@ -149,47 +149,74 @@ std::string JoinedRow(const TableRow &row, std::size_t k, char separator)
     return out;
 }
 
+// Arranges rows as they are read and hands each on: only the first rows,
+// among which the header is looked for, are held.
 class Arranger {
 public:
-    Arranger(const std::string &shown, char separator, bool cellColumns, TableUse use)
-        : m_shown(shown), m_separator(use == TableUse::Verbs ? separator : 0), m_cellColumns(cellColumns), m_use(use)
+    Arranger(const std::string &shown, char separator, bool cellColumns, TableUse use, Table &table,
+             const RowSink &sink)
+        : m_shown(shown), m_separator(use == TableUse::Verbs ? separator : 0), m_cellColumns(cellColumns), m_use(use),
+          m_table(table), m_sink(sink)
     {
         m_table.cellColumns = cellColumns;
     }
 
-    Table Run(std::vector<TableRow> rows)
+    // A row as read, empty ones included.
+    void Take(TableRow &&row)
     {
-        std::erase_if(rows, BlankRow);
-        const std::size_t search = std::min<std::size_t>(rows.size(), 10);
-        std::size_t first = 0;
-        for (std::size_t i = 0; i < search; ++i) {
-            if (IsHeader(rows[i], m_use)) {
-                if (i > 0)
-                    Note(rows[0].line, 1,
-                         "skipped " + std::string(i == 1 ? "1 row" : std::to_string(i) + " rows") +
-                             " above the header at line " + std::to_string(rows[i].line) + " (a title?)");
-                if (!ReadHeader(rows[i]))
-                    return std::move(m_table);
-                first = i + 1;
-                break;
-            }
+        if (BlankRow(row))
+            return;
+        if (!m_decided) {
+            m_first.push_back(std::move(row));
+            if (m_first.size() == kHeaderSearch)
+                Decide();
+        } else if (m_headerRead) {
+            AddRow(std::move(row));
         }
-        // Each row is let go once arranged, so the table is not held twice.
-        for (std::size_t i = first; i < rows.size(); ++i)
-            AddRow(std::move(rows[i]));
-        return std::move(m_table);
+    }
+
+    void End()
+    {
+        if (!m_decided)
+            Decide();
     }
 
 private:
+    static constexpr std::size_t kHeaderSearch = 10; // the rows a header may be among
+
     const std::string &m_shown;
     char m_separator;
     bool m_cellColumns;
     TableUse m_use;
-    Table m_table;
+    Table &m_table;
+    const RowSink &m_sink;
+    std::vector<TableRow> m_first; // until the header is decided
+    bool m_decided = false;
+    bool m_headerRead = true;    // false: a header that cannot be read; no row is taken
     std::vector<int> m_columnOf; // per field, the header's cell, or -1
     std::vector<TableCell> m_headerCells;
     std::size_t m_width = 0; // up to the header's last named cell
     std::vector<bool> m_noted;
+
+    void Decide()
+    {
+        m_decided = true;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < m_first.size(); ++i) {
+            if (IsHeader(m_first[i], m_use)) {
+                if (i > 0)
+                    Note(m_first[0].line, 1,
+                         "skipped " + std::string(i == 1 ? "1 row" : std::to_string(i) + " rows") +
+                             " above the header at line " + std::to_string(m_first[i].line) + " (a title?)");
+                m_headerRead = ReadHeader(m_first[i]);
+                first = i + 1;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < m_first.size() && m_headerRead; ++i)
+            AddRow(std::move(m_first[i]));
+        std::vector<TableRow>().swap(m_first);
+    }
 
     void Add(int line, int column, Severity severity, std::string message)
     {
@@ -317,7 +344,7 @@ private:
                 const auto lead = cell.text.find_first_not_of(" \t");
                 cell.column += m_cellColumns ? 0 : Characters(cell.text.substr(0, lead));
                 cell.text = Trimmed(cell.text);
-                m_table.rows.push_back({row.line, {cell}});
+                m_sink({row.line, {cell}});
             }
             return;
         }
@@ -326,7 +353,7 @@ private:
         if (m_separator != 0 && !CheckBlanks(row))
             return;
         if (!m_table.header) {
-            m_table.rows.push_back(std::move(row));
+            m_sink(std::move(row));
             return;
         }
         for (std::size_t j = 0; j < m_width && j < row.cells.size(); ++j) {
@@ -352,13 +379,12 @@ private:
             else
                 arranged.cells.push_back({"", row.line, end, j < 0});
         }
-        m_table.rows.push_back(std::move(arranged));
+        m_sink(std::move(arranged));
     }
 };
 
 // Cuts the text into rows of cells at separator; false after an error.
-bool SplitRows(std::string_view bytes, char separator, const std::string &shown, std::vector<TableRow> &rows,
-               Table &table)
+bool SplitRows(std::string_view bytes, char separator, const std::string &shown, const RowSink &sink, Table &table)
 {
     int line = 1, column = 1;
     TableRow row{line, {{"", line, column}}};
@@ -369,7 +395,7 @@ bool SplitRows(std::string_view bytes, char separator, const std::string &shown,
     const auto endRow = [&] {
         ++cells;
         const std::size_t width = row.cells.size();
-        rows.push_back(std::move(row));
+        sink(std::move(row));
         row = TableRow{line, {}};
         row.cells.reserve(width);
         row.cells.push_back({"", line, column});
@@ -426,7 +452,7 @@ bool SplitRows(std::string_view bytes, char separator, const std::string &shown,
                                   "a quoted cell is not closed"});
         return false;
     }
-    rows.push_back(std::move(row));
+    sink(std::move(row));
     return true;
 }
 
@@ -436,8 +462,9 @@ bool FindsHeader(std::string_view bytes, char separator)
 {
     Table ignored;
     std::vector<TableRow> rows;
-    SplitRows(bytes.substr(0, bytes.find_first_of("\n\r", std::min<std::size_t>(bytes.size(), 4096))), separator, "",
-              rows, ignored);
+    SplitRows(
+        bytes.substr(0, bytes.find_first_of("\n\r", std::min<std::size_t>(bytes.size(), 4096))), separator, "",
+        [&](TableRow &&row) { rows.push_back(std::move(row)); }, ignored);
     std::erase_if(rows, BlankRow);
     for (std::size_t i = 0; i < rows.size() && i < 10; ++i)
         if (IsHeader(rows[i], TableUse::Verbs))
@@ -447,14 +474,13 @@ bool FindsHeader(std::string_view bytes, char separator)
 
 } // namespace
 
-Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use)
+void ParseTable(std::string_view bytes, const std::string &shown, TableUse use, Table &table, const RowSink &sink)
 {
-    Table table;
     const auto bad = FirstInvalidUtf8(bytes);
     if (bad != std::string_view::npos) {
         const auto [line, column] = Position(bytes, bad);
         table.problems.push_back({shown, line, column, Severity::Error, "not UTF-8: save the table as UTF-8"});
-        return table;
+        return;
     }
     if (bytes.starts_with("\xef\xbb\xbf"))
         bytes.remove_prefix(3);
@@ -467,19 +493,35 @@ Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use)
                 separator = other;
                 break;
             }
-    std::vector<TableRow> rows;
-    if (!SplitRows(bytes, separator, shown, rows, table))
-        return table;
-    Table arranged = ArrangeRows(std::move(rows), shown, separator == '\t' ? 0 : separator, false, use);
-    table.problems.insert(table.problems.end(), arranged.problems.begin(), arranged.problems.end());
-    arranged.problems = std::move(table.problems);
-    return arranged;
+    // A text that cannot be cut into rows gives none: it is cut once to
+    // know, one row at a time, and then for its rows.
+    if (!SplitRows(
+            bytes, separator, shown, [](TableRow &&) {}, table))
+        return;
+    Arranger arranger(shown, separator == '\t' ? 0 : separator, false, use, table, sink);
+    SplitRows(
+        bytes, separator, shown, [&](TableRow &&row) { arranger.Take(std::move(row)); }, table);
+    arranger.End();
+}
+
+Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use)
+{
+    Table table;
+    ParseTable(bytes, shown, use, table, [&](TableRow &&row) { table.rows.push_back(std::move(row)); });
+    return table;
 }
 
 Table ArrangeRows(std::vector<TableRow> rows, const std::string &shown, char typedSeparator, bool cellColumns,
                   TableUse use)
 {
-    return Arranger(shown, typedSeparator, cellColumns, use).Run(std::move(rows));
+    Table table;
+    const RowSink keep = [&](TableRow &&row) { table.rows.push_back(std::move(row)); };
+    Arranger arranger(shown, typedSeparator, cellColumns, use, table, keep);
+    // Each row is let go once arranged, so the table is not held twice.
+    for (TableRow &row : rows)
+        arranger.Take(std::move(row));
+    arranger.End();
+    return table;
 }
 
 int FieldNamed(std::string_view name)

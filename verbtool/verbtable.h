@@ -3,6 +3,7 @@
 
 #include "verbtool/problem.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,14 @@ int FieldNamed(std::string_view name);
 // and "," found in the first line; more than kMaxTableCells is refused. See
 // ArrangeRows for the header.
 Table ParseTable(std::string_view bytes, const std::string &shown, TableUse use = TableUse::Verbs);
+
+// Takes each row of a table as it is read.
+using RowSink = std::function<void(TableRow &&row)>;
+
+// The same, giving each row to sink as it is arranged, so that no table is
+// held whole; table gets the rest (its problems, header), set before the
+// first row. A text that cannot be cut into rows gives none.
+void ParseTable(std::string_view bytes, const std::string &shown, TableUse use, Table &table, const RowSink &sink);
 
 // Finds the header among the first rows: a row with two or more known
 // names, or whose first cell is "infinitive"; the rows above it are
