@@ -9,6 +9,7 @@
 #include "verbtool/verbtable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <numeric>
@@ -41,14 +42,19 @@ Place PlaceOf(const TableCell &cell)
 
 // A row read, until its lines are written: only the forms and where the
 // cells that later decisions blame are, and the verb is made anew where it
-// is needed, so that a large table is not held several times over.
+// is needed, so that a large table is not held several times over. The
+// forms (Latin-1) lie in the importer's texts, one after another, as no
+// form is longer than 255 characters.
 struct Entry {
     int line = 0;
     Place infinitiveAt, pastAt, wrongPastAt, flagAt;
-    std::string inf; // Latin-1
-    // The alternatives joined with ",", which no form holds.
-    std::string past, participle;
-    std::string wrongPast, wrongParticiple;
+    // Infinitive, simple past and participle, the alternatives joined with
+    // ",", which no form holds.
+    std::uint32_t forms = 0;
+    std::uint8_t infSize = 0, pastSize = 0, participleSize = 0;
+    // The wrong simple past and participle.
+    std::uint32_t wrong = 0;
+    std::uint8_t wrongPastSize = 0, wrongParticipleSize = 0;
     std::optional<bool> flag;
     bool noWrongPair = false;
     bool regularOnly = false;
@@ -144,6 +150,42 @@ private:
     // In blocks, so that entries grow while rows are let go without a
     // reallocation holding them twice; they stay in place once read.
     std::deque<Entry> m_entries;
+    std::string m_forms, m_wrong; // the entries' forms; views into m_forms last while wrong pairs are set
+
+    std::string_view Inf(const Entry &e) const { return std::string_view(m_forms).substr(e.forms, e.infSize); }
+    std::string_view Past(const Entry &e) const
+    {
+        return std::string_view(m_forms).substr(e.forms + e.infSize, e.pastSize);
+    }
+    std::string_view Participle(const Entry &e) const
+    {
+        return std::string_view(m_forms).substr(e.forms + e.infSize + e.pastSize, e.participleSize);
+    }
+    std::string_view WrongPast(const Entry &e) const
+    {
+        return std::string_view(m_wrong).substr(e.wrong, e.wrongPastSize);
+    }
+    std::string_view WrongParticiple(const Entry &e) const
+    {
+        return std::string_view(m_wrong).substr(e.wrong + e.wrongPastSize, e.wrongParticipleSize);
+    }
+
+    void SetForms(Entry &e, const std::string &inf, const std::string &past, const std::string &participle)
+    {
+        e.forms = static_cast<std::uint32_t>(m_forms.size());
+        e.infSize = static_cast<std::uint8_t>(inf.size());
+        e.pastSize = static_cast<std::uint8_t>(past.size());
+        e.participleSize = static_cast<std::uint8_t>(participle.size());
+        m_forms += inf + past + participle;
+    }
+
+    void SetWrong(Entry &e, const std::string &past, const std::string &participle)
+    {
+        e.wrong = static_cast<std::uint32_t>(m_wrong.size());
+        e.wrongPastSize = static_cast<std::uint8_t>(past.size());
+        e.wrongParticipleSize = static_cast<std::uint8_t>(participle.size());
+        m_wrong += past + participle;
+    }
 
     // Messages quote Latin-1 forms; utf8 says the message is UTF-8 already.
     // A spreadsheet's position is its cell's, without a character offset.
@@ -323,9 +365,7 @@ private:
         entry.pastAt = PlaceOf(cells[1]);
         entry.wrongPastAt = PlaceOf(cells[3]);
         entry.flagAt = PlaceOf(cells[5]);
-        entry.inf = *inf;
-        entry.past = Join(*past, ',');
-        entry.participle = Join(*participle, ',');
+        SetForms(entry, *inf, Join(*past, ','), Join(*participle, ','));
         if (*wrongPast == kNoWrongPair) {
             entry.noWrongPair = true;
             if (!wrongParticiple->empty() && *wrongParticiple != kNoWrongPair) {
@@ -337,8 +377,7 @@ private:
                 return;
             if (!wrongParticiple->empty() && !CheckForm(cells[4], *wrongParticiple, kColumnNames[4], kColumnWidth))
                 return;
-            entry.wrongPast = *wrongPast;
-            entry.wrongParticiple = *wrongParticiple;
+            SetWrong(entry, *wrongPast, *wrongParticiple);
         }
         if (*flag == "Y" || *flag == "y")
             entry.flag = true;
@@ -422,7 +461,7 @@ private:
         std::vector<std::string_view> infinitives;
         for (const Entry &e : m_entries)
             if (!regularOnly || e.regularOnly)
-                infinitives.push_back(e.inf);
+                infinitives.push_back(Inf(e));
         std::ranges::sort(infinitives);
         return infinitives;
     }
@@ -430,7 +469,7 @@ private:
     // Per entry, the first entry of its file with the same infinitive.
     std::vector<std::size_t> FirstOfSame() const
     {
-        const auto key = [&](std::size_t i) { return std::tie(m_entries[i].regularOnly, m_entries[i].inf); };
+        const auto key = [&](std::size_t i) { return std::pair(m_entries[i].regularOnly, Inf(m_entries[i])); };
         std::vector<std::size_t> order(m_entries.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
         std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
@@ -446,15 +485,15 @@ private:
         const std::vector<std::size_t> first = FirstOfSame();
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             if (first[i] != i)
-                Error(m_entries[i].infinitiveAt,
-                      '"' + m_entries[i].inf + "\" is also at line " + std::to_string(m_entries[first[i]].line));
+                Error(m_entries[i].infinitiveAt, '"' + std::string(Inf(m_entries[i])) + "\" is also at line " +
+                                                     std::to_string(m_entries[first[i]].line));
         for (Entry &e : m_entries) {
-            TVerb verb = VerbOf(e.inf, Split(e.past), Split(e.participle));
+            TVerb verb = VerbOf(std::string(Inf(e)), Split(Past(e)), Split(Participle(e)));
             if (e.regularOnly) {
                 verb.Irregular = false;
                 verb.Regular = true;
             } else {
-                verb.Regular = HasRegularConjugation(verb) || std::ranges::binary_search(regular, e.inf);
+                verb.Regular = HasRegularConjugation(verb) || std::ranges::binary_search(regular, Inf(e));
             }
             verb.Double = DecideFlag(e, verb, infinitives);
             e.regular = verb.Regular;
@@ -475,7 +514,7 @@ private:
         }
         if (plain || doubled)
             return !plain;
-        return GuessDoubling(e.inf, infinitives);
+        return GuessDoubling(Inf(e), infinitives);
     }
 
     bool Right(const TVerb &verb, const std::string &past, const std::string &participle) const
@@ -487,26 +526,27 @@ private:
     {
         if (e.noWrongPair)
             return;
-        if (!e.wrongPast.empty() || !e.wrongParticiple.empty()) {
-            if (e.wrongPast.empty())
-                e.wrongPast = verb.Tenses[1].Past;
-            if (e.wrongParticiple.empty())
-                e.wrongParticiple = verb.Tenses[1].Participle;
-            if (Right(verb, e.wrongPast, e.wrongParticiple))
-                Error(e.wrongPastAt, "the wrong pair \"" + e.wrongPast + ' ' + e.wrongParticiple +
-                                         "\" is right for \"" + e.inf +
-                                         "\": the yes/no test would have no wrong pair for it");
+        const std::string inf(Inf(e));
+        if (e.wrongPastSize > 0 || e.wrongParticipleSize > 0) {
+            std::string wrongPast(WrongPast(e)), wrongParticiple(WrongParticiple(e));
+            if (wrongPast.empty())
+                wrongPast = verb.Tenses[1].Past;
+            if (wrongParticiple.empty())
+                wrongParticiple = verb.Tenses[1].Participle;
+            SetWrong(e, wrongPast, wrongParticiple);
+            if (Right(verb, wrongPast, wrongParticiple))
+                Error(e.wrongPastAt, "the wrong pair \"" + wrongPast + ' ' + wrongParticiple + "\" is right for \"" +
+                                         inf + "\": the yes/no test would have no wrong pair for it");
             return;
         }
         for (const auto &[past, participle] : Candidates(verb, e.regularOnly)) {
             if (!past.empty() && !participle.empty() && past.size() < kColumnWidth &&
-                participle.size() <= kColumnWidth && !Right(verb, past, participle) && !Known(e.inf, past) &&
-                !Known(e.inf, participle)) {
-                e.wrongPast = past;
-                e.wrongParticiple = participle;
+                participle.size() <= kColumnWidth && !Right(verb, past, participle) && !Known(inf, past) &&
+                !Known(inf, participle)) {
+                SetWrong(e, past, participle);
                 if (++m_result.madeUpCount <= kMadeUpKept)
                     m_result.madeUp.push_back(
-                        {e.line, Latin1ToUtf8(e.inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
+                        {e.line, Latin1ToUtf8(inf), Latin1ToUtf8(past), Latin1ToUtf8(participle)});
                 return;
             }
         }
@@ -550,15 +590,15 @@ private:
     }
 
     // An entry's lines of its .txt and its .dat file.
-    static std::pair<std::string, std::string> Lines(const Entry &e)
+    std::pair<std::string, std::string> Lines(const Entry &e) const
     {
         std::string dat(1, e.doubled ? 'Y' : 'N');
         if (!e.noWrongPair)
-            dat += ' ' + Pad(e.wrongPast, kProposalPastColumn.width) + e.wrongParticiple;
+            dat += ' ' + Pad(std::string(WrongPast(e)), kProposalPastColumn.width) + std::string(WrongParticiple(e));
+        const std::string inf(Inf(e)), past = Pad(std::string(Past(e)), kPastColumn.width);
         if (e.regularOnly)
-            return {Pad(e.inf, kInfinitiveColumn.width) + Pad(e.past, kPastColumn.width) + '\n', dat + '\n'};
-        return {Pad(e.inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) + Pad(e.past, kPastColumn.width) +
-                    e.participle + '\n',
+            return {Pad(inf, kInfinitiveColumn.width) + past + '\n', dat + '\n'};
+        return {Pad(inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) + past + std::string(Participle(e)) + '\n',
                 dat + '\n'};
     }
 
@@ -591,9 +631,9 @@ private:
         bool firstOf[2] = {true, true};
         for (const Entry &e : m_entries) {
             bool &first = firstOf[e.regularOnly ? 0 : 1];
-            if (first &&
-                (e.inf.starts_with("\xfe\xff") || e.inf.starts_with("\xff\xfe") || e.inf.starts_with("\xef\xbb\xbf")))
-                Error(e.infinitiveAt, "the infinitive \"" + e.inf + "\" would begin " +
+            if (first && (Inf(e).starts_with("\xfe\xff") || Inf(e).starts_with("\xff\xfe") ||
+                          Inf(e).starts_with("\xef\xbb\xbf")))
+                Error(e.infinitiveAt, "the infinitive \"" + std::string(Inf(e)) + "\" would begin " +
                                           (e.regularOnly ? "regular.txt" : "irregular.txt") +
                                           " with the bytes of a byte order mark");
             first = false;
@@ -601,11 +641,11 @@ private:
         for (const Entry &e : m_entries) {
             if (e.regularOnly)
                 continue;
-            const std::string inf = e.inf + (e.regular ? "*" : "");
+            const std::string inf = std::string(Inf(e)) + (e.regular ? "*" : "");
             if (inf.size() >= kColumnWidth)
                 Error(e.infinitiveAt, "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) +
                                           " characters long; at most " + std::to_string(kColumnWidth - 1) + " fit");
-            const std::string &past = e.past;
+            const std::string past(Past(e));
             if (past.size() >= kColumnWidth)
                 Error(e.pastAt, "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
                                     " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
