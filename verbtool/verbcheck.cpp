@@ -15,7 +15,6 @@
 #include <deque>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -92,7 +91,8 @@ public:
         m_regularInfinitives.reserve(m_f.lines[kRegularTxt].size());
         for (std::size_t i = 0; i < m_count; ++i)
             if (Origin(i).txt == kRegularTxt)
-                m_regularInfinitives.insert(Infinitive(i));
+                m_regularInfinitives.push_back(Infinitive(i));
+        std::ranges::sort(m_regularInfinitives);
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
         // A file the loader got nothing from moves every .dat line after it
@@ -127,7 +127,7 @@ private:
     const VerbFolder &m_f;
     const std::size_t m_count = VerbCount(m_f);
     Problems m_out;
-    std::unordered_set<std::string_view> m_regularInfinitives; // into the table or the lines
+    std::vector<std::string_view> m_regularInfinitives; // sorted; into the table or the lines
     // Without the table, the last verbs made again from their lines; a
     // reference to one lasts while a few others are asked for.
     std::deque<std::pair<std::size_t, TVerb>> m_made;
@@ -394,7 +394,7 @@ private:
         CheckAlternatives(line, s, kParticipleColumn, "past participle");
 
         const std::string &inf = verb.Tenses[1].Inf;
-        const bool twin = m_regularInfinitives.contains(inf);
+        const bool twin = std::ranges::binary_search(m_regularInfinitives, std::string_view(inf));
         if (verb.Regular && !twin && !HasRegularConjugation(verb))
             Warning(kIrregularTxt, line, Field(s, kInfinitiveColumn).rfind('*') + 1,
                     Quoted(inf) + " is marked \"*\" but none of its forms is regular");
@@ -513,24 +513,36 @@ private:
     // the list test counts it as irregular only).
     void CheckDuplicates()
     {
-        std::array<std::unordered_map<std::string_view, int>, 2> seen; // per .txt file: first line
+        // Per .txt file, its infinitives with their lines, sorted and in
+        // load order among equal ones: the first of these is the first line.
+        struct Seen {
+            std::string_view inf;
+            int line = 0;
+        };
+        std::array<std::vector<Seen>, 2> seen;
         seen[kRegularTxt].reserve(m_f.lines[kRegularTxt].size());
         seen[kIrregularTxt].reserve(m_f.lines[kIrregularTxt].size());
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (const std::string_view inf = Infinitive(i); !inf.empty())
+                seen[Origin(i).txt].push_back({inf, Origin(i).txtLine});
+        for (auto &file : seen)
+            std::ranges::stable_sort(file, {}, &Seen::inf);
+        const auto firstLine = [&](VerbFileIndex txt, std::string_view inf) {
+            const auto at = std::ranges::lower_bound(seen[txt], inf, {}, &Seen::inf);
+            return at != seen[txt].end() && at->inf == inf ? at->line : 0;
+        };
         for (std::size_t i = 0; i < m_count; ++i) {
             const LoadedVerb loaded = Loaded(i);
             const std::string_view inf = Infinitive(i);
             if (inf.empty())
                 continue;
-            const auto [first, added] = seen[loaded.txt].try_emplace(inf, loaded.txtLine);
-            if (!added)
-                Error(loaded.txt, loaded.txtLine, 1, Quoted(inf) + " is also at line " + std::to_string(first->second));
-            if (loaded.txt == kIrregularTxt && !loaded.verb.Regular) {
-                const auto other = seen[kRegularTxt].find(inf);
-                if (other != seen[kRegularTxt].end())
+            if (const int first = firstLine(loaded.txt, inf); first != loaded.txtLine)
+                Error(loaded.txt, loaded.txtLine, 1, Quoted(inf) + " is also at line " + std::to_string(first));
+            if (loaded.txt == kIrregularTxt && !loaded.verb.Regular)
+                if (const int other = firstLine(kRegularTxt, inf); other > 0)
                     Warning(kIrregularTxt, loaded.txtLine, 1,
-                            Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
-                                std::to_string(other->second) + "; mark it \"*\" if it has both conjugations");
-            }
+                            Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' + std::to_string(other) +
+                                "; mark it \"*\" if it has both conjugations");
         }
     }
 

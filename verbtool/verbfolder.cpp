@@ -123,6 +123,7 @@ void Load(VerbFolder &folder, VerbTable table)
         if (!Readable(folder.files[f]))
             continue;
         bytes[f] = folder.files[f].bytes;
+        folder.lines[f].reserve(CountNonEmptyLines(bytes[f]));
         ForEachLine(bytes[f], [&](std::string_view text, std::size_t number) {
             if (!text.empty())
                 folder.lines[f].push_back({static_cast<int>(number), text});
