@@ -593,7 +593,7 @@ void TestVerbCheck::sameWithoutTheTable()
     QCOMPARE(lines.datLinesRead, held.datLinesRead);
     for (std::size_t i = 0; i < held.verbs.size(); ++i) {
         const LoadedVerb &verb = held.verbs[i];
-        const VerbOrigin &origin = lines.origins[i];
+        const VerbOrigin origin = VerbOriginOf(lines, i);
         QCOMPARE(std::tuple(origin.txt, origin.txtLine, origin.datLine, origin.dat),
                  std::tuple(verb.txt, verb.txtLine, verb.datLine, verb.dat));
         QVERIFY2(VerbFromLines(origin) == verb.verb, verb.verb.Tenses[1].Inf.c_str());

@@ -4,6 +4,8 @@
 #include "verbs/questiondraw.h"
 #include "verbs/testkind.h"
 
+#include <algorithm>
+
 VerbsPerTest CountVerbsPerTest(const TVerbs &verbs)
 {
     VerbsPerTestCounter counter;
@@ -19,11 +21,13 @@ void VerbsPerTestCounter::Add(const TVerb &verb, std::string_view infinitive)
     m_counts.irregular += FitsTest(verb, kConjugationTest, true) ? 1 : 0;
     m_counts.alternates += FitsTest(verb, kAlternatesTest, false) ? 1 : 0;
     m_counts.regular += verb.Regular ? 1 : 0;
-    m_infinitives.insert(infinitive);
+    m_infinitives.push_back(infinitive);
 }
 
-VerbsPerTest VerbsPerTestCounter::Counts() const
+VerbsPerTest VerbsPerTestCounter::Counts()
 {
+    std::sort(m_infinitives.begin(), m_infinitives.end());
+    m_infinitives.erase(std::unique(m_infinitives.begin(), m_infinitives.end()), m_infinitives.end());
     VerbsPerTest counts = m_counts;
     counts.infinitives = static_cast<std::int32_t>(m_infinitives.size());
     return counts;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 // How many verbs of a set each test can ask, as the program counts them
 // before a test starts (CountFitting, CountDistinctInfinitives): a test
@@ -27,9 +27,9 @@ VerbsPerTest CountVerbsPerTest(const TVerbs &verbs);
 class VerbsPerTestCounter {
 public:
     void Add(const TVerb &verb, std::string_view infinitive);
-    VerbsPerTest Counts() const;
+    VerbsPerTest Counts();
 
 private:
     VerbsPerTest m_counts;
-    std::unordered_set<std::string_view> m_infinitives;
+    std::vector<std::string_view> m_infinitives; // sorted and made unique by Counts
 };

@@ -135,22 +135,19 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> m_datShifted;
     std::array<bool, 4> m_fileFault{}; // a fault of the whole file was reported
 
-    const VerbOrigin &Origin(std::size_t i) const
-    {
-        return m_f.origins.empty() ? static_cast<const VerbOrigin &>(m_f.verbs[i]) : m_f.origins[i];
-    }
+    VerbOrigin Origin(std::size_t i) const { return VerbOriginOf(m_f, i); }
 
     const TVerb &Verb(std::size_t i)
     {
         constexpr std::size_t kMade = 8;
-        if (m_f.origins.empty())
+        if (m_f.tableHeld)
             return m_f.verbs[i].verb;
         const auto made = std::ranges::find(m_made, i, &std::pair<std::size_t, TVerb>::first);
         if (made != m_made.end())
             return made->second;
         if (m_made.size() == kMade)
             m_made.pop_front();
-        return m_made.emplace_back(i, VerbFromLines(m_f.origins[i])).second;
+        return m_made.emplace_back(i, VerbFromLines(Origin(i))).second;
     }
 
     LoadedVerb Loaded(std::size_t i) { return {Origin(i), Verb(i)}; }
@@ -158,7 +155,7 @@ private:
     // A view that outlives the verb made again.
     std::string_view Infinitive(std::size_t i)
     {
-        return m_f.origins.empty() ? std::string_view(Verb(i).Tenses[1].Inf) : InfinitiveIn(Origin(i), Verb(i));
+        return m_f.tableHeld ? std::string_view(Verb(i).Tenses[1].Inf) : InfinitiveIn(Origin(i), Verb(i));
     }
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)

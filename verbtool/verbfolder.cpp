@@ -80,42 +80,6 @@ public:
     bool KeepPastThird(std::size_t) override { return true; }
 };
 
-// Where each verb comes from, without the table: the loader's steps run on
-// each line alone, in its order (regular.txt, irregular.txt, then both .dat
-// files through one count), and each verb is let go once it is told.
-void LoadOrigins(VerbFolder &folder, const std::array<std::string_view, 4> &bytes)
-{
-    KeepAll keep;
-    TVerbs one;
-    folder.origins.reserve(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
-    for (const VerbFileIndex txt : {kRegularTxt, kIrregularTxt}) {
-        ForEachLine(bytes[txt], [&](std::string_view line, std::size_t number) {
-            one.clear();
-            if (txt == kRegularTxt)
-                AddRegular(one, line, &keep);
-            else
-                AddIrregular(one, line, kVerbFiles[kIrregularTxt], &keep);
-            if (!one.empty())
-                folder.origins.push_back({txt, static_cast<int>(number), line, 0, kRegularDat, {}});
-        });
-    }
-    std::size_t n = 0;
-    for (const VerbFileIndex dat : {kRegularDat, kIrregularDat}) {
-        ForEachLine(bytes[dat], [&](std::string_view line, std::size_t number) {
-            const std::size_t before = n;
-            one.clear();
-            ApplyDat(one, line, n);
-            if (n == before || n > folder.origins.size())
-                return;
-            VerbOrigin &origin = folder.origins[n - 1];
-            origin.dat = dat;
-            origin.datLine = static_cast<int>(number);
-            origin.datText = line;
-        });
-    }
-    folder.datLinesRead = n;
-}
-
 void Load(VerbFolder &folder, VerbTable table)
 {
     std::array<std::string_view, 4> bytes{};
@@ -130,7 +94,8 @@ void Load(VerbFolder &folder, VerbTable table)
         });
     }
     if (table == VerbTable::NotHeld) {
-        LoadOrigins(folder, bytes);
+        folder.tableHeld = false;
+        folder.datLinesRead = folder.lines[kRegularDat].size() + folder.lines[kIrregularDat].size();
         return;
     }
     Origins origins(folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size());
@@ -252,9 +217,33 @@ TVerb VerbFromLines(const VerbOrigin &origin)
     return std::move(one.front());
 }
 
+VerbOrigin VerbOriginOf(const VerbFolder &folder, std::size_t verb)
+{
+    if (folder.tableHeld)
+        return folder.verbs[verb];
+    VerbOrigin origin;
+    const auto &regular = folder.lines[kRegularTxt];
+    const bool isRegular = verb < regular.size();
+    const NumberedLine &txt = isRegular ? regular[verb] : folder.lines[kIrregularTxt][verb - regular.size()];
+    origin.txt = isRegular ? kRegularTxt : kIrregularTxt;
+    origin.txtLine = txt.number;
+    origin.txtText = txt.text;
+    const auto &regularDat = folder.lines[kRegularDat], &irregularDat = folder.lines[kIrregularDat];
+    const NumberedLine *dat = verb < regularDat.size()                         ? &regularDat[verb]
+                              : verb - regularDat.size() < irregularDat.size() ? &irregularDat[verb - regularDat.size()]
+                                                                               : nullptr;
+    if (dat != nullptr) {
+        origin.dat = verb < regularDat.size() ? kRegularDat : kIrregularDat;
+        origin.datLine = dat->number;
+        origin.datText = dat->text;
+    }
+    return origin;
+}
+
 std::size_t VerbCount(const VerbFolder &folder)
 {
-    return folder.verbs.empty() ? folder.origins.size() : folder.verbs.size();
+    return folder.tableHeld ? folder.verbs.size()
+                            : folder.lines[kRegularTxt].size() + folder.lines[kIrregularTxt].size();
 }
 
 std::string_view InfinitiveIn(const VerbOrigin &origin, const TVerb &verb)
@@ -266,10 +255,11 @@ std::string_view InfinitiveIn(const VerbOrigin &origin, const TVerb &verb)
 
 VerbsPerTest CountVerbsPerTest(const VerbFolder &folder)
 {
-    if (folder.origins.empty())
+    if (folder.tableHeld)
         return CountVerbsPerTest(folder.table);
     VerbsPerTestCounter counter;
-    for (const VerbOrigin &origin : folder.origins) {
+    for (std::size_t i = 0; i < VerbCount(folder); ++i) {
+        const VerbOrigin origin = VerbOriginOf(folder, i);
         const TVerb verb = VerbFromLines(origin);
         counter.Add(verb, InfinitiveIn(origin, verb));
     }

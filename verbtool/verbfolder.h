@@ -67,11 +67,11 @@ struct VerbFolder {
     // Per file, the non-empty lines; empty for a file that could not be read
     // or is not 8-bit text.
     std::array<std::vector<NumberedLine>, 4> lines;
-    TVerbs table; // as the program's loader fills it; empty when not held
-    std::vector<LoadedVerb> verbs;
-    // Only when the table is not held: where each verb comes from, which
-    // VerbFromLines makes it again from.
-    std::vector<VerbOrigin> origins;
+    TVerbs table;                  // as the program's loader fills it; empty when not held
+    std::vector<LoadedVerb> verbs; // empty when the table is not held
+    // false: each verb is made again from its lines when it is needed
+    // (VerbOriginOf, VerbFromLines).
+    bool tableHeld = true;
     std::size_t datLinesRead = 0; // across both .dat files
     std::vector<CompanionFile> companions;
     std::vector<GlossFile> glosses; // glosses/*.txt
@@ -86,13 +86,18 @@ struct VerbFolder {
 VerbFolder ReadVerbFolder(const std::filesystem::path &folder);
 
 // Whether a folder read holds its verb table (a TVerb is some 400 bytes),
-// or only where each verb comes from.
+// or only its lines, which give each verb again.
 enum class VerbTable { Held, NotHeld };
 
 // The same from bytes in memory, as if read from folder; its companion
 // files are not looked at.
 VerbFolder VerbFolderFromBytes(std::array<std::string, 4> bytes, const std::filesystem::path &folder,
                                VerbTable table = VerbTable::Held);
+
+// Where the verb at that index comes from, as the loader reads the lines:
+// each non-empty line of regular.txt, then of irregular.txt, is a verb, and
+// the n-th non-empty line of both .dat files belongs to the n-th verb.
+VerbOrigin VerbOriginOf(const VerbFolder &folder, std::size_t verb);
 
 // The verb as the program's loader makes it from the lines it came from.
 TVerb VerbFromLines(const VerbOrigin &origin);
