@@ -479,14 +479,21 @@ private:
         return first;
     }
 
-    void Decide()
+    void FindDuplicates()
     {
-        const std::vector<std::string_view> infinitives = Infinitives(false), regular = Infinitives(true);
         const std::vector<std::size_t> first = FirstOfSame();
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             if (first[i] != i)
                 Error(m_entries[i].infinitiveAt, '"' + std::string(Inf(m_entries[i])) + "\" is also at line " +
                                                      std::to_string(m_entries[first[i]].line));
+    }
+
+    void Decide()
+    {
+        // The texts stop growing but for the wrong pairs made up.
+        m_forms.shrink_to_fit();
+        FindDuplicates();
+        const std::vector<std::string_view> infinitives = Infinitives(false), regular = Infinitives(true);
         for (Entry &e : m_entries) {
             TVerb verb = VerbOf(std::string(Inf(e)), Split(Past(e)), Split(Participle(e)));
             if (e.regularOnly) {
@@ -589,37 +596,41 @@ private:
         return list;
     }
 
-    // An entry's lines of its .txt and its .dat file.
-    std::pair<std::string, std::string> Lines(const Entry &e) const
+    // An entry's line of regular.txt or irregular.txt.
+    std::string TxtLine(const Entry &e) const
+    {
+        const std::string inf(Inf(e)), past = Pad(std::string(Past(e)), kPastColumn.width);
+        if (e.regularOnly)
+            return Pad(inf, kInfinitiveColumn.width) + past + '\n';
+        return Pad(inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) + past + std::string(Participle(e)) + '\n';
+    }
+
+    std::string DatLine(const Entry &e) const
     {
         std::string dat(1, e.doubled ? 'Y' : 'N');
         if (!e.noWrongPair)
             dat += ' ' + Pad(std::string(WrongPast(e)), kProposalPastColumn.width) + std::string(WrongParticiple(e));
-        const std::string inf(Inf(e)), past = Pad(std::string(Past(e)), kPastColumn.width);
-        if (e.regularOnly)
-            return {Pad(inf, kInfinitiveColumn.width) + past + '\n', dat + '\n'};
-        return {Pad(inf + (e.regular ? "*" : ""), kInfinitiveColumn.width) + past + std::string(Participle(e)) + '\n',
-                dat + '\n'};
+        return dat + '\n';
     }
 
-    // Each entry is let go once written, and the files are made at their
-    // size, so that entries and files are not held whole side by side.
+    // The .txt files first, then their forms are let go; the .dat files
+    // next, each entry let go once written. Each file is made at its size.
     void Write()
     {
-        std::array<std::size_t, 4> sizes{};
-        for (const Entry &e : m_entries) {
-            const auto [txt, dat] = Lines(e);
-            sizes[e.regularOnly ? 0 : 1] += txt.size();
-            sizes[e.regularOnly ? 2 : 3] += dat.size();
-        }
-        for (std::size_t f = 0; f < sizes.size(); ++f)
-            m_result.files[f].reserve(sizes[f]);
-        for (; !m_entries.empty(); m_entries.pop_front()) {
-            const Entry &e = m_entries.front();
-            const auto [txt, dat] = Lines(e);
-            m_result.files[e.regularOnly ? 0 : 1] += txt;
-            m_result.files[e.regularOnly ? 2 : 3] += dat;
-        }
+        const auto write = [&](std::size_t regularFile, auto line, bool release) {
+            std::size_t sizes[2] = {0, 0};
+            for (const Entry &e : m_entries)
+                sizes[e.regularOnly ? 0 : 1] += line(e).size();
+            m_result.files[regularFile].reserve(sizes[0]);
+            m_result.files[regularFile + 1].reserve(sizes[1]);
+            for (auto e = m_entries.begin(); e != m_entries.end(); e = release ? m_entries.erase(e) : e + 1)
+                m_result.files[regularFile + (e->regularOnly ? 0 : 1)] += line(*e);
+        };
+        write(
+            0, [&](const Entry &e) { return TxtLine(e); }, false);
+        std::string().swap(m_forms);
+        write(
+            2, [&](const Entry &e) { return DatLine(e); }, true);
     }
 
     // The infinitive with its "*" and the joined simple pasts must leave a
