@@ -8,7 +8,7 @@
 
 VerbsPerTest CountVerbsPerTest(const TVerbs &verbs)
 {
-    VerbsPerTestCounter counter;
+    VerbsPerTestCounter counter(verbs.size());
     for (const TVerb &verb : verbs)
         counter.Add(verb, verb.Tenses[1].Inf);
     return counter.Counts();

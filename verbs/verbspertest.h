@@ -3,6 +3,7 @@
 
 #include "verbs/verb.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ VerbsPerTest CountVerbsPerTest(const TVerbs &verbs);
 // table; each infinitive it is given must stay in place until Counts.
 class VerbsPerTestCounter {
 public:
+    explicit VerbsPerTestCounter(std::size_t expected = 0) { m_infinitives.reserve(expected); }
+
     void Add(const TVerb &verb, std::string_view infinitive);
     VerbsPerTest Counts();
 

@@ -88,11 +88,7 @@ public:
 
     Problems Run()
     {
-        m_regularInfinitives.reserve(m_f.lines[kRegularTxt].size());
-        for (std::size_t i = 0; i < m_count; ++i)
-            if (Origin(i).txt == kRegularTxt)
-                m_regularInfinitives.push_back(Infinitive(i));
-        std::ranges::sort(m_regularInfinitives);
+        SortInfinitives();
         for (std::size_t file = 0; file < 4; ++file)
             CheckFile(static_cast<VerbFileIndex>(file));
         // A file the loader got nothing from moves every .dat line after it
@@ -106,6 +102,8 @@ public:
                           return i >= range.first && i < range.second;
                       }));
         CheckDuplicates();
+        // Only the checks above look infinitives up.
+        m_seen = {};
         CheckEnough();
         CheckCompanions();
         CheckGlosses();
@@ -127,7 +125,15 @@ private:
     const VerbFolder &m_f;
     const std::size_t m_count = VerbCount(m_f);
     Problems m_out;
-    std::vector<std::string_view> m_regularInfinitives; // sorted; into the table or the lines
+    // Where a verb's infinitive lies in its .txt file, 12 bytes a verb.
+    struct Seen {
+        std::uint32_t at = 0;
+        std::uint8_t size = 0;
+        std::uint32_t verb = 0;
+    };
+    // Per .txt file, its verbs' infinitives sorted, in load order among
+    // equal ones: the first of these is where the infinitive is first.
+    std::array<std::vector<Seen>, 2> m_seen;
     // Without the table, the last verbs made again from their lines; a
     // reference to one lasts while a few others are asked for.
     std::deque<std::pair<std::size_t, TVerb>> m_made;
@@ -152,10 +158,39 @@ private:
 
     LoadedVerb Loaded(std::size_t i) { return {Origin(i), Verb(i)}; }
 
-    // A view that outlives the verb made again.
-    std::string_view Infinitive(std::size_t i)
+    // A view into its line, which outlives the verb made again.
+    std::string_view Infinitive(std::size_t i) { return InfinitiveIn(Origin(i), Verb(i)); }
+
+    std::string_view InfinitiveOf(VerbFileIndex txt, const Seen &seen) const
     {
-        return m_f.tableHeld ? std::string_view(Verb(i).Tenses[1].Inf) : InfinitiveIn(Origin(i), Verb(i));
+        return std::string_view(m_f.files[txt].bytes).substr(seen.at, seen.size);
+    }
+
+    void SortInfinitives()
+    {
+        for (const VerbFileIndex txt : {kRegularTxt, kIrregularTxt})
+            m_seen[txt].reserve(m_f.lines[txt].size());
+        for (std::size_t i = 0; i < m_count; ++i) {
+            const VerbFileIndex txt = Origin(i).txt;
+            const std::string_view inf = Infinitive(i);
+            const std::size_t at = inf.empty() ? 0 : static_cast<std::size_t>(inf.data() - m_f.files[txt].bytes.data());
+            m_seen[txt].push_back(
+                {static_cast<std::uint32_t>(at), static_cast<std::uint8_t>(inf.size()), static_cast<std::uint32_t>(i)});
+        }
+        for (const VerbFileIndex txt : {kRegularTxt, kIrregularTxt})
+            std::ranges::sort(m_seen[txt], [&](const Seen &a, const Seen &b) {
+                return std::pair(InfinitiveOf(txt, a), a.verb) < std::pair(InfinitiveOf(txt, b), b.verb);
+            });
+    }
+
+    // The first verb of the .txt file with the infinitive, if there is one.
+    std::optional<std::size_t> FirstWith(VerbFileIndex txt, std::string_view inf) const
+    {
+        const auto at =
+            std::ranges::lower_bound(m_seen[txt], inf, {}, [&](const Seen &seen) { return InfinitiveOf(txt, seen); });
+        if (at == m_seen[txt].end() || InfinitiveOf(txt, *at) != inf)
+            return std::nullopt;
+        return at->verb;
     }
 
     void Add(VerbFileIndex file, int line, std::size_t column, Severity severity, std::string message)
@@ -391,7 +426,7 @@ private:
         CheckAlternatives(line, s, kParticipleColumn, "past participle");
 
         const std::string &inf = verb.Tenses[1].Inf;
-        const bool twin = std::ranges::binary_search(m_regularInfinitives, std::string_view(inf));
+        const bool twin = FirstWith(kRegularTxt, inf).has_value();
         if (verb.Regular && !twin && !HasRegularConjugation(verb))
             Warning(kIrregularTxt, line, Field(s, kInfinitiveColumn).rfind('*') + 1,
                     Quoted(inf) + " is marked \"*\" but none of its forms is regular");
@@ -510,36 +545,19 @@ private:
     // the list test counts it as irregular only).
     void CheckDuplicates()
     {
-        // Per .txt file, its infinitives with their lines, sorted and in
-        // load order among equal ones: the first of these is the first line.
-        struct Seen {
-            std::string_view inf;
-            int line = 0;
-        };
-        std::array<std::vector<Seen>, 2> seen;
-        seen[kRegularTxt].reserve(m_f.lines[kRegularTxt].size());
-        seen[kIrregularTxt].reserve(m_f.lines[kIrregularTxt].size());
-        for (std::size_t i = 0; i < m_count; ++i)
-            if (const std::string_view inf = Infinitive(i); !inf.empty())
-                seen[Origin(i).txt].push_back({inf, Origin(i).txtLine});
-        for (auto &file : seen)
-            std::ranges::stable_sort(file, {}, &Seen::inf);
-        const auto firstLine = [&](VerbFileIndex txt, std::string_view inf) {
-            const auto at = std::ranges::lower_bound(seen[txt], inf, {}, &Seen::inf);
-            return at != seen[txt].end() && at->inf == inf ? at->line : 0;
-        };
         for (std::size_t i = 0; i < m_count; ++i) {
             const LoadedVerb loaded = Loaded(i);
             const std::string_view inf = Infinitive(i);
             if (inf.empty())
                 continue;
-            if (const int first = firstLine(loaded.txt, inf); first != loaded.txtLine)
-                Error(loaded.txt, loaded.txtLine, 1, Quoted(inf) + " is also at line " + std::to_string(first));
+            if (const std::size_t first = *FirstWith(loaded.txt, inf); first != i)
+                Error(loaded.txt, loaded.txtLine, 1,
+                      Quoted(inf) + " is also at line " + std::to_string(Origin(first).txtLine));
             if (loaded.txt == kIrregularTxt && !loaded.verb.Regular)
-                if (const int other = firstLine(kRegularTxt, inf); other > 0)
+                if (const auto other = FirstWith(kRegularTxt, inf))
                     Warning(kIrregularTxt, loaded.txtLine, 1,
-                            Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' + std::to_string(other) +
-                                "; mark it \"*\" if it has both conjugations");
+                            Quoted(inf) + " is also in " + m_f.files[kRegularTxt].shown + ':' +
+                                std::to_string(Origin(*other).txtLine) + "; mark it \"*\" if it has both conjugations");
         }
     }
 

@@ -257,7 +257,7 @@ VerbsPerTest CountVerbsPerTest(const VerbFolder &folder)
 {
     if (folder.tableHeld)
         return CountVerbsPerTest(folder.table);
-    VerbsPerTestCounter counter;
+    VerbsPerTestCounter counter(VerbCount(folder));
     for (std::size_t i = 0; i < VerbCount(folder); ++i) {
         const VerbOrigin origin = VerbOriginOf(folder, i);
         const TVerb verb = VerbFromLines(origin);
