@@ -240,6 +240,14 @@ void TestVerbImport::refuses_data()
                "bytes of a byte order mark"};
     QTest::newRow("quote not closed") << QByteArray("go,went,\"gone\n")
                                       << QStringList{"table.csv:1:9: error: a quoted cell is not closed"};
+    // A cell of several lines before the verb's puts its cells further down.
+    QTest::newRow("a verb's cells below its row's start")
+        << QByteArray("notes,infinitive,simple past,past participle,doubling\n\"a\nb\",go,went,gone,\n"
+                      "\"c\nd\",go,went,gone,\n\"e\nf\",stop,stoped,stoped,Y\n")
+        << QStringList{
+               "table.csv:1:1: note: column 1 \"notes\" is not a column the tool knows; ignored",
+               "table.csv:5:4: error: \"go\" is also at line 2",
+               "table.csv:7:23: error: doubling flag Y builds \"stopped\"; N builds \"stoped\" as the verb has it"};
 }
 
 // Nothing is written, and each problem names the table's line and column.

@@ -17,6 +17,7 @@
 #include <set>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 
 using verbfile::kColumnWidth;
 using verbfile::kInfinitiveColumn;
@@ -45,9 +46,15 @@ Place PlaceOf(const TableCell &cell)
 // is needed, so that a large table is not held several times over. The
 // forms (Latin-1) lie in the importer's texts, one after another, as no
 // form is longer than 255 characters.
+// The cells of a row that an entry keeps the place of.
+enum EntryCell { kInfinitiveCell, kPastCell, kWrongPastCell, kFlagCell };
+
 struct Entry {
     int line = 0;
-    Place infinitiveAt, pastAt, wrongPastAt, flagAt;
+    // The columns of the cells later decisions blame (EntryCell), on the
+    // entry's line unless spread: their places are then the importer's.
+    std::array<std::int32_t, 4> columns{};
+    bool spread = false;
     // Infinitive, simple past and participle, the alternatives joined with
     // ",", which no form holds.
     std::uint32_t forms = 0;
@@ -132,6 +139,7 @@ public:
                                          m_table.header ? "a header and no verbs: nothing to write"
                                                         : "no verbs in the table: nothing to write"});
         Decide();
+        m_wrong.shrink_to_fit();
         if (CountErrors(m_result.problems) == 0 && !m_entries.empty()) {
             m_result.verbs = m_entries.size();
             CheckWidths();
@@ -151,6 +159,14 @@ private:
     // reallocation holding them twice; they stay in place once read.
     std::deque<Entry> m_entries;
     std::string m_forms, m_wrong; // the entries' forms; views into m_forms last while wrong pairs are set
+    // The places of an entry whose cells are not all on its line (a cell
+    // of many lines before them).
+    std::unordered_map<const Entry *, std::array<Place, 4>> m_spread;
+
+    Place At(const Entry &e, EntryCell cell) const
+    {
+        return e.spread ? m_spread.at(&e)[cell] : Place{e.line, e.columns[cell]};
+    }
 
     std::string_view Inf(const Entry &e) const { return std::string_view(m_forms).substr(e.forms, e.infSize); }
     std::string_view Past(const Entry &e) const
@@ -361,10 +377,11 @@ private:
         }
         Entry entry;
         entry.line = row.line;
-        entry.infinitiveAt = PlaceOf(cells[0]);
-        entry.pastAt = PlaceOf(cells[1]);
-        entry.wrongPastAt = PlaceOf(cells[3]);
-        entry.flagAt = PlaceOf(cells[5]);
+        const std::array<Place, 4> places{PlaceOf(cells[0]), PlaceOf(cells[1]), PlaceOf(cells[3]), PlaceOf(cells[5])};
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            entry.columns[k] = places[k].column;
+            entry.spread = entry.spread || places[k].line != row.line;
+        }
         SetForms(entry, *inf, Join(*past, ','), Join(*participle, ','));
         if (*wrongPast == kNoWrongPair) {
             entry.noWrongPair = true;
@@ -391,7 +408,9 @@ private:
         WarnCapitals(cells, *inf, *past, *participle);
         if (m_known)
             CompareWithKnown(cells, *inf, *past, *participle);
-        m_entries.push_back(std::move(entry));
+        const Entry &added = m_entries.emplace_back(std::move(entry));
+        if (added.spread)
+            m_spread.emplace(&added, places);
     }
 
     // Learners must type a form exactly as written, capitals and all.
@@ -484,8 +503,8 @@ private:
         const std::vector<std::size_t> first = FirstOfSame();
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             if (first[i] != i)
-                Error(m_entries[i].infinitiveAt, '"' + std::string(Inf(m_entries[i])) + "\" is also at line " +
-                                                     std::to_string(m_entries[first[i]].line));
+                Error(At(m_entries[i], kInfinitiveCell), '"' + std::string(Inf(m_entries[i])) + "\" is also at line " +
+                                                             std::to_string(m_entries[first[i]].line));
     }
 
     void Decide()
@@ -514,9 +533,9 @@ private:
         const bool plain = RuleAccepted(verb, false), doubled = RuleAccepted(verb, true);
         if (e.flag) {
             if (!RuleAccepted(verb, *e.flag) && RuleAccepted(verb, !*e.flag))
-                Error(e.flagAt, std::string("doubling flag ") + (*e.flag ? "Y" : "N") + " builds \"" +
-                                    RuleForms(verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") + " builds \"" +
-                                    RuleForms(verb, !*e.flag).first + "\" as the verb has it");
+                Error(At(e, kFlagCell), std::string("doubling flag ") + (*e.flag ? "Y" : "N") + " builds \"" +
+                                            RuleForms(verb, *e.flag).first + "\"; " + (*e.flag ? "N" : "Y") +
+                                            " builds \"" + RuleForms(verb, !*e.flag).first + "\" as the verb has it");
             return *e.flag;
         }
         if (plain || doubled)
@@ -542,8 +561,9 @@ private:
                 wrongParticiple = verb.Tenses[1].Participle;
             SetWrong(e, wrongPast, wrongParticiple);
             if (Right(verb, wrongPast, wrongParticiple))
-                Error(e.wrongPastAt, "the wrong pair \"" + wrongPast + ' ' + wrongParticiple + "\" is right for \"" +
-                                         inf + "\": the yes/no test would have no wrong pair for it");
+                Error(At(e, kWrongPastCell), "the wrong pair \"" + wrongPast + ' ' + wrongParticiple +
+                                                 "\" is right for \"" + inf +
+                                                 "\": the yes/no test would have no wrong pair for it");
             return;
         }
         for (const auto &[past, participle] : Candidates(verb, e.regularOnly)) {
@@ -644,9 +664,9 @@ private:
             bool &first = firstOf[e.regularOnly ? 0 : 1];
             if (first && (Inf(e).starts_with("\xfe\xff") || Inf(e).starts_with("\xff\xfe") ||
                           Inf(e).starts_with("\xef\xbb\xbf")))
-                Error(e.infinitiveAt, "the infinitive \"" + std::string(Inf(e)) + "\" would begin " +
-                                          (e.regularOnly ? "regular.txt" : "irregular.txt") +
-                                          " with the bytes of a byte order mark");
+                Error(At(e, kInfinitiveCell), "the infinitive \"" + std::string(Inf(e)) + "\" would begin " +
+                                                  (e.regularOnly ? "regular.txt" : "irregular.txt") +
+                                                  " with the bytes of a byte order mark");
             first = false;
         }
         for (const Entry &e : m_entries) {
@@ -654,12 +674,14 @@ private:
                 continue;
             const std::string inf = std::string(Inf(e)) + (e.regular ? "*" : "");
             if (inf.size() >= kColumnWidth)
-                Error(e.infinitiveAt, "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) +
-                                          " characters long; at most " + std::to_string(kColumnWidth - 1) + " fit");
+                Error(At(e, kInfinitiveCell), "the infinitive \"" + inf + "\" is " + std::to_string(inf.size()) +
+                                                  " characters long; at most " + std::to_string(kColumnWidth - 1) +
+                                                  " fit");
             const std::string past(Past(e));
             if (past.size() >= kColumnWidth)
-                Error(e.pastAt, "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
-                                    " characters long together; at most " + std::to_string(kColumnWidth - 1) + " fit");
+                Error(At(e, kPastCell), "the simple pasts \"" + past + "\" are " + std::to_string(past.size()) +
+                                            " characters long together; at most " + std::to_string(kColumnWidth - 1) +
+                                            " fit");
         }
     }
 };
