@@ -244,7 +244,7 @@ private:
         const NumberedLine *firstLine = nullptr;
         std::size_t firstAt = 0, firstEnd = 0;
         for (const NumberedLine &line : m_f.lines[file]) {
-            const std::string_view s = line.text;
+            const std::string_view s = line.Text();
             for (std::size_t i = 0; i < s.size(); ++i) {
                 if (static_cast<unsigned char>(s[i]) < 0x80)
                     continue;
@@ -263,7 +263,7 @@ private:
         }
         if (!firstLine)
             return false;
-        const std::string_view s = firstLine->text;
+        const std::string_view s = firstLine->Text();
         const std::string_view run = s.substr(firstAt, firstEnd - firstAt);
         Error(file, firstLine->number, firstAt + 1,
               "the file is UTF-8 (\"" + std::string(run) + "\"); the program reads Latin-1 and shows " + Quoted(run) +
@@ -287,7 +287,7 @@ private:
 
     void CheckBytes(VerbFileIndex file, const NumberedLine &line)
     {
-        const std::string_view s = line.text;
+        const std::string_view s = line.Text();
         // A byte-order mark is reported once, as such.
         const std::size_t first = line.number == 1 && s.starts_with("\xef\xbb\xbf") ? 3 : 0;
         for (std::size_t i = first; i < s.size(); ++i) {
@@ -316,7 +316,7 @@ private:
     // column; a blank always ends a field.
     void CheckColumns(VerbFileIndex file, const NumberedLine &line)
     {
-        const std::string_view s = line.text;
+        const std::string_view s = line.Text();
         const auto &columns = kLayouts[file];
         std::size_t b = 0;
         std::optional<std::size_t> previousSpan;
@@ -586,10 +586,10 @@ private:
         }
         std::optional<std::size_t> shift; // index of the first line on a wrong verb
         for (std::size_t i = 0; i < std::min(n, m) && !shift; ++i) {
-            if (LineFits(lines[i].text, Verb(verbs[i])) != Fit::No)
+            if (LineFits(lines[i].Text(), Verb(verbs[i])) != Fit::No)
                 continue;
             const std::size_t neighbour = m < n ? i + 1 : i - 1;
-            if ((m < n || i > 0) && neighbour < n && LineFits(lines[i].text, Verb(verbs[neighbour])) == Fit::Yes)
+            if ((m < n || i > 0) && neighbour < n && LineFits(lines[i].Text(), Verb(verbs[neighbour])) == Fit::Yes)
                 shift = i;
         }
         std::string message = Plural(m, "line") + " for the " + Plural(n, "verb") + " of " + m_f.files[txt].name;
@@ -627,7 +627,7 @@ private:
         constexpr std::size_t kConfirm = 8; // lines looked at to tell a shift from a wrong line or two
         const std::size_t n = verbs.size();
         const auto fits = [&](std::size_t line, std::size_t verb) {
-            return LineFits(lines[line].text, Verb(verbs[verb]));
+            return LineFits(lines[line].Text(), Verb(verbs[verb]));
         };
         for (std::size_t i = 0; i < n; ++i) {
             if (fits(i, i) != Fit::No)

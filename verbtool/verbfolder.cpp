@@ -227,7 +227,7 @@ VerbOrigin VerbOriginOf(const VerbFolder &folder, std::size_t verb)
     const NumberedLine &txt = isRegular ? regular[verb] : folder.lines[kIrregularTxt][verb - regular.size()];
     origin.txt = isRegular ? kRegularTxt : kIrregularTxt;
     origin.txtLine = txt.number;
-    origin.txtText = txt.text;
+    origin.txtText = txt.Text();
     const auto &regularDat = folder.lines[kRegularDat], &irregularDat = folder.lines[kIrregularDat];
     const NumberedLine *dat = verb < regularDat.size()                         ? &regularDat[verb]
                               : verb - regularDat.size() < irregularDat.size() ? &irregularDat[verb - regularDat.size()]
@@ -235,7 +235,7 @@ VerbOrigin VerbOriginOf(const VerbFolder &folder, std::size_t verb)
     if (dat != nullptr) {
         origin.dat = verb < regularDat.size() ? kRegularDat : kIrregularDat;
         origin.datLine = dat->number;
-        origin.datText = dat->text;
+        origin.datText = dat->Text();
     }
     return origin;
 }

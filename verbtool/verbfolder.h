@@ -7,6 +7,7 @@
 #include "verbtool/glosscheck.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,8 +37,21 @@ struct CompanionFile {
 
 // A non-empty line of a verb file with its 1-based number.
 struct NumberedLine {
+    NumberedLine(int lineNumber, std::string_view text)
+        : number(lineNumber), m_size(static_cast<std::uint32_t>(text.size())), m_data(text.data())
+    {
+    }
+
+    // Into VerbFile::bytes, which is at most kMaxVerbFileBytes long.
+    std::string_view Text() const { return {m_data, m_size}; }
+
     int number = 0;
-    std::string_view text; // into VerbFile::bytes
+
+private:
+    // 16 bytes a line, where a number beside a view took 24: a large set
+    // has many lines.
+    std::uint32_t m_size = 0;
+    const char *m_data = nullptr;
 };
 
 // Where a verb comes from: its line and the .dat line that reaches it.
