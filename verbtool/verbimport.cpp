@@ -41,14 +41,14 @@ Place PlaceOf(const TableCell &cell)
     return {cell.line, cell.column};
 }
 
+// The cells of a row that an entry keeps the place of.
+enum EntryCell { kInfinitiveCell, kPastCell, kWrongPastCell, kFlagCell };
+
 // A row read, until its lines are written: only the forms and where the
 // cells that later decisions blame are, and the verb is made anew where it
 // is needed, so that a large table is not held several times over. The
 // forms (Latin-1) lie in the importer's texts, one after another, as no
 // form is longer than 255 characters.
-// The cells of a row that an entry keeps the place of.
-enum EntryCell { kInfinitiveCell, kPastCell, kWrongPastCell, kFlagCell };
-
 struct Entry {
     int line = 0;
     // The columns of the cells later decisions blame (EntryCell), on the
@@ -555,11 +555,13 @@ private:
         const std::string inf(Inf(e));
         if (e.wrongPastSize > 0 || e.wrongParticipleSize > 0) {
             std::string wrongPast(WrongPast(e)), wrongParticiple(WrongParticiple(e));
-            if (wrongPast.empty())
-                wrongPast = verb.Tenses[1].Past;
-            if (wrongParticiple.empty())
-                wrongParticiple = verb.Tenses[1].Participle;
-            SetWrong(e, wrongPast, wrongParticiple);
+            if (wrongPast.empty() || wrongParticiple.empty()) {
+                if (wrongPast.empty())
+                    wrongPast = verb.Tenses[1].Past;
+                if (wrongParticiple.empty())
+                    wrongParticiple = verb.Tenses[1].Participle;
+                SetWrong(e, wrongPast, wrongParticiple);
+            }
             if (Right(verb, wrongPast, wrongParticiple))
                 Error(At(e, kWrongPastCell), "the wrong pair \"" + wrongPast + ' ' + wrongParticiple +
                                                  "\" is right for \"" + inf +
