@@ -129,6 +129,17 @@ int WriteSet(ImportResult imported, const QString &source, const QString &folder
     return kClean;
 }
 
+// Reads a table or list whole into bytes; says why not, or nothing.
+QString ReadTableFile(const QString &name, std::string &bytes)
+{
+    try {
+        bytes = ReadRegularFile(Path(name), kMaxTableBytes);
+    } catch (const FileReadError &error) {
+        return QString("cannot read %1: %2").arg(name, QString::fromUtf8(error.what()));
+    }
+    return {};
+}
+
 // The verb files made of a table's text, which is let go before they are
 // made; its rows are never held whole.
 ImportResult ImportText(std::string bytes, const std::string &shown, const QString &from)
@@ -140,11 +151,8 @@ ImportResult ImportText(std::string bytes, const std::string &shown, const QStri
 int Import(const QString &tableName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
 {
     std::string bytes;
-    try {
-        bytes = ReadRegularFile(Path(tableName), kMaxTableBytes);
-    } catch (const FileReadError &error) {
-        return CannotRun(QString("cannot read %1: %2").arg(tableName, QString::fromUtf8(error.what())));
-    }
+    if (const QString why = ReadTableFile(tableName, bytes); !why.isEmpty())
+        return CannotRun(why);
     const std::string shown = tableName.toStdString();
     ImportResult imported = ImportText(std::move(bytes), shown, from);
     PrintProblems(imported.problems);
@@ -177,11 +185,8 @@ std::optional<VerbFolder> ReadSet(const QString &folderName, QString &why)
 int Pick(const QString &listName, const QString &folderName, bool force, bool verbsOnly, const QString &from)
 {
     std::string bytes;
-    try {
-        bytes = ReadRegularFile(Path(listName), kMaxTableBytes);
-    } catch (const FileReadError &error) {
-        return CannotRun(QString("cannot read %1: %2").arg(listName, QString::fromUtf8(error.what())));
-    }
+    if (const QString why = ReadTableFile(listName, bytes); !why.isEmpty())
+        return CannotRun(why);
     const QString bundledName = BundledFolder(from);
     QString why;
     const auto bundled = ReadSet(bundledName, why);
