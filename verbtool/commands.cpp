@@ -39,7 +39,9 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t width)
             lines.push_back(line);
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(word);
+        if (!line.empty())
+            line += ' ';
+        line += word;
         text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
     }
     if (!line.empty())
