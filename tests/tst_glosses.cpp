@@ -66,6 +66,11 @@ void TestGlosses::parse_data()
                                                        << QStringList{"go=aller"};
     QTest::newRow("nothing after Ctrl-Z") << make + "\n\x1a" + Line("go", "gehen") << QStringList{"make=machen"};
     QTest::newRow("empty") << QByteArray() << QStringList{};
+    // Characters, not bytes: 300 of them, two bytes each, then the cut.
+    QTest::newRow("long meaning cut") << Line("go", QByteArray("\xc3\xa4").repeated(400).constData())
+        << QStringList{"go=" + QString(300, QChar(0xe4))};
+    QTest::newRow("cut meaning trimmed") << Line("go", (QByteArray(299, 'x') + "  yz").constData())
+        << QStringList{"go=" + QString(299, 'x')};
     // clang-format on
 }
 

@@ -33,6 +33,19 @@ std::size_t CharacterOffset(std::string_view line, std::size_t position)
 
 } // namespace glossfile
 
+namespace {
+
+// Trimmed, and cut to its first characters before any copy is made.
+std::string CappedMeaning(std::string_view meaning)
+{
+    while (!meaning.empty() && static_cast<unsigned char>(meaning.front()) <= 32)
+        meaning.remove_prefix(1);
+    const std::size_t kept = glossfile::CharacterOffset(meaning, glossfile::kMaxMeaningCharacters + 1);
+    return verbfile::Trim(meaning.substr(0, kept));
+}
+
+} // namespace
+
 Glosses ParseGlosses(std::string_view bytes)
 {
     if (bytes.starts_with("\xef\xbb\xbf"))
@@ -43,7 +56,7 @@ Glosses ParseGlosses(std::string_view bytes)
             return;
         const std::size_t split = glossfile::CharacterOffset(line, glossfile::kMeaningColumn.start);
         std::string infinitive = verbfile::Trim(line.substr(0, split));
-        std::string meaning = verbfile::Trim(line.substr(split));
+        std::string meaning = CappedMeaning(line.substr(split));
         if (!infinitive.empty() && !meaning.empty())
             glosses.try_emplace(std::move(infinitive), std::move(meaning));
     });

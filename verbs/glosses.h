@@ -19,6 +19,9 @@ namespace glossfile {
 inline constexpr std::string_view kFolder = "glosses";
 inline constexpr verbfile::ColumnSpan kInfinitiveColumn = verbfile::kInfinitiveColumn;
 inline constexpr verbfile::ColumnSpan kMeaningColumn{verbfile::kColumnWidth + 1, verbfile::ColumnSpan::kToEnd};
+// The most of a meaning that is kept, in characters: far more than a label
+// or a tooltip shows, and a huge one can no longer stall its question.
+inline constexpr std::size_t kMaxMeaningCharacters = 300;
 
 // Whether a language code can name a gloss file: two or three ASCII
 // lowercase letters ("de", "pt", "fil"), so no code reaches outside the folder.
@@ -36,7 +39,8 @@ std::filesystem::path FilePath(const std::filesystem::path &folder, std::string_
 // Infinitive to meaning, both UTF-8.
 using Glosses = std::unordered_map<std::string, std::string>;
 
-// The glosses of a file's bytes. A leading UTF-8 byte-order mark is dropped.
+// The glosses of a file's bytes. A leading UTF-8 byte-order mark is dropped;
+// a meaning is cut to its first kMaxMeaningCharacters characters.
 // A line without an infinitive or a meaning, or not UTF-8, gives none; of
 // two lines for one infinitive the first counts.
 Glosses ParseGlosses(std::string_view bytes);
