@@ -480,6 +480,11 @@ void TestVerbCheck::glosses_data()
                        "(\"de.txt\" for German)"};
     QTest::newRow("a folder") << "de.txt" << QByteArray()
         << QStringList{de + "1:1: error: cannot read: Is a directory; the program shows no meanings of this file"};
+    QTest::newRow("meaning too long") << "de.txt" << line("go", QByteArray(301, 'x').constData())
+        << QStringList{de + "1:26: warning: the meaning of \"go\" is longer than 300 characters; the program shows "
+                            "the first 300"};
+    QTest::newRow("meaning just short enough") << "de.txt" << line("go", QByteArray(300, 'x').constData())
+        << QStringList{};
     QTest::newRow("other files left alone") << "README" << QByteArray("anything\tat all") << QStringList{};
     // clang-format on
 }

@@ -107,6 +107,11 @@ private:
                     "); the program shows none");
             return;
         }
+        if (const std::size_t characters = glossfile::CharacterOffset(meaning, glossfile::kMaxMeaningCharacters + 1);
+            characters < meaning.size())
+            Add(number, meaningColumn, Severity::Warning,
+                "the meaning of " + quoted + " is longer than " + std::to_string(glossfile::kMaxMeaningCharacters) +
+                    " characters; the program shows the first " + std::to_string(glossfile::kMaxMeaningCharacters));
         const auto [first, added] = m_firstLine.try_emplace(infinitive, number);
         if (!added)
             Add(number, 1, Severity::Warning,
