@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -66,6 +65,14 @@ QString WriteErrorText(int error)
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
+}
+
+// The temporary copy of a whole write, beside the record: a name no learner
+// types, so that removing a killed write's copy removes nothing of theirs.
+QString CopyPattern(const QString &record)
+{
+    const QFileInfo info(record);
+    return info.dir().filePath('.' + info.fileName() + ".tmp-XXXXXX");
 }
 
 bool WriteAllBytes(int fd, const QByteArray &bytes)
@@ -352,7 +359,7 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
 {
     const QByteArray bytes = ToJson(record) + '\n';
-    QByteArray copy = QFile::encodeName(m_path) + ".XXXXXX";
+    QByteArray copy = QFile::encodeName(CopyPattern(m_path));
     const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
@@ -381,23 +388,20 @@ bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
     return true;
 }
 
-// A copy killed in the middle of a write leaves its record.json.XXXXXX (six
-// letters and digits drawn at random); under the lock no live copy is
-// writing one. A name of small letters only ("backup") is more likely the
-// learner's own and stays.
+// A copy killed in the middle of a write leaves its .record.json.tmp-XXXXXX;
+// under the lock no live copy is writing one. Only that name is removed: a
+// learner never types it, and record.json.<anything> may be the learner's
+// own backup, so an earlier version's record.json.XXXXXX stays too.
 void RecordFile::RemoveStaleCopies()
 {
     if (std::exchange(m_swept, true))
         return;
-    static const QRegularExpression kCopy("^[A-Za-z0-9]{6}$");
-    static const QRegularExpression kDrawn("[A-Z0-9]");
     const QFileInfo record(m_path);
     QDir folder = record.dir();
-    const QString prefix = record.fileName() + '.';
-    for (const QString &name : folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString drawn = name.mid(prefix.size());
+    const QString pattern = QFileInfo(CopyPattern(m_path)).fileName().replace("XXXXXX", "??????");
+    for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QFileInfo copy(folder.filePath(name));
-        if (kCopy.match(drawn).hasMatch() && kDrawn.match(drawn).hasMatch() && !copy.isSymLink() && copy.isFile())
+        if (!copy.isSymLink() && copy.isFile())
             QFile::remove(copy.filePath());
     }
 }

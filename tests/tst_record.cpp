@@ -181,6 +181,8 @@ private slots:
     void readOnlyFolderStillShown();
     void fullDiskSaysSo();
     void staleCopiesRemoved();
+    void backupsSurviveAStart_data();
+    void backupsSurviveAStart();
     void failedWrite_data();
     void failedWrite();
     void mostMissed();
@@ -751,21 +753,50 @@ void TestRecord::fullDiskSaysSo()
     QVERIFY2(told[0].contains("the disk is full") && told[0].contains("tests go on"), qPrintable(told[0]));
 }
 
-// A copy killed while it wrote leaves record.json.XXXXXX; the next run
+// A copy killed while it wrote leaves .record.json.tmp-XXXXXX; the next run
 // removes it, and nothing else.
 void TestRecord::staleCopiesRemoved()
 {
     WriteAll(path(), ToJson(Sample()));
-    WriteAll(path() + ".Ab3xYz", ToJson(Sample()));
-    WriteAll(path() + ".q1W2e3", ToJson(Sample()).left(40));
+    WriteAll(m_dir.filePath(".record.json.tmp-Ab3xYz"), ToJson(Sample()));
+    WriteAll(m_dir.filePath(".record.json.tmp-q1W2e3"), ToJson(Sample()).left(40));
     WriteAll(m_dir.filePath("record.json.backup"), "mine");
     WriteAll(m_dir.filePath("record-damaged-20261201-100000.json"), "mine");
     Told told;
     RecordKeeper keeper(path(), told.tell());
     keeper.NoteAnswer("go", 3, false);
     QVERIFY(told.texts.isEmpty());
-    QCOMPARE(QDir(m_dir.path()).entryList({"record*"}, QDir::Files),
+    QCOMPARE(QDir(m_dir.path()).entryList({"record*", ".record*"}, QDir::Files | QDir::Hidden),
              (QStringList{"record-damaged-20261201-100000.json", "record.json", "record.json.backup"}));
+}
+
+// What a learner may call a copy of the record, and an earlier version's
+// record.json.XXXXXX, which may be one too.
+void TestRecord::backupsSurviveAStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("numbered") << "record.json.copy01";
+    QTest::newRow("a month") << "record.json.202612";
+    QTest::newRow("capital") << "record.json.Backup";
+    QTest::newRow("capitals and digits") << "record.json.OLD001";
+    QTest::newRow("an earlier version's copy") << "record.json.Ab3xYz";
+}
+
+void TestRecord::backupsSurviveAStart()
+{
+    QFETCH(QString, name);
+    WriteAll(path(), ToJson(Sample()));
+    WriteAll(m_dir.filePath(name), "mine");
+    WriteAll(m_dir.filePath(".record.json.tmp-Ab3xYz"), ToJson(Sample()));
+    {
+        Told told;
+        RecordKeeper keeper(path(), told.tell());
+        QCOMPARE(keeper.Read(), Sample());
+        keeper.NoteAnswer("go", 3, false);
+        QVERIFY(told.texts.isEmpty());
+    }
+    QCOMPARE(ReadAll(m_dir.filePath(name)), QByteArray("mine"));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(".record.json.tmp-Ab3xYz")));
 }
 
 void TestRecord::failedWrite_data()
