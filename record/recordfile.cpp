@@ -67,6 +67,24 @@ QString WriteErrorText(int error)
     }
 }
 
+// The file the record's name stands for: the name itself, or the file a
+// symbolic link there leads to, so that the rewrites keep the link (a
+// learner may keep the record in a synced folder). Empty, with errno set,
+// when a link leads nowhere.
+QString ResolvedPath(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char *real = ::realpath(name.constData(), nullptr);
+    if (real == nullptr)
+        return {};
+    const QString target = QFile::decodeName(real);
+    std::free(real);
+    return target;
+}
+
 // The temporary copy of a whole write, beside the record: a name no learner
 // types, so that removing a killed write's copy removes nothing of theirs.
 QString CopyPattern(const QString &record)
@@ -110,7 +128,9 @@ QString RecordFile::DefaultPath()
 LearnerRecord RecordFile::Read(RecordOutcome &outcome)
 {
     outcome = {};
-    if (!QFileInfo::exists(m_path))
+    if (!Resolve(outcome))
+        return {};
+    if (!QFileInfo::exists(m_target))
         return {};
     RecordLock lock(m_path + ".lock");
     const RecordLock::Result taken = lock.Take(m_lockWaitMs);
@@ -149,6 +169,8 @@ bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
                 : RecordFileText::tr("its folder %1 cannot be made").arg(Native(QFileInfo(m_path).absolutePath()));
         return false;
     }
+    if (!Resolve(outcome))
+        return false;
     const RecordLock::Result taken = lock.Take(m_lockWaitMs);
     if (taken != RecordLock::Result::Taken) {
         if (taken == RecordLock::Result::Busy)
@@ -172,7 +194,7 @@ RecordOutcome RecordFile::Append(const QByteArray &line)
     // The record's own line comes first.
     if ((m_fd < 0 || m_recordEnd < 0) && !Write(m_cached, outcome))
         return outcome;
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(m_target).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     struct stat mine {
     }, now{};
@@ -222,7 +244,7 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
 RecordOutcome RecordFile::Compact()
 {
     RecordOutcome outcome;
-    if (!QFileInfo::exists(m_path))
+    if (!Resolve(outcome) || !QFileInfo::exists(m_target))
         return outcome;
     RecordLock lock(m_path + ".lock");
     if (Lock(lock, outcome) && CatchUp(outcome, true) && m_consumed > m_recordEnd)
@@ -236,7 +258,7 @@ bool RecordFile::CatchUp(RecordOutcome &outcome, bool locked)
 {
     struct stat now {
     }, mine{};
-    if (m_fd >= 0 && ::stat(QFile::encodeName(m_path).constData(), &now) == 0 && ::fstat(m_fd, &mine) == 0 &&
+    if (m_fd >= 0 && ::stat(QFile::encodeName(m_target).constData(), &now) == 0 && ::fstat(m_fd, &mine) == 0 &&
         now.st_dev == mine.st_dev && now.st_ino == mine.st_ino && now.st_size >= m_consumed &&
         std::uint64_t(now.st_size) <= kMaxRecordBytes) {
         const qsizetype added = qsizetype(now.st_size) - m_consumed;
@@ -275,7 +297,7 @@ void RecordFile::Forget()
 bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
 {
     Forget();
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray name = QFile::encodeName(m_target);
     QByteArray bytes;
     try {
         CheckRegularFile(name.toStdString(), kMaxRecordBytes);
@@ -331,8 +353,8 @@ bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
     m_recordEnd = recordEnd;
     m_consumed = consumed;
     if (parsed.version < kRecordVersion && locked) {
-        const QString aside = AsideName(m_path, QString("v%1").arg(parsed.version));
-        if (QFile::copy(m_path, aside) && Write(m_cached, outcome))
+        const QString aside = AsideName(m_target, QString("v%1").arg(parsed.version));
+        if (QFile::copy(m_target, aside) && Write(m_cached, outcome))
             outcome.upgradedFrom = aside;
     }
     return true;
@@ -342,9 +364,9 @@ bool RecordFile::LoadWhole(RecordOutcome &outcome, bool locked)
 // kept under another name.
 bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 {
-    const QString aside = AsideName(m_path, "damaged");
+    const QString aside = AsideName(m_target, "damaged");
     outcome.why = why;
-    if (!QFile::rename(m_path, aside)) {
+    if (!QFile::rename(m_target, aside)) {
         outcome.ok = false;
         outcome.error =
             RecordFileText::tr("%1 cannot be read, nor moved aside to %2").arg(Native(m_path), Native(aside));
@@ -359,13 +381,13 @@ bool RecordFile::MoveAside(ReadFailure why, RecordOutcome &outcome)
 bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
 {
     const QByteArray bytes = ToJson(record) + '\n';
-    QByteArray copy = QFile::encodeName(CopyPattern(m_path));
+    QByteArray copy = QFile::encodeName(CopyPattern(m_target));
     const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
         if (!WriteAllBytes(fd, bytes) || ::fdatasync(fd) != 0)
             error = errno;
-        if (error == 0 && ::rename(copy.constData(), QFile::encodeName(m_path).constData()) != 0)
+        if (error == 0 && ::rename(copy.constData(), QFile::encodeName(m_target).constData()) != 0)
             error = errno;
         if (error != 0) {
             ::close(fd);
@@ -396,12 +418,30 @@ void RecordFile::RemoveStaleCopies()
 {
     if (std::exchange(m_swept, true))
         return;
-    const QFileInfo record(m_path);
+    const QFileInfo record(m_target);
     QDir folder = record.dir();
-    const QString pattern = QFileInfo(CopyPattern(m_path)).fileName().replace("XXXXXX", "??????");
+    const QString pattern = QFileInfo(CopyPattern(m_target)).fileName().replace("XXXXXX", "??????");
     for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QFileInfo copy(folder.filePath(name));
         if (!copy.isSymLink() && copy.isFile())
             QFile::remove(copy.filePath());
     }
+}
+
+// The name of the record's link, if it is one, is followed once a run:
+// everything after goes to the file it led to. A link that leads nowhere is
+// left as it is, and nothing is kept (the synced folder it leads to may be
+// missing for now).
+bool RecordFile::Resolve(RecordOutcome &outcome)
+{
+    if (!m_target.isEmpty())
+        return true;
+    m_target = ResolvedPath(m_path);
+    if (!m_target.isEmpty() || m_path.isEmpty())
+        return true;
+    const int error = errno;
+    outcome.ok = false;
+    outcome.error = RecordFileText::tr("%1 cannot be read: %2")
+                        .arg(Native(QFileInfo(m_path).symLinkTarget()), QString::fromLocal8Bit(std::strerror(error)));
+    return false;
 }

@@ -25,7 +25,8 @@ struct RecordOutcome {
 // line at the end, so its cost does not grow with the record; a whole
 // rewrite (Update, Compact, at the start and end of a run) goes to a copy
 // that then takes the file's name, so a kill leaves the old or the new file,
-// and at worst a last line cut short, which is skipped. A lock file beside
+// and at worst a last line cut short, which is skipped. A symbolic link at
+// the name is followed once a run and kept: its file is what is written. A lock file beside
 // it keeps two running copies from losing each other's updates. A damaged
 // record is moved aside, never overwritten; a newer version's record is
 // left where it is, and nothing is written to it; an older version's is
@@ -58,6 +59,7 @@ public:
     RecordOutcome Compact();
 
 private:
+    bool Resolve(RecordOutcome &outcome);
     bool Lock(class RecordLock &lock, RecordOutcome &outcome);
     bool CatchUp(RecordOutcome &outcome, bool locked);
     bool LoadWhole(RecordOutcome &outcome, bool locked);
@@ -67,6 +69,9 @@ private:
     void RemoveStaleCopies();
 
     QString m_path;
+    // The file the record is written to: m_path, or where a link there led
+    // at the run's first access.
+    QString m_target;
     // The record as the file held it when last read or written, the file
     // kept open so that its inode cannot be reused for another, and where
     // in it the record's own line (-1: not a line of its own) and the last

@@ -136,6 +136,14 @@ bool CanMount(const QString &folder)
                              {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$1\"", "sh", folder}) == 0;
 }
 
+// What a symbolic link says, as it was written.
+QString LinkText(const QString &link)
+{
+    QByteArray text(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text.data(), std::size_t(text.size()));
+    return n < 0 ? QString() : QFile::decodeName(text.left(n));
+}
+
 struct Told {
     QStringList texts;
     RecordKeeper::Tell tell()
@@ -183,6 +191,10 @@ private slots:
     void staleCopiesRemoved();
     void backupsSurviveAStart_data();
     void backupsSurviveAStart();
+    void linkKeptAcrossARun_data();
+    void linkKeptAcrossARun();
+    void danglingLinkLeftAsItIs_data();
+    void danglingLinkLeftAsItIs();
     void failedWrite_data();
     void failedWrite();
     void mostMissed();
@@ -201,7 +213,7 @@ void TestRecord::initTestCase()
 void TestRecord::init()
 {
     QDir folder(m_dir.path());
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
         QVERIFY(folder.remove(name));
 }
 
@@ -797,6 +809,93 @@ void TestRecord::backupsSurviveAStart()
     }
     QCOMPARE(ReadAll(m_dir.filePath(name)), QByteArray("mine"));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(".record.json.tmp-Ab3xYz")));
+}
+
+// A record kept elsewhere (a synced folder) through a link: the link stays
+// through appends and whole rewrites, and the file it leads to is written,
+// its copies made beside it.
+void TestRecord::linkKeptAcrossARun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("absolute link") << "absolute";
+    QTest::newRow("relative link") << "relative";
+    QTest::newRow("link to a link") << "chain";
+}
+
+void TestRecord::linkKeptAcrossARun()
+{
+    QFETCH(QString, how);
+    QTemporaryDir synced(m_dir.filePath("synced-XXXXXX"));
+    QVERIFY(synced.isValid());
+    const QString target = synced.filePath("record.json");
+    WriteAll(target, ToJson(Sample()) + '\n');
+    // A kill left an event after the record: the first access folds it in.
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(AnswersLine({{"take", false}}, 3, "2026-12-03T10:00:00Z"));
+    }
+    const QString linked = how == "chain" ? synced.filePath("link.json") : target;
+    if (how == "chain")
+        QVERIFY(QFile::link(target, linked));
+    const QString written = how == "relative" ? QDir(m_dir.path()).relativeFilePath(linked) : linked;
+    QVERIFY(::symlink(QFile::encodeName(written).constData(), QFile::encodeName(path()).constData()) == 0);
+    {
+        Told told;
+        RecordKeeper keeper(path(), told.tell());
+        QCOMPARE(keeper.Read().verbs.count("take"), std::size_t(1));
+        keeper.NoteAnswer("go", 3, false);
+        keeper.NoteTest(3, 1, 0, "f");
+        keeper.Clear();
+        keeper.NoteAnswer("see", 3, false);
+        QVERIFY2(told.texts.isEmpty(), qPrintable(told.texts.join('\n')));
+    }
+    QCOMPARE(LinkText(path()), written);
+    if (how == "chain")
+        QCOMPARE(LinkText(linked), target);
+    RecordOutcome outcome;
+    const LearnerRecord record = RecordFile(target).Read(outcome);
+    QVERIFY(outcome.ok);
+    QCOMPARE(record.verbs.size(), std::size_t(1));
+    QCOMPARE(TotalMissed(record.verbs.at("see")), 1);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList("record.json"));
+    const QStringList beside = QDir(synced.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(beside, how == "chain" ? (QStringList{"link.json", "record.json"}) : QStringList("record.json"));
+    QFile::remove(path());
+}
+
+// A link that leads nowhere (the synced folder not there yet) is told and
+// left as it is; nothing is written for the run.
+void TestRecord::danglingLinkLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::newRow("no file") << "record.json";
+    QTest::newRow("no folder") << "missing/record.json";
+    QTest::newRow("a loop") << "";
+}
+
+void TestRecord::danglingLinkLeftAsItIs()
+{
+    QFETCH(QString, to);
+    QTemporaryDir synced(m_dir.filePath("synced-XXXXXX"));
+    QVERIFY(synced.isValid());
+    const QString target = to.isEmpty() ? path() : synced.filePath(to);
+    QVERIFY(QFile::link(target, path()));
+    {
+        Told told;
+        RecordKeeper keeper(path(), told.tell());
+        QCOMPARE(keeper.Read(), LearnerRecord());
+        keeper.NoteAnswer("go", 3, false);
+        keeper.NoteTest(3, 1, 0, "f");
+        keeper.Clear();
+        QCOMPARE(told.texts.size(), 1);
+        QVERIFY2(told.texts[0].contains("cannot be kept") && told.texts[0].contains(QDir::toNativeSeparators(target)),
+                 qPrintable(told.texts[0]));
+    }
+    QCOMPARE(LinkText(path()), target);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QDir(synced.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QFile::remove(path());
 }
 
 void TestRecord::failedWrite_data()
