@@ -385,7 +385,11 @@ bool RecordFile::Write(const LearnerRecord &record, RecordOutcome &outcome)
     const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
-        if (!WriteAllBytes(fd, bytes) || ::fdatasync(fd) != 0)
+        // The copy is made private; a record the learner shared stays shared.
+        struct stat old {};
+        if (::stat(QFile::encodeName(m_target).constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+            error = errno;
+        if (error == 0 && (!WriteAllBytes(fd, bytes) || ::fdatasync(fd) != 0))
             error = errno;
         if (error == 0 && ::rename(copy.constData(), QFile::encodeName(m_target).constData()) != 0)
             error = errno;

@@ -195,6 +195,8 @@ private slots:
     void linkKeptAcrossARun();
     void danglingLinkLeftAsItIs_data();
     void danglingLinkLeftAsItIs();
+    void rewriteKeepsTheMode_data();
+    void rewriteKeepsTheMode();
     void failedWrite_data();
     void failedWrite();
     void mostMissed();
@@ -809,6 +811,33 @@ void TestRecord::backupsSurviveAStart()
     }
     QCOMPARE(ReadAll(m_dir.filePath(name)), QByteArray("mine"));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(".record.json.tmp-Ab3xYz")));
+}
+
+// A whole rewrite keeps who may read the record: a learner who shared it
+// (a synced folder, a teacher's account) keeps it shared; a new record is
+// the learner's alone.
+void TestRecord::rewriteKeepsTheMode_data()
+{
+    QTest::addColumn<int>("mode"); // before, -1 for no record yet
+    QTest::addColumn<int>("after");
+    QTest::newRow("shared") << 0644 << 0644;
+    QTest::newRow("group may write") << 0664 << 0664;
+    QTest::newRow("private") << 0600 << 0600;
+    QTest::newRow("new record") << -1 << 0600;
+}
+
+void TestRecord::rewriteKeepsTheMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, after);
+    if (mode >= 0) {
+        WriteAll(path(), ToJson(Sample()));
+        QCOMPARE(::chmod(QFile::encodeName(path()).constData(), mode_t(mode)), 0);
+    }
+    QVERIFY(RecordFile(path()).Update([](LearnerRecord &record) { record.verbs["see"].box = 2; }).ok);
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &written), 0);
+    QCOMPARE(int(written.st_mode & 07777), after);
 }
 
 // A record kept elsewhere (a synced folder) through a link: the link stays
