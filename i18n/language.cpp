@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/language.h"
 
+#include "verbs/readlimits.h"
+#include "verbs/safefile.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
+
+#include <optional>
 
 namespace {
 
@@ -13,10 +20,28 @@ constexpr char kLanguageKey[] = "language";
 
 QString g_interfaceLanguage;
 
-// A display preference kept in ~/.config/vokaro/vokaro.conf.
-QSettings Settings()
+// QSettings opens a file blocking, reads it whole and waits on its lock
+// file: it is given one only when each is missing or small and regular.
+bool Usable(const QString &path)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "vokaro", "vokaro");
+    try {
+        CheckRegularFile(QFile::encodeName(path).toStdString(), kMaxSettingsBytes);
+        return true;
+    } catch (const FileReadError &error) {
+        return error.FailureKind() == FileReadError::Kind::Missing;
+    }
+}
+
+// A display preference kept in ~/.config/vokaro/vokaro.conf, that file
+// alone (the user scope would read ~/.config/vokaro.conf too), and only
+// when it is one that cannot hang or swamp the start.
+std::optional<QSettings> Settings()
+{
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vokaro/vokaro.conf";
+    if (!Usable(path) || !Usable(path + ".lock"))
+        return std::nullopt;
+    return std::make_optional<QSettings>(path, QSettings::IniFormat);
 }
 
 QString LanguagePart(const QString &name)
@@ -70,13 +95,15 @@ QString LanguageName(const QString &language)
 
 QString ChosenLanguage()
 {
-    return Settings().value(kLanguageKey).toString();
+    const std::optional<QSettings> settings = Settings();
+    return settings ? settings->value(kLanguageKey).toString() : QString();
 }
 
 void KeepChosenLanguage(const QString &language)
 {
-    QSettings settings = Settings();
-    settings.setValue(kLanguageKey, language);
+    std::optional<QSettings> settings = Settings();
+    if (settings)
+        settings->setValue(kLanguageKey, language);
 }
 
 QString TranslateInto(const QString &language, const char *context, const char *text)

@@ -25,7 +25,9 @@ QString ChooseLanguage(const QString &chosen, const QStringList &uiLanguages, co
 QString LanguageName(const QString &language);
 
 // The learner's choice, kept between runs: "en", "de", or empty (the
-// system's). Read from the user's configuration folder.
+// system's). Kept in the user's configuration folder, which a FIFO, device,
+// folder or oversized file in its place makes unusable: it is neither read
+// nor written over, and the choice is empty.
 QString ChosenLanguage();
 void KeepChosenLanguage(const QString &language);
 

@@ -11,11 +11,14 @@
 #include "mainwindow/languagemenu.h"
 #include "mainwindow/tfvokaro.h"
 #include "mainwindow/vokaro.h"
+#include "oddfiles.h"
 #include "toolkit/button.h"
 #include "verbs/testkind.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +37,19 @@ Files FewVerbs()
     return {RegularLines({"walk", "play", "want", "look", "open"}),
             Lines({Cols({"go", "went", "gone"}), Cols({"see", "saw", "seen"}), Cols({"take", "took", "taken"})}),
             PlainDat(5), PlainDat(3)};
+}
+
+// What stands where the settings file should: oddfiles' kinds, "folder",
+// or "oversized" (German chosen, then a comment past the size read).
+bool MakeOddSettings(const QString &path, const QString &kind)
+{
+    if (kind == "folder")
+        return QDir().mkpath(path);
+    if (kind == "oversized") {
+        WriteFile(path, "[General]\nlanguage=de\n;" + QByteArray(64 * 1024, 'x') + '\n');
+        return true;
+    }
+    return oddfiles::Make(path, kind);
 }
 
 } // namespace
@@ -57,6 +73,8 @@ private slots:
     void languageMenu();
     void programStartsInItsLanguage_data();
     void programStartsInItsLanguage();
+    void oddSettingsFileStartsAtOnce_data();
+    void oddSettingsFileStartsAtOnce();
 };
 
 void TestTranslation::initTestCase()
@@ -374,6 +392,60 @@ void TestTranslation::programStartsInItsLanguage()
     QCOMPARE(vokaro.exitCode(), 0);
     const QString help = QString::fromUtf8(vokaro.readAllStandardOutput());
     QVERIFY2(help.contains(firstLine), qPrintable(help));
+}
+
+void TestTranslation::oddSettingsFileStartsAtOnce_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("FIFO") << "vokaro/vokaro.conf" << "fifo";
+    QTest::newRow("device") << "vokaro/vokaro.conf" << "device";
+    QTest::newRow("socket") << "vokaro/vokaro.conf" << "socket";
+    QTest::newRow("loop of links") << "vokaro/vokaro.conf" << "loop";
+    QTest::newRow("folder") << "vokaro/vokaro.conf" << "folder";
+    QTest::newRow("larger than 64 KiB") << "vokaro/vokaro.conf" << "oversized";
+    QTest::newRow("FIFO beside its folder") << "vokaro.conf" << "fifo";
+    // clang-format on
+}
+
+// Whatever stands in the settings file's place, the program starts at once,
+// in the session's language, and leaves it there.
+void TestTranslation::oddSettingsFileStartsAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath("vokaro"));
+    const QString path = config.filePath(name);
+    QVERIFY(MakeOddSettings(path, kind));
+    const QFileInfo before(path);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(variable);
+    environment.insert("LANG", "C.UTF-8");
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    QProcess vokaro;
+    vokaro.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    vokaro.start(VOKARO_PROGRAM, {"--help"});
+    const bool finished = vokaro.waitForFinished(10000);
+    if (!finished) {
+        vokaro.kill();
+        vokaro.waitForFinished();
+    }
+    QVERIFY2(finished, "still running after 10 s");
+    QCOMPARE(vokaro.exitCode(), 0);
+    const QString help = QString::fromUtf8(vokaro.readAllStandardOutput());
+    QVERIFY2(help.contains("Drills the simple past and past participle of English verbs."), qPrintable(help));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
 }
 
 QTEST_MAIN(TestTranslation)

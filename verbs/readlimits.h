@@ -14,3 +14,5 @@ inline constexpr std::uint64_t kMaxPictureBytes = 16 * kMiB;
 inline constexpr int kMaxPictureSide = 8000;
 // A learner record of 10,000 verbs and 10,000 tests takes under 3 MiB.
 inline constexpr std::uint64_t kMaxRecordBytes = 16 * kMiB;
+// The settings file holds one short line.
+inline constexpr std::uint64_t kMaxSettingsBytes = 64 * 1024;
