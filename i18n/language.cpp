@@ -99,11 +99,14 @@ QString ChosenLanguage()
     return settings ? settings->value(kLanguageKey).toString() : QString();
 }
 
-void KeepChosenLanguage(const QString &language)
+bool KeepChosenLanguage(const QString &language)
 {
     std::optional<QSettings> settings = Settings();
-    if (settings)
-        settings->setValue(kLanguageKey, language);
+    if (!settings)
+        return false;
+    settings->setValue(kLanguageKey, language);
+    settings->sync();
+    return settings->status() != QSettings::AccessError;
 }
 
 QString TranslateInto(const QString &language, const char *context, const char *text)

@@ -29,7 +29,8 @@ QString LanguageName(const QString &language);
 // folder or oversized file in its place makes unusable: it is neither read
 // nor written over, and the choice is empty.
 QString ChosenLanguage();
-void KeepChosenLanguage(const QString &language);
+// Whether the choice was kept.
+[[nodiscard]] bool KeepChosenLanguage(const QString &language);
 
 // The text in the language's translation, else as it is (English).
 QString TranslateInto(const QString &language, const char *context, const char *text);

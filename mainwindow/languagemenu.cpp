@@ -30,7 +30,7 @@ QString WithMnemonic(const QString &name, QString &taken)
 } // namespace
 
 LanguageMenu::LanguageMenu(const QStringList &offered, const QString &current, QWidget *parent)
-    : QMenu(tr("Lan&guage"), parent), m_current(current)
+    : QMenu(tr("Lan&guage"), parent), m_current(current), m_kept(current)
 {
     setObjectName("mSettingsLanguage");
     menuAction()->setObjectName("mSettingsLanguage");
@@ -59,7 +59,12 @@ QAction *LanguageMenu::ItemOf(const QString &language) const
 
 void LanguageMenu::Choose(const QString &language)
 {
-    KeepChosenLanguage(language.isEmpty() ? "en" : language);
+    if (!KeepChosenLanguage(language.isEmpty() ? "en" : language)) {
+        // The next start takes the language it would have taken.
+        ItemOf(m_kept)->setChecked(true);
+        return;
+    }
+    m_kept = language;
     if (language == m_current)
         return;
     // Over the window, not the closing menus.

@@ -7,7 +7,8 @@ class QAction;
 
 // Settings, "Language": the interface language, each in its own name,
 // English always there, the one in use checked. A choice is kept for the
-// next start, which the learner is told in the language chosen.
+// next start, which the learner is told in the language chosen; one that
+// cannot be kept leaves the check on the one the next start takes.
 class LanguageMenu : public QMenu {
     Q_OBJECT
 public:
@@ -22,4 +23,6 @@ private:
     void Choose(const QString &language);
 
     QString m_current;
+    // The language the next start takes, as far as this run knows.
+    QString m_kept;
 };

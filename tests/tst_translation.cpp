@@ -71,6 +71,8 @@ private slots:
     void numbersInSentences_data();
     void numbersInSentences();
     void languageMenu();
+    void languageNotKept_data();
+    void languageNotKept();
     void programStartsInItsLanguage_data();
     void programStartsInItsLanguage();
     void oddSettingsFileStartsAtOnce_data();
@@ -346,6 +348,55 @@ void TestTranslation::languageMenu()
     QCOMPARE(ChosenLanguage(), QString("en"));
     QTest::qWait(50);
     QVERIFY(modals.log.isEmpty());
+}
+
+void TestTranslation::languageNotKept_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("settings file a folder") << "vokaro/vokaro.conf" << "folder";
+    QTest::newRow("its folder cannot be made") << "vokaro" << "sparse:10";
+    QTest::newRow("FIFO") << "vokaro/vokaro.conf" << "fifo";
+    QTest::newRow("device") << "vokaro/vokaro.conf" << "device";
+    QTest::newRow("larger than 64 KiB") << "vokaro/vokaro.conf" << "oversized";
+    QTest::newRow("FIFO as its lock file") << "vokaro/vokaro.conf.lock" << "fifo";
+    QTest::newRow("folder as its lock file") << "vokaro/vokaro.conf.lock" << "folder";
+    // clang-format on
+}
+
+// A choice that cannot be kept is not told as one for the next start: the
+// check stays on the language the next start takes, and what stands in the
+// file's place stays as it was.
+void TestTranslation::languageNotKept()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QDir(config.filePath("vokaro")).removeRecursively();
+    QFile::remove(config.filePath("vokaro"));
+    QVERIFY(config.mkpath(QFileInfo(config.filePath(name)).path()));
+    const QString path = config.filePath(name);
+    QVERIFY(MakeOddSettings(path, kind));
+    const QFileInfo before(path);
+
+    LanguageMenu menu(OfferedLanguages(), QString(), nullptr);
+    {
+        Modals modals({{"*", Dismiss}});
+        menu.ItemOf("de")->trigger();
+        QTest::qWait(50);
+        QVERIFY2(modals.log.isEmpty(), qPrintable(modals.log.join('\n')));
+    }
+    QVERIFY(menu.ItemOf(QString())->isChecked() && !menu.ItemOf("de")->isChecked());
+    QCOMPARE(ChosenLanguage(), QString());
+    const QFileInfo after(path);
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+    QDir(config.filePath("vokaro")).removeRecursively();
+    QFile::remove(config.filePath("vokaro"));
 }
 
 void TestTranslation::programStartsInItsLanguage_data()
