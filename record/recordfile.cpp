@@ -121,7 +121,14 @@ RecordFile::~RecordFile()
 
 QString RecordFile::DefaultPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Qt takes a relative XDG_DATA_HOME as it is, which the XDG rules call
+    // invalid and ignore, and "/" for a missing home; its test mode aside.
+    if (!QStandardPaths::isTestModeEnabled() && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) {
+        const QString home = qEnvironmentVariable("HOME");
+        folder = QDir::isAbsolutePath(home) ? QDir(home).filePath(".local/share/" + QCoreApplication::applicationName())
+                                            : QString();
+    }
     return folder.isEmpty() ? QString() : QDir(folder).filePath("record.json");
 }
 

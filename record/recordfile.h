@@ -39,7 +39,9 @@ public:
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
-    // record.json in the program's data folder of this user.
+    // record.json in the program's data folder of this user: under
+    // XDG_DATA_HOME when that is an absolute path, else under
+    // ~/.local/share; none without an absolute HOME.
     static QString DefaultPath();
 
     const QString &Path() const { return m_path; }

@@ -9,6 +9,7 @@
 #include "record/recordlock.h"
 #include "record/reviewplan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,6 +81,39 @@ const QByteArray kVersion1Sample =
     R"(a/verbs"},)"
     R"({"when":"2026-12-02T10:06:00Z","test":4,"questions":5,"correct":5,"percent":100,)"
     R"("folder":"C:\\Users\\\"x\"\u0009\u0001/verbs"}]})";
+
+// The user's folders as the environment names them (empty: unset), out of
+// Qt's test mode, until the object goes.
+class UserFolders {
+public:
+    UserFolders(const QString &dataHome, const QString &home)
+        : m_dataHome(qgetenv("XDG_DATA_HOME")), m_home(qgetenv("HOME"))
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        set("XDG_DATA_HOME", dataHome.toUtf8());
+        set("HOME", home.toUtf8());
+    }
+    ~UserFolders()
+    {
+        set("XDG_DATA_HOME", m_dataHome);
+        set("HOME", m_home);
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    UserFolders(const UserFolders &) = delete;
+    UserFolders &operator=(const UserFolders &) = delete;
+
+private:
+    static void set(const char *name, const QByteArray &value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    QByteArray m_dataHome;
+    QByteArray m_home;
+};
 
 // Lowers the largest file this process may write, as a full disk would.
 class FileSizeLimit {
@@ -169,6 +203,9 @@ private slots:
     void counts();
     void roundTrip();
     void defaultPathInTestMode();
+    void defaultPath_data();
+    void defaultPath();
+    void noHomeToldOnce();
     void unreadable_data();
     void unreadable();
     void eventLines_data();
@@ -296,6 +333,55 @@ void TestRecord::defaultPathInTestMode()
     const QString path = RecordFile::DefaultPath();
     QVERIFY2(path.contains("/.qttest/"), qPrintable(path));
     QVERIFY(path.endsWith("/record.json"));
+}
+
+void TestRecord::defaultPath_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("XDG_DATA_HOME") << "/x/share" << "/home/l" << "/x/share";
+    QTest::newRow("no XDG_DATA_HOME") << "" << "/home/l" << "/home/l/.local/share";
+    QTest::newRow("relative XDG_DATA_HOME: ignored") << "share" << "/home/l" << "/home/l/.local/share";
+    QTest::newRow("XDG_DATA_HOME a dot: ignored") << "." << "/home/l" << "/home/l/.local/share";
+    QTest::newRow("no HOME: no record") << "" << "" << "";
+    QTest::newRow("relative HOME: no record") << "" << "home" << "";
+    QTest::newRow("relative XDG_DATA_HOME, no HOME") << "share" << "" << "";
+    QTest::newRow("XDG_DATA_HOME, no HOME") << "/x/share" << "" << "/x/share";
+    // clang-format on
+}
+
+// The XDG rules: a relative XDG_DATA_HOME is invalid and ignored, so the
+// record never lands in the folder the program runs in.
+void TestRecord::defaultPath()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+
+    const UserFolders folders(dataHome, home);
+    const QString app = QCoreApplication::applicationName();
+    QCOMPARE(RecordFile::DefaultPath(), folder.isEmpty() ? QString() : folder + '/' + app + "/record.json");
+}
+
+// Without a home there is no record, which the first answer says, once.
+void TestRecord::noHomeToldOnce()
+{
+    const UserFolders folders({}, {});
+    Told told;
+    {
+        RecordKeeper keeper(RecordFile::DefaultPath(), told.tell());
+        QVERIFY(keeper.Read().verbs.empty());
+        keeper.NoteAnswer("go", 3, false);
+        keeper.NoteAnswer("see", 3, true);
+        keeper.NoteTest(3, 2, 1, m_dir.path());
+        keeper.Clear();
+    }
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts[0].contains("cannot be kept in your learning record: this system names no folder for it"),
+             qPrintable(told.texts[0]));
 }
 
 void TestRecord::unreadable_data()
