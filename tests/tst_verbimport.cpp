@@ -212,6 +212,11 @@ void TestVerbImport::refuses_data()
                        "table.csv:1:15: error: the past participle \"got up\" holds a blank; a form is one word",
                        "table.csv:2:1: error: the infinitive is one word without \"*\", \"/\" or \",\"",
                        "table.csv:3:1: error: the infinitive is one word without \"*\", \"/\" or \",\""};
+    // Found by fuzzing: the program would ask for "learned;learnt" as one form.
+    QTest::newRow("\";\" inside a form")
+        << QByteArray("go,went,gone\nlearn,learned;learnt,learned\n")
+        << QStringList{"table.csv:2:7: error: the simple past \"learned;learnt\" holds a \";\"; part alternatives "
+                       "with \"/\": \"learned/learnt\""};
     QTest::newRow("flag neither Y nor N, or against the forms")
         << QByteArray("go,went,gone,,,X\nstop,stopped,stopped,,,N\n")
         << QStringList{

@@ -313,6 +313,15 @@ private:
                 Error(cell, 0, std::string("empty alternative in the ") + what);
                 return std::nullopt;
             }
+            // The program would ask for "learned;learnt" as one form.
+            if (a.find(';') != std::string::npos) {
+                std::string parted = a;
+                std::ranges::replace(parted, ';', '/');
+                Error(cell, 0,
+                      std::string("the ") + what + " \"" + a + "\" holds a \";\"; part alternatives with \"/\": \"" +
+                          parted + '"');
+                return std::nullopt;
+            }
             if (!CheckForm(cell, a, what, kColumnWidth))
                 return std::nullopt;
             alternatives.push_back(a);
