@@ -74,6 +74,8 @@ private slots:
     void importRefusesTableFile_data();
     void importRefusesTableFile();
     void importSummary();
+    void importRefusesWhatCheckRejects_data();
+    void importRefusesWhatCheckRejects();
     void importCountsMadeUpPairs();
     void pick_data();
     void pick();
@@ -342,6 +344,49 @@ void TestVerbTool::importRefusesTableFile_data()
                              << "vokaro-verbs: cannot read /dev/zero: Is a device, not a file\n";
     QTest::newRow("a FIFO") << "fifo" << QByteArray() << 2
                             << "vokaro-verbs: cannot read fifo: Is a FIFO (named pipe), not a file\n";
+}
+
+void TestVerbTool::importRefusesWhatCheckRejects_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("err");
+
+    // Both found by fuzzing: import wrote them, said "wrote", and exited 0.
+    QTest::newRow("\";\" inside a form")
+        << QByteArray("go,went,gone\nlearn,learned;learnt,learned\nsee,saw,seen\n")
+        << "verbs.csv:2:7: error: the simple past \"learned;learnt\" holds a \";\"; part alternatives with \"/\": "
+           "\"learned/learnt\"\nverbs.csv: 1 problem; nothing written\n";
+    QTest::newRow("wrong pairs that fit the next verb")
+        << QByteArray("swim,swam,swum,drinked,drinked\ndrink,drank,drunk,ringed,ringed\n"
+                      "ring,rang,rung,swimmed,swimmed\nsee,saw,seen\n")
+        << "set/irregular.dat:1:1: error: the lines are out of step with the verbs from \"swim\" (irregular.txt:1) "
+           "on: this line fits \"drink\", the next verb, and the line of \"swim\" is missing here (was it added at "
+           "the end?); each verb's line must be at its verb's place; later flags and proposals are checked once the "
+           "lines are in order\nset: 1 error that check would find in the set; nothing written\n";
+}
+
+// A set that check would reject never replaces one, and import says so
+// with a status that is not 0.
+void TestVerbTool::importRefusesWhatCheckRejects()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("verbs.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(table);
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir("set"));
+    WriteVerbFiles(dir.filePath("set"), Files{"old\n", "old\n", "old\n", "old\n"});
+
+    const Run refused = VokaroVerbs({"import", "verbs.csv", "--to", "set", "--force"}, dir.path());
+    QCOMPARE(refused.err, err);
+    QCOMPARE(refused.out, QString());
+    QCOMPARE(refused.status, 1);
+    for (const char *name : kFiles)
+        QCOMPARE(Read(dir.filePath(QString("set/") + name)), QByteArray("old\n"));
 }
 
 // A table with no verbs never replaces a set, not even with --force, and a

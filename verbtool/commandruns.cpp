@@ -105,6 +105,13 @@ int WriteSet(ImportResult imported, const QString &source, const QString &folder
     if (IsFolder(Path(folderName)))
         for (const auto &note : FinishInterruptedImports(Path(folderName)))
             Err("vokaro-verbs: note: " + note + '\n');
+    // Checked as written, so that no set check rejects replaces a working one.
+    if (const Problems errors = SetErrors(imported.files, Path(folderName)); !errors.empty()) {
+        PrintProblems(errors);
+        Err(folderName.toStdString() + ": " + Plural(errors.size(), "error") +
+            " that check would find in the set; nothing written\n");
+        return kProblems;
+    }
     const std::string error = WriteVerbFilesAtomically(Path(folderName), imported.files, force);
     if (!error.empty()) {
         Err("vokaro-verbs: " + error + "; nothing written\n");
@@ -126,7 +133,7 @@ int WriteSet(ImportResult imported, const QString &source, const QString &folder
         Out(line + '\n');
     for (const auto &line : summary.err)
         Err(line + '\n');
-    return kClean;
+    return summary.errors > 0 ? kProblems : kClean;
 }
 
 // Reads a table or list whole into bytes; says why not, or nothing.

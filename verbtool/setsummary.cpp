@@ -9,6 +9,15 @@
 #include <algorithm>
 #include <utility>
 
+Problems SetErrors(std::array<std::string, 4> files, const std::filesystem::path &folder)
+{
+    Problems errors;
+    for (Problem &problem : CheckVerbFolder(VerbFolderFromBytes(std::move(files), folder, VerbTable::NotHeld)))
+        if (problem.severity == Severity::Error)
+            errors.push_back(std::move(problem));
+    return errors;
+}
+
 SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
                         const std::string &shownFolder, const std::string &table, const std::vector<MadeUpPair> &madeUp,
                         std::size_t madeUpCount)
@@ -54,9 +63,11 @@ SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem:
     }
 
     // The counts above say what check's "only ..." warnings would.
-    for (const Problem &problem : CheckVerbFolder(verbs))
+    for (const Problem &problem : CheckVerbFolder(verbs)) {
+        summary.errors += problem.severity == Severity::Error;
         if (problem.severity == Severity::Error || !problem.message.starts_with("only "))
             summary.err.push_back(FormatProblem(problem));
+    }
     return summary;
 }
 

@@ -14,7 +14,12 @@
 // they need the teacher's eye, for the error output (err).
 struct SetSummary {
     std::vector<std::string> out, err;
+    int errors = 0; // of check's, among err
 };
+
+// The errors check would find in the four files once written into folder
+// (its gloss files among them): import writes nothing while there are any.
+Problems SetErrors(std::array<std::string, 4> files, const std::filesystem::path &folder);
 
 // madeUp: the first of madeUpCount wrong pairs made up, which it names.
 SetSummary SummarizeSet(std::array<std::string, 4> files, const std::filesystem::path &folder,
