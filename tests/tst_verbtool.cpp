@@ -4,11 +4,17 @@
 #include "verbfixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <utility>
 
 namespace {
 
@@ -26,6 +32,24 @@ Run VokaroVerbs(const QStringList &arguments, const QString &folder = QDir::curr
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The entries of a zip archive, each name with its bytes.
+using ZipEntries = QList<std::pair<QString, QByteArray>>;
+
+bool WriteZip(const QString &path, const ZipEntries &entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &[name, bytes] : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+    }
+    zip.close();
+    return zip.getZipError() == 0;
 }
 
 QByteArray Read(const QString &path)
@@ -53,6 +77,8 @@ Files EnoughVerbs()
 
 } // namespace
 
+Q_DECLARE_METATYPE(ZipEntries)
+
 class TestVerbTool : public QObject {
     Q_OBJECT
 
@@ -76,6 +102,8 @@ private slots:
     void importSummary();
     void importRefusesWhatCheckRejects_data();
     void importRefusesWhatCheckRejects();
+    void importRefusesSpreadsheetBomb_data();
+    void importRefusesSpreadsheetBomb();
     void importCountsMadeUpPairs();
     void pick_data();
     void pick();
@@ -387,6 +415,81 @@ void TestVerbTool::importRefusesWhatCheckRejects()
     QCOMPARE(refused.status, 1);
     for (const char *name : kFiles)
         QCOMPARE(Read(dir.filePath(QString("set/") + name)), QByteArray("old\n"));
+}
+
+void TestVerbTool::importRefusesSpreadsheetBomb_data()
+{
+    QTest::addColumn<ZipEntries>("entries");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray ods = "<?xml version=\"1.0\"?><office:document-content "
+                           "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                           "<office:spreadsheet><table:table table:name=\"S\">";
+    QTest::newRow("a row of 1000 cells of 1000 spaces, repeated 1000000 times")
+        << ZipEntries{{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                      {"content.xml", ods + "<table:table-row table:number-rows-repeated=\"1000000\">"
+                                            "<table:table-cell table:number-columns-repeated=\"1000\"><text:p>"
+                                            "<text:s text:c=\"1000\"/></text:p></table:table-cell></table:table-row>"
+                                            "</table:table></office:spreadsheet></office:body>"
+                                            "</office:document-content>"}}
+        << "verbs.xlsx:1:1: error: more than 16 MiB of text in the cells: is this a verb table?\n";
+    const QByteArray sheet = "<worksheet><sheetData>";
+    const QByteArray sheetEnd = "</sheetData></worksheet>";
+    QTest::newRow("a shared string of 8 MiB in 300000 cells")
+        << ZipEntries{{"xl/workbook.xml", "<workbook/>"},
+                      {"xl/sharedStrings.xml", "<sst><si><t>" + QByteArray(8 << 20, 'a') + "</t></si></sst>"},
+                      {"xl/worksheets/sheet1.xml",
+                       sheet + QByteArray("<row><c t=\"s\"><v>0</v></c></row>").repeated(300000) + sheetEnd}}
+        << "verbs.xlsx:1:1: error: a cell of more than 1 MiB of text: is this a verb table?\n";
+    QTest::newRow("a shared string of 512 KiB in 300000 cells")
+        << ZipEntries{{"xl/workbook.xml", "<workbook/>"},
+                      {"xl/sharedStrings.xml", "<sst><si><t>" + QByteArray(512 << 10, 'a') + "</t></si></sst>"},
+                      {"xl/worksheets/sheet1.xml",
+                       sheet + QByteArray("<row><c t=\"s\"><v>0</v></c></row>").repeated(300000) + sheetEnd}}
+        << "verbs.xlsx:1:1: error: more than 16 MiB of text in the cells: is this a verb table?\n";
+    QTest::newRow("an entity of 4000 bytes used 200000 times")
+        << ZipEntries{{"xl/workbook.xml", "<workbook/>"},
+                      {"xl/worksheets/sheet1.xml", "<!DOCTYPE worksheet [<!ENTITY e \"" + QByteArray(4000, 'a') +
+                                                       "\">]>" + sheet + "<row><c t=\"inlineStr\"><is><t>" +
+                                                       QByteArray("&e;").repeated(200000) + "</t></is></c></row>" +
+                                                       sheetEnd}}
+        << "verbs.xlsx:1:1: error: the spreadsheet's sheet declares a document type (<!DOCTYPE>), which no "
+           "spreadsheet program writes\n";
+}
+
+// A small spreadsheet that unpacks to gigabytes of text is refused at
+// once, within a fixed memory, and writes nothing.
+void TestVerbTool::importRefusesSpreadsheetBomb()
+{
+    QFETCH(ZipEntries, entries);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteZip(dir.filePath("verbs.xlsx"), entries));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    const QStringList arguments{"import", "verbs.xlsx", "--to", "set"};
+#ifdef VOKARO_SANITIZED
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":hard_rss_limit_mb=512");
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("VOKARO_VERBS"), arguments);
+    const qint64 limit = 5000; // ASan's slower allocations
+#else
+    process.start("prlimit", QStringList{"--as=536870912", qEnvironmentVariable("VOKARO_VERBS")} + arguments);
+    const qint64 limit = 1000;
+#endif
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(process.waitForFinished(60000));
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err + "verbs.xlsx: 1 problem; nothing written\n");
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(elapsed < limit, qPrintable(QString::number(elapsed) + " ms"));
+    QVERIFY(!QDir(dir.filePath("set")).exists());
 }
 
 // A table with no verbs never replaces a set, not even with --force, and a

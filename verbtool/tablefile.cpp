@@ -21,6 +21,10 @@ constexpr qint64 kMaxEntryBytes = 64 * 1024 * 1024;
 // Spreadsheets end rows with thousands of empty repeated cells; content
 // beyond this column is refused.
 constexpr int kMaxColumns = 1024;
+// Repeated cells and rows, spaces written as counts and a text referenced
+// many times unpack far beyond the XML: the text itself is bounded.
+constexpr qsizetype kMaxCellCharacters = 1 << 20;
+constexpr std::size_t kMaxTextBytes = 16 << 20;
 
 const char *const kXlsxRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
@@ -75,6 +79,30 @@ private:
     bool m_open = false;
 };
 
+// Appends to a cell's text, refusing one that grows past the bound.
+void AppendText(QString &text, QStringView more)
+{
+    if (text.size() + more.size() > kMaxCellCharacters)
+        throw Failure{"a cell of more than " + std::to_string(kMaxCellCharacters >> 20) +
+                      " MiB of text: is this a verb table?"};
+    text += more;
+}
+
+// No spreadsheet program writes a document type, and its entities would
+// let a few bytes of XML expand to gigabytes.
+void RefuseDocumentType(const QByteArray &bytes, const char *part)
+{
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::DTD)
+            throw Failure{std::string("the spreadsheet's ") + part +
+                          " declares a document type (<!DOCTYPE>), which no spreadsheet program writes"};
+        if (token == QXmlStreamReader::StartElement)
+            return;
+    }
+}
+
 void ThrowIfBad(const QXmlStreamReader &xml, const char *part)
 {
     if (xml.hasError())
@@ -101,7 +129,12 @@ public:
         }
         if (static_cast<int>(cells.size()) >= column)
             return; // a cell given twice: the first stands
-        cells.push_back({text.toStdString(), row, column});
+        std::string bytes = text.toStdString();
+        m_bytes += bytes.size();
+        if (m_bytes > kMaxTextBytes)
+            throw Failure{"more than " + std::to_string(kMaxTextBytes >> 20) +
+                          " MiB of text in the cells: is this a verb table?"};
+        cells.push_back({std::move(bytes), row, column});
         Count();
     }
 
@@ -110,6 +143,7 @@ public:
 private:
     std::vector<TableRow> m_rows;
     std::size_t m_cells = 0;
+    std::size_t m_bytes = 0;
 
     void Count()
     {
@@ -155,7 +189,7 @@ QString ElementText(QXmlStreamReader &xml, const QString &skip = {})
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::Characters) {
-            text += xml.text();
+            AppendText(text, xml.text());
         }
     }
     return text;
@@ -165,6 +199,7 @@ QString XlsxSheetPath(Zip &zip)
 {
     QString id;
     if (const auto workbook = zip.Read("xl/workbook.xml")) {
+        RefuseDocumentType(*workbook, "workbook");
         QXmlStreamReader xml(*workbook);
         while (!xml.atEnd() && id.isEmpty())
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
@@ -172,6 +207,7 @@ QString XlsxSheetPath(Zip &zip)
         ThrowIfBad(xml, "workbook");
     }
     if (const auto relations = zip.Read("xl/_rels/workbook.xml.rels"); relations && !id.isEmpty()) {
+        RefuseDocumentType(*relations, "workbook relations");
         QXmlStreamReader xml(*relations);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship" &&
@@ -188,15 +224,21 @@ QString XlsxSheetPath(Zip &zip)
 std::vector<QString> XlsxSharedStrings(Zip &zip)
 {
     std::vector<QString> strings;
+    std::size_t characters = 0;
     const auto shared = zip.Read("xl/sharedStrings.xml");
     if (!shared)
         return strings;
+    RefuseDocumentType(*shared, "shared strings");
     QXmlStreamReader xml(*shared);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
             strings.push_back(ElementText(xml, "rPh"));
+            characters += static_cast<std::size_t>(strings.back().size());
             if (strings.size() > kMaxTableCells)
                 throw Failure{"more than " + std::to_string(kMaxTableCells) + " texts: is this a verb table?"};
+            if (characters > kMaxTextBytes)
+                throw Failure{"more than " + std::to_string(kMaxTextBytes >> 20) +
+                              " MiB of text in the shared strings: is this a verb table?"};
         }
     }
     ThrowIfBad(xml, "shared strings");
@@ -210,6 +252,7 @@ std::vector<TableRow> XlsxRows(Zip &zip)
     const auto sheet = zip.Read(path);
     if (!sheet)
         throw Failure{"the spreadsheet names " + path.toStdString() + " as its first sheet, but has none"};
+    RefuseDocumentType(*sheet, "sheet");
     SheetRows rows;
     QXmlStreamReader xml(*sheet);
     int row = 0, column = 0;
@@ -232,7 +275,7 @@ std::vector<TableRow> XlsxRows(Zip &zip)
             while (depth > 0 && !xml.atEnd()) {
                 const auto token = xml.readNext();
                 if (token == QXmlStreamReader::StartElement && xml.name() == u"v") {
-                    value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    value = ElementText(xml);
                 } else if (token == QXmlStreamReader::StartElement && xml.name() == u"is") {
                     inlineText = ElementText(xml, "rPh");
                 } else if (token == QXmlStreamReader::StartElement) {
@@ -276,15 +319,15 @@ QString OdsCellText(QXmlStreamReader &xml)
             ++depth;
             if (xml.name() == u"p" || xml.name() == u"h") {
                 if (!firstParagraph)
-                    text += '\n';
+                    AppendText(text, u"\n");
                 firstParagraph = false;
             } else if (xml.name() == u"s") {
                 const int n = xml.attributes().value("urn:oasis:names:tc:opendocument:xmlns:text:1.0", "c").toInt();
-                text += QString(std::clamp(n, 1, 1000), ' ');
+                AppendText(text, QString(std::clamp(n, 1, 1000), ' '));
             } else if (xml.name() == u"tab") {
-                text += '\t';
+                AppendText(text, u"\t");
             } else if (xml.name() == u"line-break") {
-                text += '\n';
+                AppendText(text, u"\n");
             } else if (xml.name() == u"annotation") {
                 xml.skipCurrentElement();
                 --depth;
@@ -292,7 +335,7 @@ QString OdsCellText(QXmlStreamReader &xml)
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::Characters) {
-            text += xml.text();
+            AppendText(text, xml.text());
         }
     }
     return text;
@@ -303,6 +346,7 @@ std::vector<TableRow> OdsRows(Zip &zip)
     const auto content = zip.Read("content.xml");
     if (!content)
         throw Failure{"the spreadsheet has no content.xml"};
+    RefuseDocumentType(*content, "content");
     SheetRows rows;
     QXmlStreamReader xml(*content);
     int row = 0, tables = 0, tableDepth = 0, depth = 0;
