@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// import on any table file: whatever it writes checks without an error, the
-// same from its lines as from its table, and exports to a table that
-// imports again into the same four files.
+// import on any table file: it writes nothing that check would find an
+// error in (its rows refused, or the set refused before writing, as the
+// command refuses it); what it writes checks the same from its lines as
+// from its table, and exports to a table that imports again into the same
+// four files.
+#include "verbtool/setsummary.h"
 #include "verbtool/tablefile.h"
 #include "verbtool/verbcheck.h"
 #include "verbtool/verbexport.h"
@@ -36,11 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const VerbFolder folder = VerbFolderFromBytes(first.files, ".");
     const Problems problems = CheckVerbFolder(folder);
+    const bool refused = !SetErrors(first.files, ".").empty();
     for (const Problem &p : problems)
-        if (p.severity == Severity::Error) {
+        if (p.severity == Severity::Error && !refused) {
             std::fprintf(stderr, "%s\n", FormatProblem(p).c_str());
-            Require(false, "check finds an error in what import wrote");
+            Require(false, "import would write a set that check finds an error in");
         }
+    if (refused)
+        return 0;
     Require(CheckVerbFolder(VerbFolderFromBytes(first.files, ".", VerbTable::NotHeld)) == problems,
             "the check from the lines, as the summary runs it, finds other problems");
     const std::string exported = ExportTable(folder);
