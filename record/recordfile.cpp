@@ -26,8 +26,11 @@ class RecordFileText {
     Q_DECLARE_TR_FUNCTIONS(RecordFile)
 };
 
-// A live copy holds the lock for the few milliseconds of an update.
+// A live copy holds the lock for the few milliseconds of an update; one
+// that kept it past the first wait may be stuck, and the GUI thread then
+// waits only as long as ordinary contention lasts.
 constexpr int kLockWaitMs = 3000;
+constexpr int kBriefLockWaitMs = 200;
 // Events beyond this are folded into the record at once, which keeps the
 // file far below the most that is read.
 constexpr qsizetype kMaxEventBytes = 1024 * 1024;
@@ -140,7 +143,7 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     if (!QFileInfo::exists(m_target))
         return {};
     RecordLock lock(m_path + ".lock");
-    const RecordLock::Result taken = lock.Take(m_lockWaitMs);
+    const RecordLock::Result taken = Take(lock);
     switch (taken) {
     case RecordLock::Result::Taken:
         break;
@@ -148,7 +151,6 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
         // A rewrite replaces the file at once and an event line is cut off
         // where it ends, so it reads whole without the lock too; the
         // answers wait for the lock to be given back.
-        m_lockWaitMs = 0;
         break;
     case RecordLock::Result::Unusable:
         // As above; only nothing can be written.
@@ -166,6 +168,16 @@ LearnerRecord RecordFile::Read(RecordOutcome &outcome)
     return m_cached;
 }
 
+RecordLock::Result RecordFile::Take(RecordLock &lock)
+{
+    const RecordLock::Result taken = lock.Take(m_lockWaitMs, m_stuckHold);
+    if (taken == RecordLock::Result::Busy) {
+        m_lockWaitMs = kBriefLockWaitMs;
+        m_stuckHold = lock.BusyHold();
+    }
+    return taken;
+}
+
 bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
 {
     if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
@@ -178,10 +190,7 @@ bool RecordFile::Lock(RecordLock &lock, RecordOutcome &outcome)
     }
     if (!Resolve(outcome))
         return false;
-    const RecordLock::Result taken = lock.Take(m_lockWaitMs);
-    if (taken != RecordLock::Result::Taken) {
-        if (taken == RecordLock::Result::Busy)
-            m_lockWaitMs = 0;
+    if (Take(lock) != RecordLock::Result::Taken) {
         outcome.ok = false;
         outcome.error = lock.FolderReadOnly()
                             ? RecordFileText::tr("%1 cannot be written: its folder is read-only").arg(Native(m_path))

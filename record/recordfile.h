@@ -2,6 +2,7 @@
 #pragma once
 
 #include "record/learnerrecord.h"
+#include "record/recordlock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,7 +63,8 @@ public:
 
 private:
     bool Resolve(RecordOutcome &outcome);
-    bool Lock(class RecordLock &lock, RecordOutcome &outcome);
+    RecordLock::Result Take(RecordLock &lock);
+    bool Lock(RecordLock &lock, RecordOutcome &outcome);
     bool CatchUp(RecordOutcome &outcome, bool locked);
     bool LoadWhole(RecordOutcome &outcome, bool locked);
     bool MoveAside(ReadFailure why, RecordOutcome &outcome);
@@ -83,9 +85,11 @@ private:
     bool m_loaded = false;
     qsizetype m_recordEnd = 0;
     qsizetype m_consumed = 0;
-    // Waited for a lock another copy holds; after the first time it was not
-    // given, the program no longer waits.
+    // Waited for a lock another copy holds: long at first, briefly once a
+    // wait was in vain, and not at all while the hold that outlasted the
+    // last wait goes on, so the GUI thread never waits at every answer.
     int m_lockWaitMs;
+    std::optional<RecordLock::Hold> m_stuckHold;
     bool m_swept = false;
     bool m_compactedOnce = false;
 };

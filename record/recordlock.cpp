@@ -48,10 +48,11 @@ RecordLock::~RecordLock()
     Release();
 }
 
-RecordLock::Result RecordLock::Take(int waitMs)
+RecordLock::Result RecordLock::Take(int waitMs, const std::optional<Hold> &notWaitedFor)
 {
     Release();
     m_why.clear();
+    m_busyHold.reset();
     m_readOnly = false;
     const QByteArray name = QFile::encodeName(m_path);
     const QString shown = QDir::toNativeSeparators(m_path);
@@ -86,7 +87,9 @@ RecordLock::Result RecordLock::Take(int waitMs)
                             .arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
                 return Result::Unusable;
             }
-            if (deadline.hasExpired()) {
+            const Hold hold{info.st_dev, info.st_ino, info.st_ctim};
+            if (deadline.hasExpired() || hold == notWaitedFor) {
+                m_busyHold = hold;
                 m_why = RecordLockText::tr("another program keeps the record locked (%1)").arg(shown);
                 return Result::Busy;
             }

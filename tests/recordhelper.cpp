@@ -10,6 +10,10 @@
 // recordhelper keep PATH does what a run of the program does: reads the
 // record, notes two answers and a test, and reads it again; it prints
 // "read N" (the verbs read) and "told TEXT" for each report to the learner.
+//
+// recordhelper contend PATH VERB COUNT notes one answer of VERB, prints
+// "first", waits for a line on its input, then notes COUNT more as fast as
+// it can; it prints "told TEXT" for each report.
 #include "record/recordfile.h"
 #include "record/recordkeeper.h"
 
@@ -34,6 +38,23 @@ int Keep(const QString &path)
     return 0;
 }
 
+int Contend(const QString &path, const QString &verb, int count)
+{
+    RecordKeeper keeper(path, [](const QString &, const QString &text) {
+        std::printf("told %s\n", qPrintable(QString(text).replace('\n', ' ')));
+        std::fflush(stdout);
+    });
+    keeper.NoteAnswer(verb, 3, false);
+    std::printf("first\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    for (int n = 0; n < count; ++n)
+        keeper.NoteAnswer(verb, 3, false);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -42,6 +63,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "keep")
         return Keep(args[2]);
+    if (args.size() == 5 && args[1] == "contend")
+        return Contend(args[2], args[3], args[4].toInt());
     if (args.size() != 4) {
         std::fprintf(stderr, "usage: recordhelper PATH VERB COUNT | recordhelper keep PATH\n");
         return 2;

@@ -223,6 +223,7 @@ private slots:
     void oddFilesNeitherHangNorGrow_data();
     void oddFilesNeitherHangNorGrow();
     void busyLockWaitedForOnce();
+    void busyLockWaitedBrieflyAfter();
     void readOnlyFolderStillShown();
     void fullDiskSaysSo();
     void staleCopiesRemoved();
@@ -816,6 +817,43 @@ void TestRecord::busyLockWaitedForOnce()
     keeper.NoteAnswer("take", 3, false);
     RecordOutcome outcome;
     QCOMPARE(RecordFile(path()).Read(outcome).verbs.count("take"), std::size_t(1));
+}
+
+// After a wait for a stuck copy was in vain, two copies that take turns
+// with the lock still wait for each other: only the answer given while it
+// was stuck is lost, and that is told.
+void TestRecord::busyLockWaitedBrieflyAfter()
+{
+    constexpr int kEach = 3000;
+    RecordLock stuck(path() + ".lock");
+    QCOMPARE(stuck.Take(0), RecordLock::Result::Taken);
+    QProcess first, second;
+    for (auto [copy, verb] : {std::pair{&first, "alpha"}, std::pair{&second, "beta"}})
+        copy->start(RECORD_HELPER, {"contend", path(), verb, QString::number(kEach)});
+    for (QProcess *copy : {&first, &second}) {
+        while (!copy->canReadLine() && copy->waitForReadyRead(20000)) {
+        }
+        QVERIFY(copy->canReadLine());
+    }
+    stuck.Release();
+    QStringList told;
+    for (QProcess *copy : {&first, &second}) {
+        copy->write("go\n");
+        QVERIFY(copy->waitForBytesWritten());
+    }
+    for (QProcess *copy : {&first, &second}) {
+        QVERIFY(copy->waitForFinished(120000));
+        QCOMPARE(copy->exitCode(), 0);
+        told += QString::fromLocal8Bit(copy->readAll()).split('\n').filter(QRegularExpression("^told "));
+    }
+    QCOMPARE(told.size(), 2);
+    for (const QString &text : told)
+        QVERIFY2(text.contains("another program keeps the record locked"), qPrintable(text));
+    RecordOutcome outcome;
+    const LearnerRecord record = RecordFile(path()).Read(outcome);
+    QVERIFY(outcome.ok);
+    QCOMPARE(record.verbs.at("alpha").asked[2], kEach);
+    QCOMPARE(record.verbs.at("beta").asked[2], kEach);
 }
 
 // In a folder that cannot be written to, the record is shown as it is and
