@@ -31,14 +31,14 @@ void RecordKeeper::NoteAnswers(const QList<std::pair<QString, bool>> &answers, s
 {
     if (answers.isEmpty())
         return;
-    Report(m_file.Append(AnswersLine(answers, test, RecordTime(Now()))));
+    ReportKept(m_file.Append(AnswersLine(answers, test, RecordTime(Now()))));
 }
 
 void RecordKeeper::NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder)
 {
     LearnerRecord finished;
     ::NoteTest(finished, test, questions, correct, folder, RecordTime(Now()));
-    Report(m_file.Append(TestLine(finished.history.front())));
+    ReportKept(m_file.Append(TestLine(finished.history.front())));
 }
 
 LearnerRecord RecordKeeper::Read()
@@ -54,6 +54,17 @@ void RecordKeeper::Clear()
     Report(m_file.Update([](LearnerRecord &record) { record = {}; }));
 }
 
+// A failure after answers were kept again loses answers anew, which the
+// learner, told that none are kept, must hear of too.
+void RecordKeeper::ReportKept(const RecordOutcome &outcome)
+{
+    if (outcome.ok && m_failureTold) {
+        m_failureTold = false;
+        m_toldBefore = true;
+    }
+    Report(outcome);
+}
+
 void RecordKeeper::Report(const RecordOutcome &outcome)
 {
     if (!outcome.movedAside.isEmpty()) {
@@ -66,8 +77,11 @@ void RecordKeeper::Report(const RecordOutcome &outcome)
     if ((outcome.ok && outcome.cannotKeep.isEmpty()) || m_failureTold)
         return;
     m_failureTold = true;
+    // Said again, it no longer promises silence.
     const QString again =
-        RecordKeeperText::tr("The tests go on without it. Vokaro will not say this again until it is started anew.");
+        m_toldBefore ? QString()
+                     : RecordKeeperText::tr(
+                           "The tests go on without it. Vokaro will not say this again until it is started anew.");
     if (outcome.ok) {
         m_tell(RecordKeeperText::tr("Learning record"),
                RecordKeeperText::tr("Your learning record can be read, but new answers cannot be kept in it: "
@@ -77,5 +91,6 @@ void RecordKeeper::Report(const RecordOutcome &outcome)
     }
     m_tell(RecordKeeperText::tr("Learning record"),
            RecordKeeperText::tr("Your answers cannot be kept in your learning record: %1.\n\n%2")
-               .arg(outcome.error, again));
+               .arg(outcome.error, again)
+               .trimmed());
 }

@@ -13,8 +13,8 @@
 
 // Keeps the learner record up to date for one run of the program and says
 // what went wrong in words for the learner: a record moved aside each time
-// it happens, a record that cannot be written once per run, since the
-// tests go on without it.
+// it happens, a record that cannot be written once until answers are kept
+// again, since the tests go on without it.
 class RecordKeeper {
 public:
     using Tell = std::function<void(const QString &title, const QString &text)>;
@@ -41,9 +41,11 @@ public:
 
 private:
     void Report(const RecordOutcome &outcome);
+    void ReportKept(const RecordOutcome &outcome);
 
     RecordFile m_file;
     Tell m_tell;
     Clock m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     bool m_failureTold = false;
+    bool m_toldBefore = false;
 };

@@ -224,6 +224,7 @@ private slots:
     void oddFilesNeitherHangNorGrow();
     void busyLockWaitedForOnce();
     void busyLockWaitedBrieflyAfter();
+    void lostAnswersToldAgain();
     void readOnlyFolderStillShown();
     void fullDiskSaysSo();
     void staleCopiesRemoved();
@@ -854,6 +855,39 @@ void TestRecord::busyLockWaitedBrieflyAfter()
     QVERIFY(outcome.ok);
     QCOMPARE(record.verbs.at("alpha").asked[2], kEach);
     QCOMPARE(record.verbs.at("beta").asked[2], kEach);
+}
+
+// An answer lost after answers were kept again is told again, as answers
+// are then lost anew; a copy that holds the lock past the brief wait is
+// not waited for long.
+void TestRecord::lostAnswersToldAgain()
+{
+    WriteAll(path(), ToJson(Sample()));
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    {
+        RecordLock other(path() + ".lock");
+        QCOMPARE(other.Take(0), RecordLock::Result::Taken);
+        keeper.NoteAnswer("go", 3, false);
+    }
+    keeper.NoteAnswer("see", 3, false);
+    QCOMPARE(told.texts.size(), 1);
+    RecordLock other(path() + ".lock");
+    QCOMPARE(other.Take(0), RecordLock::Result::Taken);
+    QElapsedTimer clock;
+    clock.start();
+    keeper.NoteAnswer("take", 3, false);
+    QVERIFY2(clock.elapsed() >= 100 && clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    keeper.NoteAnswer("take", 3, false);
+    QCOMPARE(told.texts.size(), 2);
+    QVERIFY2(told.texts[1].contains("another program keeps the record locked") &&
+                 !told.texts[1].contains("will not say this again"),
+             qPrintable(told.texts[1]));
+    other.Release();
+    RecordOutcome outcome;
+    const LearnerRecord record = RecordFile(path()).Read(outcome);
+    QCOMPARE(record.verbs.count("see"), std::size_t(1));
+    QCOMPARE(record.verbs.count("take"), std::size_t(0));
 }
 
 // In a folder that cannot be written to, the record is shown as it is and
