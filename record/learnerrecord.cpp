@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QVariant>
 
 #include <algorithm>
@@ -157,18 +158,37 @@ void AppendVerb(QByteArray &out, const QString &infinitive, const VerbStats &sta
     out += '}';
 }
 
+// A test kind as AppendTest writes it: by key, or as it was read.
+void AppendKind(QByteArray &out, std::int32_t test, QJsonObject &other)
+{
+    if (const TestKind *kind = FindTestKind(test)) {
+        out += ",\"test\":\"" + Key(*kind) + '"';
+        other.remove("test"_L1);
+    } else if (test != 0 && !other.contains("test"_L1)) {
+        out += ",\"test\":" + QByteArray::number(test);
+    }
+}
+
+void AppendSummary(QByteArray &out, const TestSummary &summary)
+{
+    out += "{\"month\":";
+    AppendString(out, summary.month);
+    QJsonObject other = summary.other;
+    AppendKind(out, summary.test, other);
+    out += ",\"tests\":" + QByteArray::number(summary.tests) +
+           ",\"questions\":" + QByteArray::number(summary.questions) +
+           ",\"correct\":" + QByteArray::number(summary.correct);
+    AppendOther(out, other);
+    out += '}';
+}
+
 void AppendTest(QByteArray &out, const TestEntry &entry)
 {
     out += "{\"when\":";
     AppendString(out, entry.when);
     // A kind this program does not know is in other, as it was read.
     QJsonObject other = entry.other;
-    if (const TestKind *kind = FindTestKind(entry.test)) {
-        out += ",\"test\":\"" + Key(*kind) + '"';
-        other.remove("test"_L1);
-    } else if (entry.test != 0 && !other.contains("test"_L1)) {
-        out += ",\"test\":" + QByteArray::number(entry.test);
-    }
+    AppendKind(out, entry.test, other);
     out += ",\"questions\":" + QByteArray::number(entry.questions) +
            ",\"correct\":" + QByteArray::number(entry.correct) + ",\"percent\":" + QByteArray::number(entry.percent) +
            ",\"folder\":";
@@ -262,16 +282,37 @@ VerbStats VerbFromJson(const QJsonObject &object, int version)
     return stats;
 }
 
+// Version 1 wrote the number; a key reads in any version, so that a
+// record read once reads the same after it was written as version 2.
+const TestKind *TestKindOf(const QJsonValue &test, int version)
+{
+    return test.isString()                   ? KindOf(test.toString())
+           : version == 1 && test.isDouble() ? FindTestKind(test.toInt())
+                                             : nullptr;
+}
+
+TestSummary SummaryFromJson(const QJsonObject &object)
+{
+    TestSummary summary;
+    summary.month = object["month"].toString();
+    const QJsonValue test = object["test"];
+    const TestKind *kind = TestKindOf(test, kRecordVersion);
+    summary.test = kind ? kind->id : 0;
+    summary.tests = Bounded(object["tests"], kMaxCount);
+    summary.questions = Bounded(object["questions"], kMaxCount);
+    summary.correct = std::min(Bounded(object["correct"], kMaxCount), summary.questions);
+    summary.other = OtherKeys(object, {"month"_L1, "tests"_L1, "questions"_L1, "correct"_L1});
+    if (kind || test.isUndefined())
+        summary.other.remove("test"_L1);
+    return summary;
+}
+
 TestEntry TestFromJson(const QJsonObject &object, int version)
 {
     TestEntry entry;
     entry.when = object["when"].toString();
     const QJsonValue test = object["test"];
-    // Version 1 wrote the number; a key reads in any version, so that a
-    // record read once reads the same after it was written as version 2.
-    const TestKind *kind = test.isString()                   ? KindOf(test.toString())
-                           : version == 1 && test.isDouble() ? FindTestKind(test.toInt())
-                                                             : nullptr;
+    const TestKind *kind = TestKindOf(test, version);
     entry.test = kind ? kind->id : 0;
     entry.questions = Bounded(object["questions"], kMaxCount);
     entry.correct = std::min(Bounded(object["correct"], kMaxCount), entry.questions);
@@ -321,6 +362,17 @@ QByteArray ToJson(const LearnerRecord &record)
         AppendTest(out, record.history[i]);
     }
     out += ']';
+    // Only when there are any, so that an older program's record reads and
+    // writes as it did.
+    if (!record.summaries.isEmpty()) {
+        out += ",\"summaries\":[";
+        for (qsizetype i = 0; i < record.summaries.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            AppendSummary(out, record.summaries[i]);
+        }
+        out += ']';
+    }
     AppendOther(out, record.other);
     out += '}';
     return out;
@@ -352,6 +404,14 @@ ParsedRecord FromJson(const QByteArray &json)
     for (const QJsonValue &entry : history)
         parsed.record.history.append(TestFromJson(entry.toObject(), version));
     parsed.record.other = OtherKeys(root, {"version"_L1, "verbs"_L1, "history"_L1});
+    // Anything else under the name is a later program's, kept as it is.
+    if (const QJsonValue summaries = root["summaries"]; summaries.isArray()) {
+        for (const QJsonValue &summary : summaries.toArray())
+            parsed.record.summaries.append(SummaryFromJson(summary.toObject()));
+        parsed.record.other.remove("summaries"_L1);
+    }
+    // A record an older program kept growing.
+    FoldHistory(parsed.record);
     return parsed;
 }
 
@@ -412,8 +472,10 @@ qsizetype ApplyEvents(LearnerRecord &record, QByteArrayView bytes)
         const QJsonObject event = QJsonDocument::fromJson(bytes.sliced(done, end - done).toByteArray()).object();
         if (event["answers"].isArray())
             ApplyAnswers(record, event);
-        else if (event["finished"].isObject())
+        else if (event["finished"].isObject()) {
             record.history.append(TestFromJson(event["finished"].toObject(), kRecordVersion));
+            FoldHistory(record);
+        }
         done = end + 1;
     }
     return done;
@@ -470,11 +532,63 @@ QList<QString> MostMissed(const LearnerRecord &record, int count)
     return names;
 }
 
+namespace {
+
+// yyyy-MM of a time as the record writes it, or empty for one that is none.
+QString MonthOf(const QString &when)
+{
+    static const QRegularExpression kMonth("^[0-9]{4}-[0-9]{2}");
+    const QRegularExpressionMatch match = kMonth.match(when);
+    return match.hasMatch() ? match.captured() : QString();
+}
+
+// The summary of the entry's month and kind; the month is most often the
+// last one's.
+TestSummary &SummaryFor(QList<TestSummary> &summaries, const TestEntry &entry)
+{
+    const QString month = MonthOf(entry.when);
+    const QJsonValue later = entry.test == 0 ? entry.other.value("test"_L1) : QJsonValue(QJsonValue::Undefined);
+    for (qsizetype i = summaries.size() - 1; i >= 0; --i) {
+        TestSummary &summary = summaries[i];
+        if (summary.month == month && summary.test == entry.test && summary.other.value("test"_L1) == later)
+            return summary;
+    }
+    TestSummary &summary = summaries.emplace_back();
+    summary.month = month;
+    summary.test = entry.test;
+    if (!later.isUndefined())
+        summary.other.insert("test"_L1, later);
+    return summary;
+}
+
+std::int32_t Sum(std::int32_t a, std::int32_t b)
+{
+    return std::min(a + b, kMaxCount); // both at most kMaxCount
+}
+
+} // namespace
+
+void FoldHistory(LearnerRecord &record)
+{
+    const qsizetype folded = record.history.size() - kKeptTests;
+    if (folded <= 0)
+        return;
+    for (qsizetype i = 0; i < folded; ++i) {
+        const TestEntry &entry = record.history[i];
+        TestSummary &summary = SummaryFor(record.summaries, entry);
+        summary.tests = Sum(summary.tests, 1);
+        summary.questions = Sum(summary.questions, entry.questions);
+        summary.correct = std::min(Sum(summary.correct, entry.correct), summary.questions);
+    }
+    record.history.remove(0, folded);
+}
+
 void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, std::int32_t correct,
               const QString &folder, const QString &when)
 {
     const std::int32_t percent = questions > 0 ? SuccessPercent(questions, correct) : 0;
     record.history.append({when, test, questions, correct, percent, folder, {}});
+    FoldHistory(record);
 }
 
 QString RecordTime(const QDateTime &time)

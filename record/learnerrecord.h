@@ -33,11 +33,30 @@ struct TestEntry {
     bool operator==(const TestEntry &) const = default;
 };
 
+// The finished tests of one month and kind, folded out of the history.
+struct TestSummary {
+    QString month;         // yyyy-MM of their times, or empty for a time that is none
+    std::int32_t test = 0; // 0: a kind this program does not know, named in other
+    std::int32_t tests = 0;
+    std::int32_t questions = 0;
+    std::int32_t correct = 0;
+    QJsonObject other; // keys this program does not know, kept as read
+
+    bool operator==(const TestSummary &) const = default;
+};
+
+// How many of the newest finished tests the history keeps one by one,
+// far more than Progress shows; older ones are folded into summaries, so
+// the record stays small whatever the number of tests.
+inline constexpr qsizetype kKeptTests = 1000;
+
 // Everything the program remembers of the learner: each verb by its
-// infinitive, and the finished tests, oldest first.
+// infinitive, the newest finished tests, oldest first, and the older ones
+// in summaries, oldest month first.
 struct LearnerRecord {
     std::map<QString, VerbStats> verbs;
     QList<TestEntry> history;
+    QList<TestSummary> summaries;
     QJsonObject other; // keys this program does not know, kept as read
 
     bool operator==(const LearnerRecord &) const = default;
@@ -83,6 +102,9 @@ QList<QString> VerbsInReview(const LearnerRecord &record);
 
 // Up to count verbs missed at least once, most missed first, ties by name.
 QList<QString> MostMissed(const LearnerRecord &record, int count);
+
+// Folds the oldest finished tests beyond kKeptTests into the summaries.
+void FoldHistory(LearnerRecord &record);
 
 // Adds a finished test with its success in whole percent.
 void NoteTest(LearnerRecord &record, std::int32_t test, std::int32_t questions, std::int32_t correct,

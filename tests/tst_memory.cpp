@@ -13,6 +13,7 @@
 #include "text/bytes.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
+#include "verbs/evaluation.h"
 #include "vlist/tflist.h"
 
 #include <QAction>
@@ -95,6 +96,7 @@ private slots:
     void dueVerbsDaysLater();
     void progressShowsSchedule();
     void progressBoundsLargeRecord();
+    void progressOpensOnManyTests();
 };
 
 void TestMemory::initTestCase()
@@ -729,6 +731,36 @@ void TestMemory::progressBoundsLargeRecord()
     QCOMPARE(progress.tbSchedule->item(0, 1)->text(), QString("now"));
     QCOMPARE(progress.laReview->text(), QString("Verbs in review: %1").arg(many));
     QCOMPARE(progress.laDue->text(), QString("Due today: %1, this week: %1").arg(many - 1));
+}
+
+// Years of tests, folded but for the newest: Progress opens and shows
+// them as it would have shown them all.
+void TestMemory::progressOpensOnManyTests()
+{
+    constexpr int kTests = 200'000;
+    const QDateTime start = QDateTime::fromString("2020-01-01T08:00:00Z", Qt::ISODate);
+    LearnerRecord record;
+    for (int i = 0; i < kTests; ++i)
+        NoteTest(record, 1 + i % 5, 20, i % 21, "/tmp/verbs", RecordTime(start.addSecs(i * 1100LL)));
+    WriteRecord(record);
+    QList<int> last;
+    for (int i = kTests - SuccessChart::kBars; i < kTests; ++i)
+        last << SuccessPercent(20, i % 21);
+
+    const auto check = [&](QWidget *modal) {
+        auto *progress = qobject_cast<TfProgress *>(modal);
+        QVERIFY(progress);
+        QCOMPARE(progress->tbHistory->rowCount(), TfProgress::kTableRows);
+        QCOMPARE(progress->tbHistory->item(0, 3)->text(), QString::number((kTests - 1) % 21));
+        QCOMPARE(progress->tbHistory->item(TfProgress::kTableRows - 1, 3)->text(),
+                 QString::number((kTests - TfProgress::kTableRows) % 21));
+        QCOMPARE(progress->chSuccess->Percents(), last);
+        QVERIFY(progress->btClear->isEnabled());
+        progress->btClose->click();
+    };
+    Modals modals({{"*", check}});
+    m_w->mTestProgress->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestMemory)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -238,6 +239,7 @@ private slots:
     void rewriteKeepsTheMode();
     void failedWrite_data();
     void failedWrite();
+    void manyTestsStayReadable();
     void mostMissed();
     void planReview_data();
     void planReview();
@@ -1156,6 +1158,50 @@ void TestRecord::failedWrite()
     QCOMPARE(after.verbs.at("take").box, 1);
     QCOMPARE(after.history.size(), Sample().history.size());
     QCOMPARE(told.texts.size(), 1);
+}
+
+// Seven years of a class sharing one login: the oldest tests are folded
+// into a summary of each month and kind, which counts every one of them,
+// and the record stays far below what is read.
+void TestRecord::manyTestsStayReadable()
+{
+    constexpr int kTests = 200'000;
+    const QDateTime start = QDateTime::fromString("2020-01-01T08:00:00Z", Qt::ISODate);
+    LearnerRecord record;
+    for (int i = 0; i < kTests; ++i)
+        NoteTest(record, 1 + i % kTestKinds, 20, i % 21, "/home/class/verbs", RecordTime(start.addSecs(i * 1100LL)));
+    WriteAll(path(), ToJson(record) + '\n');
+    QVERIFY2(QFileInfo(path()).size() < 1024 * 1024, qPrintable(QString::number(QFileInfo(path()).size())));
+
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.NoteTest(2, 10, 10, "/home/class/verbs");
+    const LearnerRecord read = keeper.Read();
+    QVERIFY(told.texts.isEmpty());
+    QCOMPARE(read.history.size(), kKeptTests);
+    QCOMPARE(read.history.back().questions, 10);
+    QCOMPARE(read.history.front().when, RecordTime(start.addSecs((kTests - kKeptTests + 1) * 1100LL)));
+    qint64 tests = read.history.size(), questions = 0, correct = 0;
+    for (const TestEntry &entry : read.history) {
+        questions += entry.questions;
+        correct += entry.correct;
+    }
+    for (const TestSummary &summary : read.summaries) {
+        QVERIFY(summary.month.startsWith("202"));
+        tests += summary.tests;
+        questions += summary.questions;
+        correct += summary.correct;
+    }
+    QCOMPARE(tests, kTests + 1);
+    QCOMPARE(questions, 20LL * kTests + 10);
+    qint64 right = 10;
+    for (int i = 0; i < kTests; ++i)
+        right += i % 21;
+    QCOMPARE(correct, right);
+    // Each month and kind once, in the order they came.
+    QCOMPARE(read.summaries.size(), 84 * kTestKinds);
+    QCOMPARE(read.summaries.front().month, QString("2020-01"));
+    QCOMPARE(FromJson(ToJson(read)).record, read);
 }
 
 void TestRecord::mostMissed()
