@@ -83,6 +83,7 @@ void LearnerMemory::ShowProgress(QWidget *parent)
             return m_record.Read();
         },
         parent);
-    progress.Fill(m_record.Read(), m_record.Now());
+    const LearnerRecord record = m_record.Read();
+    progress.Fill(record, m_record.Now(), m_record.Unread());
     progress.exec();
 }

@@ -164,7 +164,7 @@ void TfProgress::FitToScreen(const QWidget *parent)
         move(fitted.topLeft());
 }
 
-void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now)
+void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now, bool unread)
 {
     m_now = now;
     FillHistory(record);
@@ -179,7 +179,7 @@ void TfProgress::Fill(const LearnerRecord &record, const QDateTime &now)
                        .arg(DueAmong(schedule, today.addSecs(-1)))
                        .arg(DueAmong(schedule, today.addDays(6).addSecs(-1))));
     laDue->setAccessibleName(laDue->text());
-    btClear->setEnabled(!record.history.isEmpty() || !record.summaries.isEmpty() || !record.verbs.empty());
+    btClear->setEnabled(unread || !record.history.isEmpty() || !record.summaries.isEmpty() || !record.verbs.empty());
     tbHistory->setFocus();
 }
 

@@ -24,8 +24,9 @@ public:
     // clear empties the record and gives back what it then holds.
     TfProgress(const TVerbs &verbs, std::function<LearnerRecord()> clear, QWidget *parent = nullptr);
 
-    // now: what is due is due by then.
-    void Fill(const LearnerRecord &record, const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // now: what is due is due by then; unread: a record lies there that
+    // could not be read, which Clear progress still clears.
+    void Fill(const LearnerRecord &record, const QDateTime &now = QDateTime::currentDateTimeUtc(), bool unread = false);
 
     QLabel *laHistory;
     QTableWidget *tbHistory;

@@ -257,6 +257,25 @@ RecordOutcome RecordFile::Update(const std::function<void(LearnerRecord &)> &cha
     return outcome;
 }
 
+RecordOutcome RecordFile::Clear()
+{
+    RecordOutcome outcome;
+    RecordLock lock(m_path + ".lock");
+    if (!Lock(lock, outcome))
+        return outcome;
+    Forget();
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(m_path);
+    if (::lstat(name.constData(), &info) == 0 &&
+        ::rename(name.constData(), QFile::encodeName(AsideName(m_path, "cleared")).constData()) != 0) {
+        outcome.ok = false;
+        outcome.error = RecordFileText::tr("%1 cannot be written: %2").arg(Native(m_path), WriteErrorText(errno));
+        return outcome;
+    }
+    Write({}, outcome);
+    return outcome;
+}
+
 RecordOutcome RecordFile::Compact()
 {
     RecordOutcome outcome;

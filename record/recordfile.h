@@ -58,6 +58,11 @@ public:
     // failure the file keeps what it held.
     RecordOutcome Update(const std::function<void(LearnerRecord &)> &change);
 
+    // Moves the record aside (record-cleared-….json), read or not, for a
+    // new and empty one, so that a record too large or damaged to be read
+    // is cleared too.
+    RecordOutcome Clear();
+
     // Writes the file anew as the record alone, if events were added to it.
     RecordOutcome Compact();
 

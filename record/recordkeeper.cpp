@@ -45,13 +45,14 @@ LearnerRecord RecordKeeper::Read()
 {
     RecordOutcome outcome;
     LearnerRecord record = m_file.Read(outcome);
+    m_unread = !outcome.ok;
     Report(outcome);
     return record;
 }
 
 void RecordKeeper::Clear()
 {
-    Report(m_file.Update([](LearnerRecord &record) { record = {}; }));
+    Report(m_file.Clear());
 }
 
 // A failure after answers were kept again loses answers anew, which the

@@ -30,6 +30,9 @@ public:
     void NoteAnswers(const QList<std::pair<QString, bool>> &answers, std::int32_t test);
     void NoteTest(std::int32_t test, std::int32_t questions, std::int32_t correct, const QString &folder);
     LearnerRecord Read();
+    // Whether the last Read found a record it could not read, which Clear
+    // still moves aside.
+    bool Unread() const { return m_unread; }
     void Clear();
 
     const QString &Path() const { return m_file.Path(); }
@@ -47,5 +50,6 @@ private:
     Tell m_tell;
     Clock m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     bool m_failureTold = false;
+    bool m_unread = false;
     bool m_toldBefore = false;
 };

@@ -97,6 +97,7 @@ private slots:
     void progressShowsSchedule();
     void progressBoundsLargeRecord();
     void progressOpensOnManyTests();
+    void clearOfferedForAnyRecord();
 };
 
 void TestMemory::initTestCase()
@@ -761,6 +762,22 @@ void TestMemory::progressOpensOnManyTests()
     Modals modals({{"*", check}});
     m_w->mTestProgress->trigger();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Clear progress is offered for a record of summaries only, and for one
+// that could not be read.
+void TestMemory::clearOfferedForAnyRecord()
+{
+    const TVerbs verbs;
+    TfProgress progress(verbs, [] { return LearnerRecord(); });
+    progress.Fill(LearnerRecord());
+    QVERIFY(!progress.btClear->isEnabled());
+    progress.Fill(LearnerRecord(), QDateTime::currentDateTimeUtc(), true);
+    QVERIFY(progress.btClear->isEnabled());
+    LearnerRecord folded;
+    folded.summaries.append({"2026-12", 1, 3, 30, 20, {}});
+    progress.Fill(folded);
+    QVERIFY(progress.btClear->isEnabled());
 }
 
 QTEST_MAIN(TestMemory)

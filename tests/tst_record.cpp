@@ -240,6 +240,8 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void manyTestsStayReadable();
+    void clearMovesAnyRecordAside_data();
+    void clearMovesAnyRecordAside();
     void mostMissed();
     void planReview_data();
     void planReview();
@@ -1202,6 +1204,46 @@ void TestRecord::manyTestsStayReadable()
     QCOMPARE(read.summaries.size(), 84 * kTestKinds);
     QCOMPARE(read.summaries.front().month, QString("2020-01"));
     QCOMPARE(FromJson(ToJson(read)).record, read);
+}
+
+// Clear progress moves the record aside whether it could be read or not,
+// and starts an empty one.
+void TestRecord::clearMovesAnyRecordAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("unread");
+
+    QTest::newRow("readable") << ToJson(Sample()) + '\n' << false;
+    // As an older program let it grow, past what is read.
+    LearnerRecord grown = Sample();
+    const TestEntry entry = grown.history.front();
+    for (int i = 0; i < 140'000; ++i)
+        grown.history.append(entry);
+    QTest::newRow("too large") << ToJson(grown) + '\n' << true;
+    QTest::newRow("newer") << QByteArray(R"({"version":3,"verbs":{},"history":[]})") << true;
+}
+
+void TestRecord::clearMovesAnyRecordAside()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, unread);
+
+    WriteAll(path(), bytes);
+    Told told;
+    RecordKeeper keeper(path(), told.tell());
+    keeper.Read();
+    QCOMPARE(keeper.Unread(), unread);
+    QCOMPARE(told.texts.size(), unread ? 1 : 0);
+    keeper.Clear();
+    QCOMPARE(told.texts.size(), unread ? 1 : 0);
+    QCOMPARE(keeper.Read(), LearnerRecord());
+    QVERIFY(!keeper.Unread());
+    const QStringList aside = QDir(m_dir.path()).entryList({"record-cleared-*.json"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(ReadAll(m_dir.filePath(aside[0])), bytes);
+    RecordOutcome outcome;
+    QCOMPARE(RecordFile(path()).Read(outcome), LearnerRecord());
+    QVERIFY(outcome.ok);
 }
 
 void TestRecord::mostMissed()
