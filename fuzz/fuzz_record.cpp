@@ -2,7 +2,8 @@
 // The learner record's reader on any bytes, as a record file (the record,
 // then event lines): a record it accepts is written back and read again to
 // the same record and the same bytes, and further answers and tests on it
-// run free of undefined behaviour and keep the schedule within its bounds.
+// run free of undefined behaviour and keep the schedule within its bounds
+// and the history to the tests it keeps one by one.
 #include "record/learnerrecord.h"
 #include "record/reviewplan.h"
 
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     Require(consumed >= 0 && consumed <= bytes.size() && recordEnd <= consumed);
     LearnerRecord &record = parsed.record;
+    Require(record.history.size() <= kKeptTests);
     const QByteArray written = ToJson(record);
     const ParsedRecord again = FromJson(written);
     Require(!again.failure);
@@ -56,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                  schedule.interval <= fsrs::kMaxIntervalDays));
     }
     NoteTest(record, kReviewTest, 20, 7, "/verbs", "2026-12-16T10:00:00Z");
+    Require(record.history.size() <= kKeptTests);
     for (const TestEntry &entry : record.history)
         Require(entry.percent >= 0 && entry.percent <= 100 && entry.correct <= entry.questions);
     MostMissed(record, 10);
