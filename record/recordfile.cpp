@@ -264,10 +264,11 @@ RecordOutcome RecordFile::Clear()
     if (!Lock(lock, outcome))
         return outcome;
     Forget();
+    // The file a link leads to is moved, beside itself; the link stays.
     struct stat info {};
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray name = QFile::encodeName(m_target);
     if (::lstat(name.constData(), &info) == 0 &&
-        ::rename(name.constData(), QFile::encodeName(AsideName(m_path, "cleared")).constData()) != 0) {
+        ::rename(name.constData(), QFile::encodeName(AsideName(m_target, "cleared")).constData()) != 0) {
         outcome.ok = false;
         outcome.error = RecordFileText::tr("%1 cannot be written: %2").arg(Native(m_path), WriteErrorText(errno));
         return outcome;

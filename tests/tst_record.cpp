@@ -1050,7 +1050,12 @@ void TestRecord::linkKeptAcrossARun()
     QCOMPARE(record.verbs.size(), std::size_t(1));
     QCOMPARE(TotalMissed(record.verbs.at("see")), 1);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList("record.json"));
-    const QStringList beside = QDir(synced.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Clear moved the old record aside, beside the file the link leads to.
+    QStringList beside = QDir(synced.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList cleared = beside.filter(QRegularExpression("^record-cleared-.*\\.json$"));
+    QCOMPARE(cleared.size(), 1);
+    QVERIFY(RecordFile(synced.filePath(cleared.first())).Read(outcome).verbs.count("take") == 1);
+    beside.removeOne(cleared.first());
     QCOMPARE(beside, how == "chain" ? (QStringList{"link.json", "record.json"}) : QStringList("record.json"));
     QFile::remove(path());
 }
