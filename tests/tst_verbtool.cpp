@@ -15,6 +15,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <utility>
+#include <zlib.h>
 
 namespace {
 
@@ -37,14 +38,16 @@ Run VokaroVerbs(const QStringList &arguments, const QString &folder = QDir::curr
 // The entries of a zip archive, each name with its bytes.
 using ZipEntries = QList<std::pair<QString, QByteArray>>;
 
-bool WriteZip(const QString &path, const ZipEntries &entries)
+// With a password, each entry is encrypted as spreadsheet programs do it.
+bool WriteZip(const QString &path, const ZipEntries &entries, const char *password = nullptr)
 {
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdCreate))
         return false;
     for (const auto &[name, bytes] : entries) {
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || file.write(bytes) != bytes.size())
+        const auto crc = quint32(::crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), password, crc) || file.write(bytes) != bytes.size())
             return false;
         file.close();
     }
@@ -104,6 +107,7 @@ private slots:
     void importRefusesWhatCheckRejects();
     void importRefusesSpreadsheetBomb_data();
     void importRefusesSpreadsheetBomb();
+    void importSaysPasswordProtected();
     void importCountsMadeUpPairs();
     void pick_data();
     void pick();
@@ -489,6 +493,21 @@ void TestVerbTool::importRefusesSpreadsheetBomb()
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err + "verbs.xlsx: 1 problem; nothing written\n");
     QCOMPARE(process.exitCode(), 1);
     QVERIFY2(elapsed < limit, qPrintable(QString::number(elapsed) + " ms"));
+    QVERIFY(!QDir(dir.filePath("set")).exists());
+}
+
+// A spreadsheet saved with a password is called so, not damaged.
+void TestVerbTool::importSaysPasswordProtected()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ZipEntries entries{{"xl/workbook.xml", "<workbook/>"},
+                             {"xl/worksheets/sheet1.xml", "<worksheet><sheetData/></worksheet>"}};
+    QVERIFY(WriteZip(dir.filePath("verbs.xlsx"), entries, "secret"));
+    const Run run = VokaroVerbs({"import", dir.filePath("verbs.xlsx"), "--to", dir.filePath("set")});
+    QVERIFY2(run.err.contains("it is protected by a password; save the spreadsheet without one"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("damaged"), qPrintable(run.err));
+    QCOMPARE(run.status, 1);
     QVERIFY(!QDir(dir.filePath("set")).exists());
 }
 

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 
 #include <algorithm>
 #include <map>
@@ -51,6 +52,10 @@ public:
     {
         if (!Has(name))
             return std::nullopt;
+        // Unpacked without its password it would read as damaged.
+        if (QuaZipFileInfo64 info; m_zip.getCurrentFileInfo(&info) && info.isEncrypted())
+            throw Failure{"cannot unpack " + name.toStdString() +
+                          " from the spreadsheet: it is protected by a password; save the spreadsheet without one"};
         QuaZipFile file(&m_zip);
         if (!file.open(QIODevice::ReadOnly))
             throw Failure{"cannot unpack " + name.toStdString() + " from the spreadsheet: it is damaged"};
