@@ -8,6 +8,7 @@
 #include "mainwindow/tfvokaro.h"
 #include "mainwindow/verbsmenu.h"
 #include "mainwindow/vokaro.h"
+#include "manualpage.h"
 #include "toolkit/button.h"
 #include "verbs/answercheck.h"
 #include "vlist/tflist.h"
@@ -594,15 +595,9 @@ void TestMenu::about()
 // shows it, so that a new item is not left out of it.
 void TestMenu::manualNamesTheTestMenu()
 {
-    QProcess man;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // One line for each paragraph, and no word broken at its end.
-    environment.insert("MANWIDTH", "1000");
-    man.setProcessEnvironment(environment);
-    man.start("man", {"-l", "--no-hyphenation", "--no-justification", VOKARO_MANUAL_PAGE});
-    QVERIFY2(man.waitForFinished(30000), qPrintable(man.errorString()));
-    QVERIFY2(man.exitCode() == 0, man.readAllStandardError().constData());
-    const QString page = QString::fromUtf8(man.readAllStandardOutput()).simplified();
+    const RenderedPage man = RenderManualPage(VOKARO_MANUAL_PAGE);
+    QVERIFY2(man.error.isEmpty(), qPrintable(man.error));
+    const QString page = man.text.simplified();
     QVERIFY2(page.contains("Test menu"), qPrintable(page.left(200)));
 
     QStringList items;

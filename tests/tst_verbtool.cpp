@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vokaro-verbs program as a teacher runs it.
+#include "manualpage.h"
 #include "oddfiles.h"
 #include "verbfixture.h"
 
@@ -406,10 +407,7 @@ void TestVerbTool::importRefusesWhatCheckRejects()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile file(dir.filePath("verbs.csv"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(table);
-    file.close();
+    WriteFile(dir.filePath("verbs.csv"), table);
     QVERIFY(QDir(dir.path()).mkdir("set"));
     WriteVerbFiles(dir.filePath("set"), Files{"old\n", "old\n", "old\n", "old\n"});
 
@@ -763,14 +761,9 @@ void TestVerbTool::optionsNameTheirCommands()
 // --help's does.
 void TestVerbTool::manualPageShowsEachSynopsis()
 {
-    QProcess man;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("MANWIDTH", "1000");
-    man.setProcessEnvironment(environment);
-    man.start("man", {"-l", "--no-hyphenation", "--no-justification", VOKARO_VERBS_MANUAL_PAGE});
-    QVERIFY2(man.waitForFinished(30000), qPrintable(man.errorString()));
-    QVERIFY2(man.exitCode() == 0, man.readAllStandardError().constData());
-    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const RenderedPage man = RenderManualPage(VOKARO_VERBS_MANUAL_PAGE);
+    QVERIFY2(man.error.isEmpty(), qPrintable(man.error));
+    const QString &page = man.text;
     const QString synopsis = page.section("SYNOPSIS", 1).section("DESCRIPTION", 0, 0);
 
     const Run help = VokaroVerbs({"--help"});
